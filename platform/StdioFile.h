@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/File.h"
+
+// A buffered file read and written by lines. In text mode, the default unless typeBinary is
+// given, a CR LF on disk is an LF inside and every LF written becomes CR LF, as the files of
+// the Windows program are laid out.
+class CStdioFile : public CFile
+{
+  public:
+    CStdioFile() = default;
+    // Opens or throws CFileException.
+    CStdioFile(const CString& path, unsigned flags);
+
+    bool Open(const CString& path, unsigned flags, CFileException* error = nullptr) override;
+    unsigned Read(void* buffer, unsigned count) override;
+    void Write(const void* buffer, unsigned count) override;
+
+    void WriteString(const char* text);
+    // Reads one line into line without its line feed; false at the end of the file.
+    bool ReadString(CString& line);
+    // Reads up to maxCount - 1 bytes, stopping after a line feed, which is kept; null at the end
+    // of the file.
+    char* ReadString(char* buffer, unsigned maxCount);
+
+    bool IsTextMode() const { return m_text; }
+
+  private:
+    // The next byte with CR LF read as LF in text mode; EOF at the end.
+    int GetChar();
+
+    bool m_text = true;
+};
