@@ -1,0 +1,56 @@
+// A picture file from outside: a JPEG, PNG or BMP by its first bytes (a BMP otherwise), loaded
+// as the photo import and the templates' pictures load theirs, corrected and turned; the bytes
+// are also taken as a packed DIB from the clipboard.
+#include "foundation/BitmapEx.h"
+#include "foundation/PackedDib.h"
+#include "foundation/tests/support/ScratchFolder.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* ExtensionOf(const uint8_t* data, size_t size)
+{
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) {
+        return ".jpg";
+    }
+    if (size >= 4 && std::memcmp(data, "\x89PNG", 4) == 0) {
+        return ".png";
+    }
+    return ".bmp";
+}
+
+void UseImage(const Bitmap& image)
+{
+    CBitmapEx copy;
+    static_cast<Bitmap&>(copy) = image;
+    copy.AdjustColors(ColorAdjust{40, -30, 10, -10, 255});
+    CPackedDib dib;
+    if (dib.CreateFromBitmap(copy)) {
+        dib.Rotate(1);
+        dib.FlipHorizontal();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static ScratchFolder scratch;
+    const CString path = scratch / "picture" + ExtensionOf(data, size);
+    ScratchFolder::WriteBytes(path, std::string(reinterpret_cast<const char*>(data), size));
+    CBitmapEx image;
+    if (image.LoadImageFile(path)) {
+        UseImage(image);
+    }
+
+    CPackedDib clipboard;
+    Bitmap pasted;
+    if (clipboard.Attach(std::vector<unsigned char>(data, data + size)) && clipboard.ToBitmap(pasted)) {
+        UseImage(pasted);
+    }
+    return 0;
+}
