@@ -1,15 +1,21 @@
-// The program's file dialogs as a user opens them, showing camera files whose extensions are in
-// capitals.
+// The program's file dialogs as a user opens them: the photo dialog showing camera files whose
+// extensions are in capitals, the save dialog with its name.
 #include "app/listwindow/ui/GridView.h"
+#include "app/listwindow/ui/ListDocument.h"
 #include "app/listwindow/ui/ListGrid.h"
+#include "app/startup/ui/ZantobyApp.h"
+#include "app/startup/ui/ZantobyDocManager.h"
 #include "app/testing/ui/SampleListStart.h"
 #include "grid/ui/testing/GridInput.h"
 #include "list/ZantobyDoc.h"
+#include "platform/ui/WxText.h"
 #include "platform/ui/testing/UserInput.h"
 
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
+
+#include <string>
 
 namespace {
 
@@ -64,4 +70,34 @@ TEST(FileDialogsWindowTest, TheInsertPhotoDialogsJpegFilterShowsCameraFilesInCap
                                       {"写真(&P)", "1枚ずつ取り込む(&I)..."}));
     ASSERT_TRUE(UserInput::Finish());
     EXPECT_TRUE(answered);
+}
+
+TEST(FileDialogsWindowTest, TheSaveDialogOfAnUntitledListCarriesItsName)
+{
+    CGridView* view = StartWithSampleList(3, 1);
+    ASSERT_NE(view, nullptr);
+    const CString sample = FromWx(view->GetDocument()->GetFilename());
+    ASSERT_TRUE(wxGetApp().OpenDocumentFile("template:" + sample));
+    auto* untitled = wxDynamicCast(wxGetApp().GetDocManager()->GetCurrentDocument(), CListDocument);
+    ASSERT_NE(untitled, nullptr);
+    ASSERT_FALSE(untitled->List().workPath.IsEmpty()) << "a list from a template has no file yet";
+    // The parent frame takes the new window's menus at idle time.
+    WxTestEnvironment::PumpFor(200);
+
+    std::string title = "(none shown)";
+    UserInput::AnswerNextModal([&](wxWindow*) {
+        if (GtkFileChooser* chooser = ShownFileChooser()) {
+            const char* shown = gtk_window_get_title(GTK_WINDOW(chooser));
+            title = shown != nullptr ? shown : "";
+        }
+        UserInput::Press(WXK_ESCAPE);
+    });
+    wxFrame& frame = *dynamic_cast<wxFrame*>(untitled->GetFirstView()->GetFrame());
+    ASSERT_TRUE(UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "名前を付けて保存(&A)..."}));
+    ASSERT_TRUE(UserInput::Finish());
+    EXPECT_EQ(title, std::string(ToWx("名前を付けて保存").utf8_str()));
+
+    untitled->Modify(false);
+    wxGetApp().GetDocManager()->CloseDocument(untitled, true);
+    WxTestEnvironment::PumpFor(200);
 }
