@@ -1,6 +1,7 @@
 #include "foundation/OleDateTime.h"
 
 #include "foundation/DateTextReader.h"
+#include "platform/WallClock.h"
 
 #include <clocale>
 #include <cmath>
@@ -212,7 +213,7 @@ COleDateTime COleDateTime::GetCurrentTime()
     // Long edits stamp every cell they change: the local time is worked out once a second.
     thread_local std::time_t lastSecond = -1;
     thread_local COleDateTime lastTime;
-    std::time_t now = std::time(nullptr);
+    std::time_t now = WallClockNow();
     if (now == lastSecond) {
         return lastTime;
     }

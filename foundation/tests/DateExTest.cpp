@@ -1,4 +1,5 @@
 #include "foundation/DateEx.h"
+#include "platform/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -73,14 +74,12 @@ TEST(DateExDays, DaysInMonth)
     EXPECT_EQ(GetDaysInMonth(2024, 0), 0);
 }
 
-TEST(DateExDays, TodayHasNoTime)
+TEST(DateExDays, TodayIsTheClocksDateWithoutItsTime)
 {
-    CDateEx today = GetToday();
-    ASSERT_TRUE(today.IsValid());
-    EXPECT_EQ(today.FormatDate("HHNNSS"), "000000");
-    COleDateTime::Parts now;
-    ASSERT_TRUE(COleDateTime::GetCurrentTime().GetParts(now));
-    EXPECT_GE(now.year, 2024);
+    FixedWallClock afternoon(2031, 7, 4, 15, 16, 17);
+    EXPECT_EQ(GetToday().FormatDate("YYYY/MM/DD HH:NN:SS"), "2031/07/04 00:00:00");
+    EXPECT_EQ(CDateEx(COleDateTime::GetCurrentTime()).FormatDate("YYYY/MM/DD HH:NN:SS"),
+              "2031/07/04 15:16:17");
 }
 
 TEST(DateExEra, BoundariesOfTheEras)

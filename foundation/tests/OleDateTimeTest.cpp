@@ -1,4 +1,5 @@
 #include "foundation/OleDateTime.h"
+#include "platform/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,11 @@ TEST(DateTimeParse, ThroughTheDateTextReader)
 {
     COleDateTime value;
     COleDateTime::Parts p;
-    ASSERT_TRUE(value.ParseDateTime("3/5") && value.GetParts(p));
-    COleDateTime::Parts now;
-    ASSERT_TRUE(COleDateTime::GetCurrentTime().GetParts(now));
-    EXPECT_EQ(p.year, now.year) << "a month and day fall in this year";
+    {
+        FixedWallClock lastMomentOfTheYear(2031, 12, 31, 23, 59, 59);
+        ASSERT_TRUE(value.ParseDateTime("3/5") && value.GetParts(p));
+    }
+    EXPECT_EQ(p.year, 2031) << "a month and day fall in this year";
     EXPECT_FALSE(value.ParseDateTime("0905"));
     EXPECT_EQ(value.GetStatus(), COleDateTime::invalid);
     ASSERT_TRUE(value.ParseDateTime("0905", true) && value.GetParts(p));

@@ -1,6 +1,7 @@
 #include "list/CellCodec.h"
 #include "list/HeaderFooterText.h"
 #include "list/ZantobyDoc.h"
+#include "platform/WallClock.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
 
@@ -311,10 +312,11 @@ TEST(HeaderFooter, TokensAreReplacedOnce)
     EXPECT_EQ(expand("&表"), "???");
 }
 
-TEST_F(CellValues, DocumentExpandsWithItsTitle)
+TEST_F(CellValues, DocumentExpandsWithItsTitleAndTheMomentOfPrinting)
 {
     doc->title = "商品";
-    EXPECT_EQ(doc->ExpandHeaderFooter("&t &p", 1, 1), "商品 1");
+    FixedWallClock printed(2030, 11, 22, 8, 9, 10);
+    EXPECT_EQ(doc->ExpandHeaderFooter("&t &p &Y/&M/&D &h:&m:&s", 1, 1), "商品 1 2030/11/22 8:09:10");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemText.h"
+#include "platform/WallClock.h"
 #include "support/FakeListHost.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -255,11 +256,12 @@ TEST_F(ListSave, UnusedPhotosAreSetAsideInTheOriginalsFolder)
     for (int slot : {3, 7}) {
         AddFolderedPhoto(slot, false);
     }
+    FixedWallClock today(2031, 5, 6, 12, 0, 0);
     // An original taken in long ago is kept two days from now, not from its own date.
     std::filesystem::last_write_time(FileSystem::ToNative(Photo("org/0003.jpg")),
                                      std::filesystem::file_time_type::clock::now() -
                                          std::chrono::hours(24 * 400));
-    CString tag = "x" + GetToday().FormatDate("YYMMDD");
+    const CString tag = "x310506";
     Touch(Photo("org/" + tag + "-0000.jpg"));
     Touch(Photo("org/x010101-0000.jpg"));
     std::filesystem::last_write_time(FileSystem::ToNative(Photo("org/x010101-0000.jpg")),

@@ -11,6 +11,7 @@
 #include "photo/batch/PhotoFileTexts.h"
 #include "platform/Mbcs.h"
 #include "platform/MessageBox.h"
+#include "platform/WallClock.h"
 
 #include <algorithm>
 #include <string_view>
@@ -64,7 +65,7 @@ void CAutoPhotoBuilder::CollectPhotos(const CString& folder, bool subFolders, CS
 
 void CAutoPhotoBuilder::SetUpColumns()
 {
-    m_doc.title = "写真整理 " + PhotoFileTexts::FormatFileTime(std::time(nullptr), "%Y/%m/%d");
+    m_doc.title = "写真整理 " + PhotoFileTexts::FormatFileTime(WallClockNow(), "%Y/%m/%d");
     struct Definition
     {
         int type;

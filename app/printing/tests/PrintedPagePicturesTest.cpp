@@ -9,6 +9,7 @@
 #include "list/ZantobyDoc.h"
 #include "platform/Cp932.h"
 #include "platform/FileSystem.h"
+#include "platform/WallClock.h"
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,8 @@ struct Picture
 
 TEST(PrintedPagePictures, PagesLookAsTheyDid)
 {
+    // The list's header shows the day it is printed.
+    FixedWallClock printed(2026, 12, 11, 10, 0, 0);
     ScratchFolder scratch;
     FakeListHost host;
     std::unique_ptr<CZantobyDoc> doc = MakeWideList(host, scratch);

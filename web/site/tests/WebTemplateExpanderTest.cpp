@@ -1,5 +1,6 @@
 // The walk, the blocks and the failures of the template expander, and what each tag emits.
 #include "web/site/WebTemplateExpander.h"
+#include "platform/WallClock.h"
 #include "shared/WebTestList.h"
 
 #include <gtest/gtest.h>
@@ -221,11 +222,9 @@ TEST_F(TemplateExpander, PageNamesAndPageLists)
 
 TEST_F(TemplateExpander, DateTagFormats)
 {
-    CString today = CDateEx(COleDateTime::GetCurrentTime()).Format("%Y/%m/%d");
-    EXPECT_EQ(Expand("<!--$DATE-->"), today);
-    CString stamped = Expand("<!--$DATE(format=YYYY/MM/DD HH:NN)-->");
-    EXPECT_EQ(stamped.Left(10), today);
-    EXPECT_EQ(stamped.GetLength(), 16);
+    FixedWallClock morning(2030, 2, 3, 9, 8, 7);
+    EXPECT_EQ(Expand("<!--$DATE-->"), "2030/02/03");
+    EXPECT_EQ(Expand("<!--$DATE(format=YYYY/MM/DD HH:NN)-->"), "2030/02/03 09:08");
 }
 
 } // namespace
