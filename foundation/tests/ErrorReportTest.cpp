@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <utime.h>
 #include <vector>
 
@@ -135,10 +136,14 @@ TEST_F(ErrorReportTest, ProviderErrorsAreAppended)
 TEST_F(ErrorReportTest, PurgeKeepsTheNewestAndDropsTheOld)
 {
     CString folder = CAppBase::GetErrorFolder();
+    // Written a minute ago by the clock the purge reads, whatever the file system's clock says.
+    const std::time_t aMinuteAgo = std::time(nullptr) - 60;
+    const utimbuf recent{aMinuteAgo, aMinuteAgo};
     for (int i = 0; i < 40; ++i) {
         CString name;
         name.Format("%s/2030-01-01 10-00-%02d.err", folder.GetString(), i);
         ScratchFolder::WriteBytes(name, "x");
+        utime(FileSystem::ToNative(name).c_str(), &recent);
     }
     // Last written long ago: goes whatever its name says.
     CString old = folder + "/2031-01-01 00-00-00.err";
