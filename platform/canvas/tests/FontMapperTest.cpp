@@ -27,6 +27,14 @@ std::string LoadedFamily(const CString& faceName)
     return family;
 }
 
+// Fonts carry their family names in several languages, and a Japanese desktop is given the
+// Japanese ones.
+bool NamesFamily(const std::string& family, const char* latin, const char8_t* japanese)
+{
+    return family.find(latin) != std::string::npos ||
+           family.find(reinterpret_cast<const char*>(japanese)) != std::string::npos;
+}
+
 } // namespace
 
 TEST(FontMapper, JapaneseSystemFacesBecomeTheIpaFonts)
@@ -41,9 +49,10 @@ TEST(FontMapper, JapaneseSystemFacesBecomeTheIpaFonts)
 
 TEST(FontMapper, MinchoResolvesToAnInstalledMinchoFamily)
 {
-    std::string family = LoadedFamily("ＭＳ 明朝");
-    EXPECT_NE(family.find("Mincho"), std::string::npos) << family;
-    EXPECT_NE(LoadedFamily("ＭＳ ゴシック").find("Gothic"), std::string::npos);
+    const std::string mincho = LoadedFamily("ＭＳ 明朝");
+    EXPECT_TRUE(NamesFamily(mincho, "Mincho", u8"明朝")) << mincho;
+    const std::string gothic = LoadedFamily("ＭＳ ゴシック");
+    EXPECT_TRUE(NamesFamily(gothic, "Gothic", u8"ゴシック")) << gothic;
 }
 
 TEST(FontMapper, OtherNamesStayWhenInstalledAndFallBackOtherwise)
@@ -60,7 +69,7 @@ TEST(FontMapper, InstalledFamiliesListTheIpaFontsOnce)
     CStringArray families = FontMapper::InstalledFamilies();
     int gothic = 0;
     for (int i = 0; i < families.GetSize(); ++i) {
-        gothic += families.GetAt(i) == "IPAGothic" ? 1 : 0;
+        gothic += families.GetAt(i) == "IPAGothic" || families.GetAt(i) == "IPAゴシック" ? 1 : 0;
         if (i > 0) {
             EXPECT_LT(families.GetAt(i - 1).str(), families.GetAt(i).str());
         }
