@@ -31,7 +31,10 @@ CListPrintRunner::Printer& CListPrintRunner::CurrentPrinter()
 bool CListPrintRunner::PrintThroughDialog(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& data)
 {
     wxPrinter printer(&data);
-    if (!printer.Print(parent, &printout, true) || printer.GetPrintDialogData().GetPrintToFile()) {
+    // The desktop's file printer takes the pages but is no printer to keep for the next job; wx
+    // knows it only by its English name.
+    if (!printer.Print(parent, &printout, true) ||
+        !CPrinterChoice::IsSystemPrinter(printer.GetPrintDialogData().GetPrintData())) {
         return false;
     }
     data = printer.GetPrintDialogData();

@@ -174,3 +174,39 @@ TEST_F(PrintToFileWindowTest, ListsAndSheetsPrintTextAndPhotosOnEveryPageOnPortr
         EXPECT_GE(photos, 1) << sheet.name;
     }
 }
+
+TEST_F(PrintToFileWindowTest, PrintingToAFileLeavesTheListsPrinterAndTheListUnchanged)
+{
+    CGridView* view = StartWithSampleList(6, 2);
+    ASSERT_NE(view, nullptr);
+    FilePrinter::UseAlone();
+    CZantobyDoc& doc = *view->ListDoc();
+    auto& frame = *dynamic_cast<wxFrame*>(view->GetFrame());
+    const PrintSettings before = doc.print;
+    doc.SetModifiedFlag(false);
+    const std::string stem = OutputFolder() + "/list-to-file";
+    std::filesystem::remove(stem + ".pdf");
+
+    // The desktop's print dialog, where the user chooses its file printer and clicks Print.
+    const CListPrintRunner::Printer throughDialog = CListPrintRunner::SetPrinter(nullptr);
+    bool ended = false;
+    CListPrintRunner::SetPrinter([&](wxWindow* parent, wxPrintout& printout, wxPrintDialogData& data) {
+        const bool aimed = FilePrinter::AimAt(data.GetPrintData(), FileSystem::FromNative(stem + ".pdf"));
+        EXPECT_TRUE(aimed);
+        PrintDialogInput::ClickPrintInNextDialog();
+        const bool printed = aimed && throughDialog(parent, printout, data);
+        ended = true;
+        return printed;
+    });
+    const bool chosen = UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "一覧印刷(&1)..."});
+    WxTestEnvironment::PumpUntil([&] { return ended; });
+    CListPrintRunner::SetPrinter(throughDialog);
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return PageCount(stem) >= 1; }))
+        << "the pages are in the file";
+
+    EXPECT_EQ(doc.print.device, before.device) << "a file is no printer the list prints on";
+    EXPECT_EQ(doc.print.paper, before.paper);
+    EXPECT_EQ(doc.print.orientation, before.orientation);
+    EXPECT_FALSE(doc.IsModified()) << "a list that was only printed has nothing to save";
+}
