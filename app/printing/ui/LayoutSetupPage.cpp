@@ -94,9 +94,10 @@ CLayoutSetupPage::CLayoutSetupPage(wxWindow* parent) : CPageSetupPage(parent, 23
 void CLayoutSetupPage::Load(CPageSetupModel& model)
 {
     const PrintSettings& settings = model.Settings();
-    m_printers = &model.Printers();
-    for (int i = 0; i < m_printers->GetSize(); ++i) {
-        m_printer->Append(ToWx(m_printers->GetItem(i)->printerName));
+    m_model = &model;
+    const CPrinterList& printers = model.Printers();
+    for (int i = 0; i < printers.GetSize(); ++i) {
+        m_printer->Append(ToWx(printers.GetItem(i)->printerName));
     }
     m_printer->SetSelection(model.ChosenPrinter());
     m_paperKept = settings.paper;
@@ -149,11 +150,10 @@ void CLayoutSetupPage::Save(CPageSetupModel& model)
 void CLayoutSetupPage::FillPapers(int paper)
 {
     m_paper->Clear();
-    const int printer = m_printer->GetSelection();
-    if (m_printers == nullptr || printer == wxNOT_FOUND) {
+    if (m_model == nullptr) {
         return;
     }
-    CPaperList& papers = m_printers->GetItem(printer)->GetPapers();
+    const CPaperList& papers = m_model->PapersOf(m_printer->GetSelection());
     for (int i = 0; i < papers.GetSize(); ++i) {
         const CPaperItem* item = papers.GetItem(i);
         m_paper->Append(ToWx(item->name), reinterpret_cast<void*>(static_cast<intptr_t>(item->paperId)));

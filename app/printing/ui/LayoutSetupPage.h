@@ -3,7 +3,6 @@
 #include "app/printing/ui/PageSetupPage.h"
 #include "foundation/ui/SpinEdit.h"
 
-class CPrinterList;
 class wxChoice;
 class wxCheckBox;
 class wxRadioButton;
@@ -26,7 +25,7 @@ class CLayoutSetupPage : public CPageSetupPage
     void OnFontChanged(wxCommandEvent& event);
     void ShowSample(wxStaticText* sample, const wxChoice* font);
 
-    CPrinterList* m_printers = nullptr;
+    CPageSetupModel* m_model = nullptr;
     wxChoice* m_printer;
     wxChoice* m_paper;
     wxRadioButton* m_portrait;

@@ -1,9 +1,11 @@
 // The page setup dialog of a list window, with two printers of the print system: the paper
 // follows the printer, the header sample shows its page numbers, the sheet preview button stores
-// the settings and opens the preview, and cancel stores nothing.
+// the settings and opens the preview, and cancel stores nothing. Without a printer the papers
+// that have a number are offered, and the preview shows the one chosen.
 #include "app/listwindow/ui/GridView.h"
 #include "app/printing/PrintCommands.h"
 #include "app/printing/ui/BandSetupPage.h"
+#include "app/printing/ui/ListPrintout.h"
 #include "app/printing/ui/PageSetupDlg.h"
 #include "app/startup/ui/ZantobyApp.h"
 #include "app/testing/ui/SampleListStart.h"
@@ -12,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PrintSpooler.h"
 #include "platform/ui/WxText.h"
+#include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -142,4 +145,51 @@ TEST_F(PageSetupWindowTest, CancelStoresNothing)
     });
     EXPECT_EQ(list.print.device, device);
     EXPECT_FALSE(list.IsModified());
+}
+
+TEST(PageSetupWithoutPrinterWindowTest, ThePaperListOffersNumberedPapersAndThePreviewShowsTheOneChosen)
+{
+    CGridView* view = StartWithSampleList(12, 4);
+    ASSERT_NE(view, nullptr);
+    CZantobyDoc& list = *view->ListDoc();
+    ASSERT_EQ(list.print.paper, 9);
+    auto& frame = *dynamic_cast<wxFrame*>(view->GetFrame());
+    unsigned printers = 1;
+    unsigned papers = 0;
+    // B5 (JIS) chosen by the arrow keys in the paper list, then stored by the store button.
+    UserInput::AnswerNextModal([&](wxWindow* dialog) {
+        wxWindow& layout = *static_cast<CPageSetupDlg*>(dialog)->Page(0);
+        auto* printer = dynamic_cast<wxChoice*>(layout.FindWindow(1135));
+        auto* paper = dynamic_cast<wxChoice*>(layout.FindWindow(1137));
+        printers = printer->GetCount();
+        papers = paper->GetCount();
+        const int b5 = paper->FindString(ToWx("B5 (JIS)"));
+        paper->SetFocus();
+        for (int step = paper->GetSelection(); b5 != wxNOT_FOUND && step < b5; ++step) {
+            UserInput::Press(WXK_DOWN);
+        }
+        wxWindow* store = dialog->FindWindow(1104);
+        UserInput::Click(*store, wxPoint(store->GetSize().x / 2, store->GetSize().y / 2));
+    });
+    ASSERT_TRUE(UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "ﾍﾟｰｼﾞ設定(&R)..."}));
+    ASSERT_TRUE(UserInput::Finish());
+    EXPECT_EQ(printers, 0u);
+    EXPECT_GT(papers, 10u) << "the papers that have a number";
+    EXPECT_EQ(list.print.paper, 13);
+
+    ASSERT_TRUE(UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "一覧印刷ﾌﾟﾚﾋﾞｭｰ(&3)..."}));
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([] { return ShownWindow<wxPreviewFrame>() != nullptr; }));
+    wxPreviewFrame& preview = *ShownWindow<wxPreviewFrame>();
+    CListPrintout* printout = nullptr;
+    for (wxWindow* child : preview.GetChildren()) {
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) {
+            printout = dynamic_cast<CListPrintout*>(bar->GetPrintPreview()->GetPrintout());
+        }
+    }
+    ASSERT_NE(printout, nullptr);
+    // The preview's sheet measures in whole points: 182 x 257 mm come to a little less.
+    EXPECT_NEAR(printout->Job().Area().pageWidth, 1820, 5) << "B5 (JIS), not A4";
+    EXPECT_NEAR(printout->Job().Area().pageHeight, 2570, 5);
+    preview.Close(true);
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([] { return ShownWindow<wxPreviewFrame>() == nullptr; }));
 }
