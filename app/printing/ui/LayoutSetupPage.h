@@ -23,6 +23,8 @@ class CLayoutSetupPage : public CPageSetupPage
     void FillPapers(int paper);
     void OnPrinterChanged(wxCommandEvent& event);
     void OnFontChanged(wxCommandEvent& event);
+    // A sample of a font, shown in the face chosen by ShowSample.
+    wxStaticText* AddSample(int id, int x, int y);
     void ShowSample(wxStaticText* sample, const wxChoice* font);
 
     CPageSetupModel* m_model = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/Cp932.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintSpooler.h"
+#include "platform/ui/GtkGlue.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
@@ -21,26 +22,31 @@
 
 #include <wx/choice.h>
 #include <wx/print.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int ID_FILE_PAGE_SETUP = 57605;
 
-// An office printer with A4 and B5, and a photo printer with L size and A4.
+// An office printer with A4 and B5, a photo printer with L size and A4, and a PDF printer.
 class TwoPrinters : public PrintSpooler
 {
   public:
     bool ListPrinters(std::vector<Printer>& printers) const override
     {
-        printers = {{"Office", "", "", "", "", "iso_a4_210x297mm", 1}, {"Photo", "", "", "", "", "", 1}};
+        printers = {{"Office", "", "", "", "", "iso_a4_210x297mm", 1},
+                    {"Photo", "", "", "", "", "", 1},
+                    {"ZB_PDF", "", "", "", "", "", 1}};
         return true;
     }
     bool ListMedia(const std::string& printer, std::vector<Media>& media) const override
     {
-        if (printer == "Office") {
+        if (printer == "Office" || printer == "ZB_PDF") {
             media = {{"iso_a4_210x297mm", "A4", 21000, 29700}, {"jis_b5_182x257mm", "B5", 18200, 25700}};
         } else {
             media = {{"oe_photo-l_3.5x5in", Cp932::ToUtf8("L判"), 8890, 12700},
@@ -145,6 +151,39 @@ TEST_F(PageSetupWindowTest, CancelStoresNothing)
     });
     EXPECT_EQ(list.print.device, device);
     EXPECT_FALSE(list.IsModified());
+}
+
+TEST_F(PageSetupWindowTest, EveryFieldAndSampleShowsItsTextWhole)
+{
+    // A drop list or text field shows the bottom of its text ("ZB_PDF" with its underscore) only
+    // in the height the toolkit gives its text and frame; a font sample shows all of its text
+    // only as large as the text is in its font.
+    view->ListDoc()->print.device = "ZB_PDF";
+    std::vector<std::string> cut;
+    UserInput::AnswerNextModal([&](wxWindow* dialog) {
+        WxTestEnvironment::SaveScreenshot(*dialog, "page-setup-layout");
+        for (int tab = 0; tab < 5; ++tab) {
+            for (wxWindow* control : static_cast<CPageSetupDlg*>(dialog)->Page(tab)->GetChildren()) {
+                wxSize least = GtkGlue::GetMinimumSize(*control);
+                if (dynamic_cast<wxStaticText*>(control) != nullptr) {
+                    least.IncTo(control->GetTextExtent(control->GetLabel()));
+                }
+                if (control->GetSize().x < least.x || control->GetSize().y < least.y) {
+                    auto* choice = dynamic_cast<wxChoice*>(control);
+                    const wxString shown =
+                        choice != nullptr ? choice->GetStringSelection() : control->GetLabel();
+                    cut.push_back(std::to_string(tab) + ": " + shown.utf8_string() + " " +
+                                  std::to_string(control->GetSize().y) + " high of " +
+                                  std::to_string(least.y));
+                }
+            }
+        }
+        UserInput::Press(WXK_ESCAPE);
+    });
+    ASSERT_TRUE(
+        UserInput::ChooseMenu(*dynamic_cast<wxFrame*>(view->GetFrame()), {"ﾌｧｲﾙ(&F)", "ﾍﾟｰｼﾞ設定(&R)..."}));
+    ASSERT_TRUE(UserInput::Finish());
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, the first " << (cut.empty() ? "" : cut[0]);
 }
 
 TEST(PageSetupWithoutPrinterWindowTest, ThePaperListOffersNumberedPapersAndThePreviewShowsTheOneChosen)
