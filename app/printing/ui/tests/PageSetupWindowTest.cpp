@@ -1,4 +1,4 @@
-// The page setup dialog of a list window, with two printers of the print system: the paper
+// The page setup dialog of a list window, with three printers of the print system: the paper
 // follows the printer, the header sample shows its page numbers, the sheet preview button stores
 // the settings and opens the preview, and cancel stores nothing. Without a printer the papers
 // that have a number are offered, and the preview shows the one chosen.
@@ -34,7 +34,7 @@ namespace {
 constexpr int ID_FILE_PAGE_SETUP = 57605;
 
 // An office printer with A4 and B5, a photo printer with L size and A4, and a PDF printer.
-class TwoPrinters : public PrintSpooler
+class ThreePrinters : public PrintSpooler
 {
   public:
     bool ListPrinters(std::vector<Printer>& printers) const override
@@ -99,7 +99,7 @@ class PageSetupWindowTest : public ::testing::Test
     void SetUp() override
     {
         view = StartWithSampleList(12, 4);
-        previous = PrintSpooler::Install(std::make_unique<TwoPrinters>());
+        previous = PrintSpooler::Install(std::make_unique<ThreePrinters>());
         ASSERT_NE(view, nullptr);
     }
     void TearDown() override { PrintSpooler::Install(std::move(previous)); }
