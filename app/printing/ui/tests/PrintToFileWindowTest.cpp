@@ -1,7 +1,7 @@
 // The print commands through the desktop's print dialog and the print system's own printing path
 // into files of its file printer, in PostScript, where the pages come turned for landscape paper
 // as a print server's do: list pages and single sheets on portrait and landscape paper each
-// carry their text and photos on every page.
+// carry their text and photos on every page. A list printed to a file keeps its own printer.
 #include "app/listwindow/ui/GridView.h"
 #include "app/listwindow/ui/ListGrid.h"
 #include "app/printing/ui/ListPrintRunner.h"
