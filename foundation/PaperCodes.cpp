@@ -94,3 +94,12 @@ CSize CPaperCodes::GetSize(int code)
     const Paper* paper = Find(code);
     return paper != nullptr ? CSize(paper->width, paper->height) : CSize();
 }
+
+std::vector<int> CPaperCodes::AllCodes()
+{
+    std::vector<int> codes;
+    for (const Paper& paper : kPapers) {
+        codes.push_back(paper.code);
+    }
+    return codes;
+}

@@ -3,6 +3,8 @@
 #include "platform/CString.h"
 #include "platform/Geometry.h"
 
+#include <vector>
+
 // The Windows paper numbers that list files store, and the standard media names of the print
 // system that stand for them here.
 class CPaperCodes
@@ -20,4 +22,6 @@ class CPaperCodes
     static CSize GetSize(int code);
     // The name people know a paper number by ("A4", "B5 (JIS)", "はがき"); "" when unknown.
     static const char* GetDisplayName(int code);
+    // Every paper number of the table, in the order of the numbers.
+    static std::vector<int> AllCodes();
 };

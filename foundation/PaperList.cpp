@@ -100,6 +100,19 @@ bool CPaperList::EnumPapers(const CString& deviceName, const CString&)
     return answered;
 }
 
+void CPaperList::ListNumberedPapers()
+{
+    const std::vector<int> codes = CPaperCodes::AllCodes();
+    CPaperItem* items = CreateBlock<CPaperItem>(static_cast<int>(codes.size()));
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const CSize size = CPaperCodes::GetSize(codes[i]);
+        items[i].paperId = static_cast<short>(codes[i]);
+        items[i].name = CPaperCodes::GetDisplayName(codes[i]);
+        items[i].width = size.cx;
+        items[i].height = size.cy;
+    }
+}
+
 int CPaperList::FindPaper(int paperId) const
 {
     for (int i = 0; i < GetSize(); ++i) {

@@ -10,6 +10,9 @@ class CPaperList : public CObArrayEx
     // Fills the list with the printer's papers; a printer without papers leaves it empty.
     // False, after a box saying so, when the print system could not be asked.
     bool EnumPapers(const CString& deviceName, const CString& port);
+    // Fills the list with every paper that has a paper number, so that a paper can be chosen
+    // where no printer offers one.
+    void ListNumberedPapers();
 
     CPaperItem* GetItem(int index) const { return static_cast<CPaperItem*>(GetAt(index)); }
     // Index of the paper with that number, -1 when the printer has none.

@@ -197,18 +197,25 @@ constexpr Named kNames[] = {
     {"roc_8k", "ROC 8K"},
 };
 
-// "iso_a4_210x297mm" and "iso_a4" are both A4: a standard media name ends in its size, which
-// holds a digit and ends in "mm" or "in".
+bool IsSize(std::string_view part)
+{
+    return part.size() > 2 && part[0] >= '0' && part[0] <= '9' && part.find('x') != std::string_view::npos &&
+           (part.ends_with("mm") || part.ends_with("in"));
+}
+
+// "iso_a4_210x297mm", "iso_a4" and "iso_a4_210x297mm_tray-1_photographic_borderless" are all A4:
+// a standard media name ends in its size, which holds a digit and ends in "mm" or "in", and a
+// print system's name for one of its variants adds its source, type or margins after the size.
 std::string_view StemOf(std::string_view media)
 {
-    const size_t cut = media.rfind('_');
-    if (cut == std::string_view::npos || cut == 0) {
-        return media;
+    for (size_t cut = media.find('_'); cut != std::string_view::npos && cut > 0;
+         cut = media.find('_', cut + 1)) {
+        const size_t end = media.find('_', cut + 1);
+        if (IsSize(media.substr(cut + 1, end == std::string_view::npos ? end : end - cut - 1))) {
+            return media.substr(0, cut);
+        }
     }
-    const std::string_view size = media.substr(cut + 1);
-    const bool isSize = size.size() > 2 && (size.ends_with("mm") || size.ends_with("in")) &&
-                        size.find('x') != std::string_view::npos && size[0] >= '0' && size[0] <= '9';
-    return isSize ? media.substr(0, cut) : media;
+    return media;
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "app/printing/PageSetupModel.h"
 
 #include "foundation/FontList.h"
-#include "foundation/PaperList.h"
 #include "list/ZantobyDoc.h"
 #include "platform/Cp932.h"
 #include "platform/PrintSpooler.h"
@@ -43,6 +42,17 @@ int CPageSetupModel::ChosenPrinter() const
         index = m_printers.FindPrinter(Cp932::FromUtf8(PrintSpooler::Current().GetDefaultPrinter()));
     }
     return index < 0 && m_printers.GetSize() > 0 ? 0 : index;
+}
+
+CPaperList& CPageSetupModel::PapersOf(int printer)
+{
+    if (printer >= 0 && printer < m_printers.GetSize()) {
+        return m_printers.GetItem(printer)->GetPapers();
+    }
+    if (m_numberedPapers.GetSize() == 0) {
+        m_numberedPapers.ListNumberedPapers();
+    }
+    return m_numberedPapers;
 }
 
 int CPageSetupModel::ChoosePaper(const CPaperList& papers, int paper)

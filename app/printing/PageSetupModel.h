@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/PaperList.h"
 #include "foundation/PrinterList.h"
 #include "list/PrintSettings.h"
 #include "platform/CString.h"
@@ -7,7 +8,6 @@
 #include <vector>
 
 class CFontList;
-class CPaperList;
 class CZantobyDoc;
 
 // The page setup dialog without its windows: a working copy of a list's page settings, the
@@ -42,6 +42,9 @@ class CPageSetupModel
     // name none that is installed); -1 without printers.
     CPrinterList& Printers() { return m_printers; }
     int ChosenPrinter() const;
+    // The papers of a printer of the list, or without one (-1) every paper that has a paper
+    // number, so that the pages can be set up and previewed before a printer is installed.
+    CPaperList& PapersOf(int printer);
     // The paper of a printer's list to select for a paper number: that paper when the printer
     // has it, else its first; -1 for a printer without papers.
     static int ChoosePaper(const CPaperList& papers, int paper);
@@ -78,5 +81,6 @@ class CPageSetupModel
     CZantobyDoc& m_doc;
     PrintSettings m_settings;
     CPrinterList m_printers;
+    CPaperList m_numberedPapers;
     std::vector<ColumnRow> m_columns;
 };

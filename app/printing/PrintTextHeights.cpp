@@ -25,8 +25,6 @@ CPrintTextHeights::CPrintTextHeights(Canvas& canvas, CPrintTextHeightCache& laid
     m_lineHeight = m_canvas.DrawText(sample, box, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     m_heightsOfLines.assign(kLinesKept, 0);
     m_heightsOfLines[0] = m_lineHeight;
-    const double hyphen = WidthOf("-");
-    m_hyphen = std::max(0.0, hyphen) + m_lineHeight / 10.0;
 }
 
 int CPrintTextHeights::Of(const CString& text, int width)
@@ -68,9 +66,9 @@ CPrintTextHeights::Bounds CPrintTextHeights::BoundsOf(const CString& text, int w
         return bounds;
     }
     // A line ends before the whole text only where the next piece no longer fits on it, or,
-    // inside a piece wider than the line, where the next character and a hyphen do not: each
-    // line but the last holds at least this much.
-    const double filled = width - std::max(spread.widestPiece, spread.widestCharacter + m_hyphen) - margin;
+    // inside a piece wider than the line, where the next character does not: each line but the
+    // last holds at least this much.
+    const double filled = width - std::max(spread.widestPiece, spread.widestCharacter) - margin;
     if (filled > 0) {
         const double lines = spread.total / filled + 1;
         if (lines <= kLinesKept) {

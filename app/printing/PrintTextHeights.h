@@ -51,7 +51,6 @@ class CPrintTextHeights
     Canvas& m_canvas;
     Canvas::LineBox m_line; // of a character of the font's own face
     int m_lineHeight = 0;
-    double m_hyphen = 0;               // what a break inside a word may add
     std::vector<int> m_heightsOfLines; // by the number of lines less one
     std::vector<float> m_widths;       // by character code: a lead byte above its trail byte
     CPrintTextHeightCache& m_laidOut;

@@ -189,6 +189,23 @@ TEST_F(PrinterListTest, PapersTheSystemNamesOnlyByTheirMediaKeywordGetTheirKnown
     EXPECT_EQ(papers.GetItem(5)->name, "封筒 C5") << "the Japanese name over the system's English one";
 }
 
+TEST_F(PrinterListTest, PapersAQueueNamesOnlyByTheirVariantsGetTheirKnownNames)
+{
+    // A queue of a photo printer that lists its sizes by source, type and margins.
+    spooler->media = {{"iso_b4_250x353mm_borderless", "iso_b4_250x353mm_borderless", 25000, 35300},
+                      {"iso_c4_229x324mm_tray-1_stationery", "", 22900, 32400},
+                      {"jpn_hagaki_100x148mm__photographic_borderless", "", 10000, 14800},
+                      {"oe_photo-l_3.5x5in_borderless", "", 8890, 12700}};
+    CPaperList papers;
+    papers.EnumPapers("Photo", "");
+    ASSERT_EQ(papers.GetSize(), 4);
+    EXPECT_EQ(papers.GetItem(0)->name, "B4 (ISO)");
+    EXPECT_EQ(papers.GetItem(1)->name, "封筒 C4");
+    EXPECT_EQ(papers.GetItem(2)->name, "はがき");
+    EXPECT_EQ(papers.GetItem(2)->paperId, 43);
+    EXPECT_EQ(papers.GetItem(3)->name, "L判");
+}
+
 TEST_F(PrinterListTest, APrinterWithoutPapersHasAnEmptyListAndLongNamesAreCutWhole)
 {
     CPaperList papers;

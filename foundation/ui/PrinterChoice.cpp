@@ -55,3 +55,10 @@ void CPrinterChoice::GetChoice(const wxPrintData& data, CString& name, int& pape
     paper = CPaperCodes::FromMedia(CString(), size.x * 100, size.y * 100);
     orientation = data.GetOrientation() == wxLANDSCAPE ? 2 : 1;
 }
+
+bool CPrinterChoice::IsSystemPrinter(const wxPrintData& data)
+{
+    CPrinterList printers;
+    printers.EnumPrinters();
+    return printers.FindPrinter(FromWx(data.GetPrinterName())) >= 0;
+}

@@ -17,4 +17,7 @@ class CPrinterChoice
     static void SetPaper(wxPrintData& data, int paper, int orientation);
     // The printer's name, the paper number (0 for a paper without one) and the orientation.
     static void GetChoice(const wxPrintData& data, CString& name, int& paper, int& orientation);
+    // Whether print data names a printer of the print system, which a later job can take again;
+    // the desktop's own printers, such as its file printer, are none.
+    static bool IsSystemPrinter(const wxPrintData& data);
 };

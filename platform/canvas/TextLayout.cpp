@@ -200,11 +200,8 @@ void TextLayout::SetFont(const LogFont& font, double deviceScale, double dotsPer
 void TextLayout::SetText(std::string_view cp932, unsigned flags)
 {
     bool singleLine = (flags & kSingleLine) != 0;
-    PangoAttrList* attributes = nullptr;
+    PangoAttrList* attributes = pango_attr_list_new();
     auto addAttribute = [&](PangoAttribute* attribute, size_t start, size_t end) {
-        if (attributes == nullptr) {
-            attributes = pango_attr_list_new();
-        }
         attribute->start_index = static_cast<guint>(start);
         attribute->end_index = static_cast<guint>(end);
         pango_attr_list_insert(attributes, attribute);
@@ -237,6 +234,9 @@ void TextLayout::SetText(std::string_view cp932, unsigned flags)
     } else {
         utf8 = ToLayoutText(cp932, singleLine);
     }
+    // A word too long for its line breaks between two of its characters, where pango would show a
+    // hyphen that is not in the text.
+    addAttribute(pango_attr_insert_hyphens_new(FALSE), 0, utf8.size());
     if (m_font.underline) {
         addAttribute(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), 0, utf8.size());
     }
@@ -245,9 +245,7 @@ void TextLayout::SetText(std::string_view cp932, unsigned flags)
     }
     pango_layout_set_text(m_layout, utf8.data(), static_cast<int>(utf8.size()));
     pango_layout_set_attributes(m_layout, attributes);
-    if (attributes != nullptr) {
-        pango_attr_list_unref(attributes);
-    }
+    pango_attr_list_unref(attributes);
 }
 
 void TextLayout::SetLimits(double width, bool wordBreak, bool ellipsis, int alignment)

@@ -84,3 +84,22 @@ TEST_F(PageSetupModelTest, AFaceThatIsNotInstalledStaysFirstAmongTheJapaneseFace
     EXPECT_EQ(CPageSetupModel::FontChoices(fonts, ""), (std::vector<CString>{"ＭＳ 明朝", "IPAMincho"}));
     EXPECT_EQ(CPageSetupModel::FontChoices(fonts, "IPAMincho"), (std::vector<CString>{"IPAMincho"}));
 }
+
+TEST_F(PageSetupModelTest, WithoutAPrinterEveryNumberedPaperCanBeChosen)
+{
+    CPageSetupModel model(*doc);
+    ASSERT_EQ(model.ChosenPrinter(), -1) << "the tests' print system has no printers";
+    const CPaperList& papers = model.PapersOf(-1);
+    const int b5 = CPageSetupModel::ChoosePaper(papers, 13);
+    ASSERT_GE(b5, 0);
+    EXPECT_EQ(papers.GetItem(b5)->name, "B5 (JIS)");
+    EXPECT_EQ(papers.GetItem(b5)->width, 1820);
+    EXPECT_EQ(papers.GetItem(b5)->height, 2570);
+    const int letter = papers.FindPaper(1);
+    ASSERT_GE(letter, 0);
+    EXPECT_EQ(papers.GetItem(letter)->name, "レター");
+    for (int i = 0; i < papers.GetSize(); ++i) {
+        EXPECT_FALSE(papers.GetItem(i)->name.IsEmpty()) << papers.GetItem(i)->paperId;
+        EXPECT_GT(papers.GetItem(i)->width, 0) << papers.GetItem(i)->paperId;
+    }
+}

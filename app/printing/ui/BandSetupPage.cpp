@@ -31,7 +31,8 @@ CBandSetupPage::CBandSetupPage(wxWindow* parent, bool sheets) : CPageSetupPage(p
 void CBandSetupPage::AddBand(Band& band, int y, const int* ids, const char* label)
 {
     band.shown = new wxCheckBox(this, ids[0], ToWx(label), wxPoint(10, y));
-    band.text = new wxTextCtrl(this, ids[1], wxEmptyString, wxPoint(10, y + 28), wxSize(320, 26));
+    band.text = new wxTextCtrl(this, ids[1], wxEmptyString, wxDefaultPosition, wxSize(320, -1));
+    PlaceInRow(band.text, 10, y + 28);
     for (int i = 0; i < 3; ++i) {
         band.align[i] =
             new wxRadioButton(this, ids[2 + i], ToWx(kAlignments[i]), wxPoint(350 + i * 60, y + 30),

@@ -50,9 +50,11 @@ constexpr const char* kSampleText = "あア123AB";
 CLayoutSetupPage::CLayoutSetupPage(wxWindow* parent) : CPageSetupPage(parent, 235)
 {
     AddLabel("ﾌﾟﾘﾝﾀ", 10, 10);
-    m_printer = new wxChoice(this, idPrinter, wxPoint(80, 10), wxSize(260, 26));
+    m_printer = new wxChoice(this, idPrinter, wxDefaultPosition, wxSize(260, -1));
+    PlaceInRow(m_printer, 80, 10);
     AddLabel("用紙", 10, 44);
-    m_paper = new wxChoice(this, idPaper, wxPoint(80, 44), wxSize(260, 26));
+    m_paper = new wxChoice(this, idPaper, wxDefaultPosition, wxSize(260, -1));
+    PlaceInRow(m_paper, 80, 44);
     m_portrait = new wxRadioButton(this, idPortrait, ToWx("縦"), wxPoint(370, 14), wxDefaultSize, wxRB_GROUP);
     m_landscape = new wxRadioButton(this, idLandscape, ToWx("横"), wxPoint(430, 14));
 
@@ -64,7 +66,7 @@ CLayoutSetupPage::CLayoutSetupPage(wxWindow* parent) : CPageSetupPage(parent, 23
     m_listFont = AddFontChoice(idListFont, 55, 164);
     AddLabel("ｻｲｽﾞ(pt)", 15, 196);
     AddRealSpin(m_listFontSize, idListFontSize, 110, 196, &kFontSize, 0.5);
-    m_listSample = new wxStaticText(this, idListSample, ToWx(kSampleText), wxPoint(186, 200));
+    m_listSample = AddSample(idListSample, 186, 200);
     AddLabel("写真(mm)", 15, 228);
     AddRealSpin(m_listPhotoSize, idListPhotoSize, 110, 228, &kListPhotoSize, 1.0);
     AddLabel("横の枚数", 15, 260);
@@ -75,7 +77,7 @@ CLayoutSetupPage::CLayoutSetupPage(wxWindow* parent) : CPageSetupPage(parent, 23
     m_sheetFont = AddFontChoice(idSheetFont, 320, 104);
     AddLabel("ｻｲｽﾞ(pt)", 280, 136);
     AddRealSpin(m_sheetFontSize, idSheetFontSize, 375, 136, &kFontSize, 0.5);
-    m_sheetSample = new wxStaticText(this, idSheetSample, ToWx(kSampleText), wxPoint(451, 140));
+    m_sheetSample = AddSample(idSheetSample, 451, 140);
     AddLabel("写真(mm)", 280, 168);
     AddRealSpin(m_sheetPhotoSize, idSheetPhotoSize, 375, 168, &kSheetPhotoSize, 1.0);
     m_highQuality = new wxCheckBox(this, idHighQuality, ToWx("高品質"), wxPoint(280, 200));
@@ -83,7 +85,7 @@ CLayoutSetupPage::CLayoutSetupPage(wxWindow* parent) : CPageSetupPage(parent, 23
     m_captionFont = AddFontChoice(idCaptionFont, 320, 232);
     AddLabel("ｻｲｽﾞ(pt)", 280, 264);
     AddRealSpin(m_captionFontSize, idCaptionFontSize, 375, 264, &kFontSize, 0.5);
-    m_captionSample = new wxStaticText(this, idCaptionSample, ToWx(kSampleText), wxPoint(451, 268));
+    m_captionSample = AddSample(idCaptionSample, 451, 268);
 
     Bind(wxEVT_CHOICE, &CLayoutSetupPage::OnPrinterChanged, this, idPrinter);
     Bind(wxEVT_CHOICE, &CLayoutSetupPage::OnFontChanged, this, idListFont);
@@ -91,12 +93,20 @@ CLayoutSetupPage::CLayoutSetupPage(wxWindow* parent) : CPageSetupPage(parent, 23
     Bind(wxEVT_CHOICE, &CLayoutSetupPage::OnFontChanged, this, idCaptionFont);
 }
 
+wxStaticText* CLayoutSetupPage::AddSample(int id, int x, int y)
+{
+    // Sized once for the sample in any face: the toolkit would size it to the text in its former
+    // face, measuring the new one only when it draws, and wrap the rest of the text out of sight.
+    return new wxStaticText(this, id, ToWx(kSampleText), wxPoint(x, y), wxSize(78, 22), wxST_NO_AUTORESIZE);
+}
+
 void CLayoutSetupPage::Load(CPageSetupModel& model)
 {
     const PrintSettings& settings = model.Settings();
-    m_printers = &model.Printers();
-    for (int i = 0; i < m_printers->GetSize(); ++i) {
-        m_printer->Append(ToWx(m_printers->GetItem(i)->printerName));
+    m_model = &model;
+    const CPrinterList& printers = model.Printers();
+    for (int i = 0; i < printers.GetSize(); ++i) {
+        m_printer->Append(ToWx(printers.GetItem(i)->printerName));
     }
     m_printer->SetSelection(model.ChosenPrinter());
     m_paperKept = settings.paper;
@@ -149,11 +159,10 @@ void CLayoutSetupPage::Save(CPageSetupModel& model)
 void CLayoutSetupPage::FillPapers(int paper)
 {
     m_paper->Clear();
-    const int printer = m_printer->GetSelection();
-    if (m_printers == nullptr || printer == wxNOT_FOUND) {
+    if (m_model == nullptr) {
         return;
     }
-    CPaperList& papers = m_printers->GetItem(printer)->GetPapers();
+    const CPaperList& papers = m_model->PapersOf(m_printer->GetSelection());
     for (int i = 0; i < papers.GetSize(); ++i) {
         const CPaperItem* item = papers.GetItem(i);
         m_paper->Append(ToWx(item->name), reinterpret_cast<void*>(static_cast<intptr_t>(item->paperId)));
@@ -192,5 +201,4 @@ void CLayoutSetupPage::ShowSample(wxStaticText* sample, const wxChoice* font)
 {
     const std::string family = FontMapper::FamilyFor(SelectedText(font));
     sample->SetFont(wxFont(wxFontInfo(wxSize(0, 16)).FaceName(wxString::FromUTF8(family.c_str()))));
-    sample->SetSize(sample->GetBestSize());
 }

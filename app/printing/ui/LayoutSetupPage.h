@@ -3,7 +3,6 @@
 #include "app/printing/ui/PageSetupPage.h"
 #include "foundation/ui/SpinEdit.h"
 
-class CPrinterList;
 class wxChoice;
 class wxCheckBox;
 class wxRadioButton;
@@ -24,9 +23,11 @@ class CLayoutSetupPage : public CPageSetupPage
     void FillPapers(int paper);
     void OnPrinterChanged(wxCommandEvent& event);
     void OnFontChanged(wxCommandEvent& event);
+    // A sample of a font, shown in the face chosen by ShowSample.
+    wxStaticText* AddSample(int id, int x, int y);
     void ShowSample(wxStaticText* sample, const wxChoice* font);
 
-    CPrinterList* m_printers = nullptr;
+    CPageSetupModel* m_model = nullptr;
     wxChoice* m_printer;
     wxChoice* m_paper;
     wxRadioButton* m_portrait;

@@ -2,6 +2,7 @@
 
 #include "app/listwindow/ui/ListGrid.h"
 #include "app/printing/PrintCommands.h"
+#include "app/printing/ui/ListPrintPreview.h"
 #include "app/printing/ui/ListPrintout.h"
 #include "app/printing/ui/SheetRangeDlg.h"
 #include "foundation/ui/PrinterChoice.h"
@@ -10,8 +11,10 @@
 #include "platform/ui/WxText.h"
 
 #include <wx/cmndata.h>
+#include <wx/display.h>
 #include <wx/print.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -31,7 +34,10 @@ CListPrintRunner::Printer& CListPrintRunner::CurrentPrinter()
 bool CListPrintRunner::PrintThroughDialog(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& data)
 {
     wxPrinter printer(&data);
-    if (!printer.Print(parent, &printout, true) || printer.GetPrintDialogData().GetPrintToFile()) {
+    // The desktop's file printer takes the pages but is no printer to keep for the next job; wx
+    // knows it only by its English name.
+    if (!printer.Print(parent, &printout, true) ||
+        !CPrinterChoice::IsSystemPrinter(printer.GetPrintDialogData().GetPrintData())) {
         return false;
     }
     data = printer.GetPrintDialogData();
@@ -93,14 +99,23 @@ wxPreviewFrame* CListPrintRunner::Preview(CZantobyDoc& doc, CListGrid* grid, wxW
     wxPrintDialogData dialogData(PrintDataOf(doc));
     auto job = std::make_shared<CPrintJob>(doc, form);
     job->SetSheetRows(rows);
-    auto* preview = new wxPrintPreview(new CListPrintout(doc, job), new CListPrintout(doc, job), &dialogData);
+    auto* preview =
+        new CListPrintPreview(new CListPrintout(doc, job), new CListPrintout(doc, job), &dialogData);
     if (!preview->IsOk()) {
         delete preview;
         return nullptr;
     }
-    auto* frame =
-        new wxPreviewFrame(preview, parent, ToWx(doc.GetTitle()), wxDefaultPosition, wxSize(900, 800));
+    // In the middle of the work area of the list window's screen, as large as the area allows:
+    // as tall as designed, it would reach past the bottom of a smaller area. It has its size
+    // before it is first shown, so that a window manager places it there and not at the corner.
+    const int display = parent != nullptr ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
+    const wxRect area =
+        wxDisplay(display != wxNOT_FOUND ? static_cast<unsigned>(display) : 0u).GetClientArea();
+    const wxSize size(std::min(900, area.width), std::min(800, area.height));
+    const wxPoint place(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2);
+    auto* frame = new wxPreviewFrame(preview, parent, ToWx(doc.GetTitle()), place, size);
     frame->Initialize();
+    GtkGlue::AllocateBeforeFirstShow(*frame);
     frame->Show();
     // It opens a moment after the command, when a window manager would leave the keyboard with
     // the list's window, which the preview keeps from input: nothing would take Esc.

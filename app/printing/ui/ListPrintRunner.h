@@ -19,7 +19,8 @@ class CListPrintRunner
 {
   public:
     // Hands a printout to a printer: the desktop's print dialog, then the printer chosen there.
-    // True when the pages went to a printer whose choice, left in data, serves the next job.
+    // True when the pages went to a printer of the print system, whose choice, left in data,
+    // serves the next job.
     using Printer = std::function<bool(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& data)>;
     // Puts another printer in its place (tests print to a file: the print dialog waits for a
     // user and looks for printers); returns the one it replaces.

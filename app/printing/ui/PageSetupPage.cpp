@@ -3,10 +3,13 @@
 #include "app/printing/PageSetupModel.h"
 #include "foundation/FontList.h"
 #include "foundation/ui/SpinEdit.h"
+#include "platform/ui/GtkGlue.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/choice.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,13 @@ void CPageSetupPage::AddLabel(const char* text, int x, int y)
     new wxStaticText(this, wxID_ANY, ToWx(text), wxPoint(x, y + 4));
 }
 
+void CPageSetupPage::PlaceInRow(wxWindow* field, int x, int y)
+{
+    // wx's own height for a field can be less than the one the toolkit draws its text and frame in.
+    const int height = std::max(field->GetSize().y, GtkGlue::GetMinimumSize(*field).y);
+    field->SetSize(x, y + (kFieldHeight - height) / 2, field->GetSize().x, height);
+}
+
 void CPageSetupPage::AddIntegerSpin(CSpinEdit& spin, int id, int x, int y, const IntegerFormat* format)
 {
     new wxWindow(this, id, wxPoint(x, y), wxSize(kSpinWidth, kFieldHeight));
@@ -41,7 +51,9 @@ void CPageSetupPage::AddRealSpin(CSpinEdit& spin, int id, int x, int y, const Re
 
 wxChoice* CPageSetupPage::AddFontChoice(int id, int x, int y)
 {
-    return new wxChoice(this, id, wxPoint(x, y), wxSize(200, kFieldHeight));
+    auto* choice = new wxChoice(this, id, wxDefaultPosition, wxSize(200, -1));
+    PlaceInRow(choice, x, y);
+    return choice;
 }
 
 void CPageSetupPage::LoadFontChoice(wxChoice* choice, const CString& face)

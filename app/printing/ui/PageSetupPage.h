@@ -22,7 +22,12 @@ class CPageSetupPage : public wxPanel
     virtual void Save(CPageSetupModel& model) = 0;
 
   protected:
+    // Rows are as tall as a spin field; a label and a field of the toolkit's own height stand in
+    // the middle of their row.
     void AddLabel(const char* text, int x, int y);
+    // Moves a field to x, in the middle of the row at y, and gives it at least the height its
+    // text and frame take.
+    void PlaceInRow(wxWindow* field, int x, int y);
     // A spin field over a placeholder at the place given.
     void AddIntegerSpin(CSpinEdit& spin, int id, int x, int y, const IntegerFormat* format);
     void AddRealSpin(CSpinEdit& spin, int id, int x, int y, const RealFormat* format, double step);

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-TEST(PaperNames, EveryPaperTheDesktopKnowsHasANameInBothFormsOfItsMediaName)
+TEST(PaperNames, EveryPaperTheDesktopKnowsHasANameInEveryFormOfItsMediaName)
 {
     GList* papers = gtk_paper_size_get_paper_sizes(FALSE);
     int count = 0;
@@ -24,6 +24,11 @@ TEST(PaperNames, EveryPaperTheDesktopKnowsHasANameInBothFormsOfItsMediaName)
         const CString name = CPaperNames::Of(CString(stem.c_str()));
         EXPECT_FALSE(name.IsEmpty()) << stem;
         EXPECT_EQ(CString(CPaperNames::Of(CString(full))), name) << full;
+        // A print system's variants: margins, then source and type, or a type alone.
+        for (const char* variant : {"_borderless", "_tray-1_photographic_borderless", "__stationery"}) {
+            const std::string named = full + std::string(variant);
+            EXPECT_EQ(CString(CPaperNames::Of(CString(named.c_str()))), name) << named;
+        }
         EXPECT_EQ(name.Find(" mm"), -1) << stem << " is named by more than its size";
         names.insert(std::string(name.view()));
         ++count;
@@ -36,7 +41,8 @@ TEST(PaperNames, EveryPaperTheDesktopKnowsHasANameInBothFormsOfItsMediaName)
 TEST(PaperNames, KeywordsThatAreNoKnownPaperHaveNoName)
 {
     EXPECT_STREQ(CPaperNames::Of("custom_182.74x256.47mm_182.74x256.47mm"), "");
-    EXPECT_STREQ(CPaperNames::Of("iso_a4_210x297mm_borderless"), "") << "a variant is found by its size instead";
+    EXPECT_STREQ(CPaperNames::Of("custom_182.74x256.47mm_borderless"), "");
+    EXPECT_STREQ(CPaperNames::Of("borderless_210x297mm"), "");
     EXPECT_STREQ(CPaperNames::Of(""), "");
     EXPECT_STREQ(CPaperNames::Of("iso_a4_"), "");
     EXPECT_STREQ(CPaperNames::Of("na_index-4x6_4x6in"), "Index 4×6");

@@ -176,6 +176,36 @@ TEST(CanvasDrawText, WordBreakWrapsWithinTheWidth)
     EXPECT_EQ(canvas.DrawText("一行目\r\n二行目", single, DT_CALCRECT | DT_SINGLELINE), lineHeight);
 }
 
+TEST(CanvasDrawText, AWordBrokenBetweenItsCharactersShowsThemAndNothingMore)
+{
+    // A word too long for its cell breaks where the cell ends, on a window as on a page drawn
+    // reduced: its lines look as the word written on two lines, with no hyphen added.
+    for (const bool page : {false, true}) {
+        Bitmap broken = FilledBitmap(200, 120, kWhite);
+        Bitmap written = FilledBitmap(200, 120, kWhite);
+        for (Bitmap* bitmap : {&broken, &written}) {
+            Canvas canvas(*bitmap);
+            if (page) {
+                canvas.SetResolution(127); // two tenths of a millimetre a pixel
+                canvas.SetMapMode(MM_LOMETRIC);
+            }
+            canvas.SelectFont(MakeFont("ＭＳ ゴシック", page ? -64 : -16));
+            const int half = canvas.GetTextExtent("ABCDEFG").cx;
+            CRect cell(0, 0, half + half / 10, page ? -500 : 100);
+            canvas.DrawText(bitmap == &broken ? "ABCDEFGHIJKLMN" : "ABCDEFG\nHIJKLMN", cell,
+                            DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+        }
+        EXPECT_GT(InkCount(broken, kWhite), 0);
+        int differing = 0;
+        for (int y = 0; y < broken.Height(); ++y) {
+            for (int x = 0; x < broken.Width(); ++x) {
+                differing += ColorAt(broken, x, y) != ColorAt(written, x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << (page ? "on a page" : "on a window");
+    }
+}
+
 TEST(CanvasDrawText, AlignmentClippingAndEllipsisKeepInkInPlace)
 {
     Bitmap bitmap = FilledBitmap(200, 40, kWhite);

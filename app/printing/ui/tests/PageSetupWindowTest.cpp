@@ -1,9 +1,11 @@
-// The page setup dialog of a list window, with two printers of the print system: the paper
+// The page setup dialog of a list window, with three printers of the print system: the paper
 // follows the printer, the header sample shows its page numbers, the sheet preview button stores
-// the settings and opens the preview, and cancel stores nothing.
+// the settings and opens the preview, and cancel stores nothing. Without a printer the papers
+// that have a number are offered, and the preview shows the one chosen.
 #include "app/listwindow/ui/GridView.h"
 #include "app/printing/PrintCommands.h"
 #include "app/printing/ui/BandSetupPage.h"
+#include "app/printing/ui/ListPrintout.h"
 #include "app/printing/ui/PageSetupDlg.h"
 #include "app/startup/ui/ZantobyApp.h"
 #include "app/testing/ui/SampleListStart.h"
@@ -11,33 +13,40 @@
 #include "platform/Cp932.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintSpooler.h"
+#include "platform/ui/GtkGlue.h"
 #include "platform/ui/WxText.h"
+#include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
 #include <wx/print.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int ID_FILE_PAGE_SETUP = 57605;
 
-// An office printer with A4 and B5, and a photo printer with L size and A4.
-class TwoPrinters : public PrintSpooler
+// An office printer with A4 and B5, a photo printer with L size and A4, and a PDF printer.
+class ThreePrinters : public PrintSpooler
 {
   public:
     bool ListPrinters(std::vector<Printer>& printers) const override
     {
-        printers = {{"Office", "", "", "", "", "iso_a4_210x297mm", 1}, {"Photo", "", "", "", "", "", 1}};
+        printers = {{"Office", "", "", "", "", "iso_a4_210x297mm", 1},
+                    {"Photo", "", "", "", "", "", 1},
+                    {"ZB_PDF", "", "", "", "", "", 1}};
         return true;
     }
     bool ListMedia(const std::string& printer, std::vector<Media>& media) const override
     {
-        if (printer == "Office") {
+        if (printer == "Office" || printer == "ZB_PDF") {
             media = {{"iso_a4_210x297mm", "A4", 21000, 29700}, {"jis_b5_182x257mm", "B5", 18200, 25700}};
         } else {
             media = {{"oe_photo-l_3.5x5in", Cp932::ToUtf8("L判"), 8890, 12700},
@@ -90,7 +99,7 @@ class PageSetupWindowTest : public ::testing::Test
     void SetUp() override
     {
         view = StartWithSampleList(12, 4);
-        previous = PrintSpooler::Install(std::make_unique<TwoPrinters>());
+        previous = PrintSpooler::Install(std::make_unique<ThreePrinters>());
         ASSERT_NE(view, nullptr);
     }
     void TearDown() override { PrintSpooler::Install(std::move(previous)); }
@@ -142,4 +151,84 @@ TEST_F(PageSetupWindowTest, CancelStoresNothing)
     });
     EXPECT_EQ(list.print.device, device);
     EXPECT_FALSE(list.IsModified());
+}
+
+TEST_F(PageSetupWindowTest, EveryFieldAndSampleShowsItsTextWhole)
+{
+    // A drop list or text field shows the bottom of its text ("ZB_PDF" with its underscore) only
+    // in the height the toolkit gives its text and frame; a font sample shows all of its text
+    // only as large as the text is in its font.
+    view->ListDoc()->print.device = "ZB_PDF";
+    std::vector<std::string> cut;
+    UserInput::AnswerNextModal([&](wxWindow* dialog) {
+        WxTestEnvironment::SaveScreenshot(*dialog, "page-setup-layout");
+        for (int tab = 0; tab < 5; ++tab) {
+            for (wxWindow* control : static_cast<CPageSetupDlg*>(dialog)->Page(tab)->GetChildren()) {
+                wxSize least = GtkGlue::GetMinimumSize(*control);
+                if (dynamic_cast<wxStaticText*>(control) != nullptr) {
+                    least.IncTo(control->GetTextExtent(control->GetLabel()));
+                }
+                if (control->GetSize().x < least.x || control->GetSize().y < least.y) {
+                    auto* choice = dynamic_cast<wxChoice*>(control);
+                    const wxString shown =
+                        choice != nullptr ? choice->GetStringSelection() : control->GetLabel();
+                    cut.push_back(std::to_string(tab) + ": " + shown.utf8_string() + " " +
+                                  std::to_string(control->GetSize().y) + " high of " +
+                                  std::to_string(least.y));
+                }
+            }
+        }
+        UserInput::Press(WXK_ESCAPE);
+    });
+    ASSERT_TRUE(
+        UserInput::ChooseMenu(*dynamic_cast<wxFrame*>(view->GetFrame()), {"ﾌｧｲﾙ(&F)", "ﾍﾟｰｼﾞ設定(&R)..."}));
+    ASSERT_TRUE(UserInput::Finish());
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, the first " << (cut.empty() ? "" : cut[0]);
+}
+
+TEST(PageSetupWithoutPrinterWindowTest, ThePaperListOffersNumberedPapersAndThePreviewShowsTheOneChosen)
+{
+    CGridView* view = StartWithSampleList(12, 4);
+    ASSERT_NE(view, nullptr);
+    CZantobyDoc& list = *view->ListDoc();
+    ASSERT_EQ(list.print.paper, 9);
+    auto& frame = *dynamic_cast<wxFrame*>(view->GetFrame());
+    unsigned printers = 1;
+    unsigned papers = 0;
+    // B5 (JIS) chosen by the arrow keys in the paper list, then stored by the store button.
+    UserInput::AnswerNextModal([&](wxWindow* dialog) {
+        wxWindow& layout = *static_cast<CPageSetupDlg*>(dialog)->Page(0);
+        auto* printer = dynamic_cast<wxChoice*>(layout.FindWindow(1135));
+        auto* paper = dynamic_cast<wxChoice*>(layout.FindWindow(1137));
+        printers = printer->GetCount();
+        papers = paper->GetCount();
+        const int b5 = paper->FindString(ToWx("B5 (JIS)"));
+        paper->SetFocus();
+        for (int step = paper->GetSelection(); b5 != wxNOT_FOUND && step < b5; ++step) {
+            UserInput::Press(WXK_DOWN);
+        }
+        wxWindow* store = dialog->FindWindow(1104);
+        UserInput::Click(*store, wxPoint(store->GetSize().x / 2, store->GetSize().y / 2));
+    });
+    ASSERT_TRUE(UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "ﾍﾟｰｼﾞ設定(&R)..."}));
+    ASSERT_TRUE(UserInput::Finish());
+    EXPECT_EQ(printers, 0u);
+    EXPECT_GT(papers, 10u) << "the papers that have a number";
+    EXPECT_EQ(list.print.paper, 13);
+
+    ASSERT_TRUE(UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "一覧印刷ﾌﾟﾚﾋﾞｭｰ(&3)..."}));
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([] { return ShownWindow<wxPreviewFrame>() != nullptr; }));
+    wxPreviewFrame& preview = *ShownWindow<wxPreviewFrame>();
+    CListPrintout* printout = nullptr;
+    for (wxWindow* child : preview.GetChildren()) {
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) {
+            printout = dynamic_cast<CListPrintout*>(bar->GetPrintPreview()->GetPrintout());
+        }
+    }
+    ASSERT_NE(printout, nullptr);
+    // The preview's sheet measures in whole points: 182 x 257 mm come to a little less.
+    EXPECT_NEAR(printout->Job().Area().pageWidth, 1820, 5) << "B5 (JIS), not A4";
+    EXPECT_NEAR(printout->Job().Area().pageHeight, 2570, 5);
+    preview.Close(true);
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([] { return ShownWindow<wxPreviewFrame>() == nullptr; }));
 }

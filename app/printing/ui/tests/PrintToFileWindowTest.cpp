@@ -1,7 +1,7 @@
 // The print commands through the desktop's print dialog and the print system's own printing path
 // into files of its file printer, in PostScript, where the pages come turned for landscape paper
 // as a print server's do: list pages and single sheets on portrait and landscape paper each
-// carry their text and photos on every page.
+// carry their text and photos on every page. A list printed to a file keeps its own printer.
 #include "app/listwindow/ui/GridView.h"
 #include "app/listwindow/ui/ListGrid.h"
 #include "app/printing/ui/ListPrintRunner.h"
@@ -173,4 +173,40 @@ TEST_F(PrintToFileWindowTest, ListsAndSheetsPrintTextAndPhotosOnEveryPageOnPortr
         }
         EXPECT_GE(photos, 1) << sheet.name;
     }
+}
+
+TEST_F(PrintToFileWindowTest, PrintingToAFileLeavesTheListsPrinterAndTheListUnchanged)
+{
+    CGridView* view = StartWithSampleList(6, 2);
+    ASSERT_NE(view, nullptr);
+    FilePrinter::UseAlone();
+    CZantobyDoc& doc = *view->ListDoc();
+    auto& frame = *dynamic_cast<wxFrame*>(view->GetFrame());
+    const PrintSettings before = doc.print;
+    doc.SetModifiedFlag(false);
+    const std::string stem = OutputFolder() + "/list-to-file";
+    std::filesystem::remove(stem + ".pdf");
+
+    // The desktop's print dialog, where the user chooses its file printer and clicks Print.
+    const CListPrintRunner::Printer throughDialog = CListPrintRunner::SetPrinter(nullptr);
+    bool ended = false;
+    CListPrintRunner::SetPrinter([&](wxWindow* parent, wxPrintout& printout, wxPrintDialogData& data) {
+        const bool aimed = FilePrinter::AimAt(data.GetPrintData(), FileSystem::FromNative(stem + ".pdf"));
+        EXPECT_TRUE(aimed);
+        PrintDialogInput::ClickPrintInNextDialog();
+        const bool printed = aimed && throughDialog(parent, printout, data);
+        ended = true;
+        return printed;
+    });
+    const bool chosen = UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "一覧印刷(&1)..."});
+    WxTestEnvironment::PumpUntil([&] { return ended; });
+    CListPrintRunner::SetPrinter(throughDialog);
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return PageCount(stem) >= 1; }))
+        << "the pages are in the file";
+
+    EXPECT_EQ(doc.print.device, before.device) << "a file is no printer the list prints on";
+    EXPECT_EQ(doc.print.paper, before.paper);
+    EXPECT_EQ(doc.print.orientation, before.orientation);
+    EXPECT_FALSE(doc.IsModified()) << "a list that was only printed has nothing to save";
 }
