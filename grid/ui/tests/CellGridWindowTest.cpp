@@ -1,8 +1,10 @@
 // The self-contained grid as a real window under the virtual display.
 #include "grid/CellRangeList.h"
 #include "grid/GridPainter.h"
+#include "grid/GridPartRects.h"
 #include "grid/ui/CellGrid.h"
 #include "grid/ui/GridCellArea.h"
+#include "grid/ui/GridHScrollBar.h"
 #include "grid/ui/GridSizingMarker.h"
 #include "grid/ui/GridTopHeading.h"
 #include "grid/ui/GridVScrollBar.h"
@@ -195,6 +197,87 @@ TEST_F(GridWindow, DraggingTheTabBarEdgeKeepsFortyPixels)
     Mouse(bar, wxEVT_LEFT_UP, 10, 5, false);
     EXPECT_EQ(grid->CurrentSheet()->tabBarWidth, 40);
     EXPECT_EQ(bar.GetSize().x, 40);
+}
+
+namespace {
+
+// The grid filling its frame without sheet tabs, as a list fills its window.
+class GridScrollBars : public GridWindow
+{
+  protected:
+    void SetUp() override
+    {
+        GridWindow::SetUp();
+        grid->CurrentSheet()->tabBarWidth = 0;
+    }
+
+    // Gives the frame a new size, as the user does by its border, and waits until the grid is
+    // laid out for it.
+    void Resize(int width, int height)
+    {
+        frame->SetSize(width, height);
+        ASSERT_TRUE(WxTestEnvironment::PumpUntilSized(*frame));
+        ASSERT_TRUE(WxTestEnvironment::PumpUntil([this] {
+            const wxSize client = grid->GetClientSize();
+            const CGridPartRects& parts = grid->CurrentSheet()->parts;
+            return client == frame->GetClientSize() && parts.vScrollBar.right == client.x &&
+                   parts.hScrollBar.bottom == client.y;
+        }));
+    }
+
+    // Whether the bar shows where the layout put it, with its whole length.
+    static ::testing::AssertionResult Shows(wxWindow& bar, const CRect& place)
+    {
+        if (!bar.IsShown()) {
+            return ::testing::AssertionFailure() << "hidden, laid out at " << place.left << "," << place.top
+                                                 << " " << place.Width() << "x" << place.Height();
+        }
+        const wxRect rect = bar.GetRect();
+        if (place.IsRectEmpty() || rect != wxRect(place.left, place.top, place.Width(), place.Height())) {
+            return ::testing::AssertionFailure()
+                   << "shown at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult HorizontalShows()
+    {
+        return Shows(*grid->HScrollBar(), grid->CurrentSheet()->parts.hScrollBar);
+    }
+    ::testing::AssertionResult VerticalShows()
+    {
+        return Shows(*grid->VScrollBar(), grid->CurrentSheet()->parts.vScrollBar);
+    }
+};
+
+} // namespace
+
+TEST_F(GridScrollBars, ShowWheneverTheirDirectionHoldsMoreThanFits)
+{
+    grid->SetColCount(128);
+    grid->SetRowCount(200);
+    Resize(1400, 800);
+    EXPECT_TRUE(HorizontalShows()) << "128 columns in 1400 pixels";
+    EXPECT_TRUE(VerticalShows()) << "200 rows in 800 pixels";
+    Resize(1300, 800);
+    EXPECT_TRUE(HorizontalShows()) << "narrowed by 100 pixels";
+    Resize(1400, 800);
+    EXPECT_TRUE(HorizontalShows()) << "widened again";
+    Resize(700, 600);
+    EXPECT_TRUE(HorizontalShows()) << "a smaller window";
+    EXPECT_TRUE(VerticalShows()) << "a smaller window";
+}
+
+TEST_F(GridScrollBars, StayAwayWhileEverythingFits)
+{
+    grid->SetColCount(3);
+    grid->SetRowCount(5);
+    Resize(700, 600);
+    EXPECT_FALSE(grid->HScrollBar()->IsShown());
+    EXPECT_FALSE(grid->VScrollBar()->IsShown());
+    // Rows added past the window's height bring the vertical bar alone.
+    grid->SetRowCount(200);
+    EXPECT_TRUE(VerticalShows());
+    EXPECT_FALSE(grid->HScrollBar()->IsShown());
 }
 
 TEST(GridInDialog, TakesThePlaceIdAndFontOfAPlaceholder)
