@@ -2,6 +2,7 @@
 #include "grid/CellRangeList.h"
 #include "grid/GridPainter.h"
 #include "grid/GridPartRects.h"
+#include "grid/MultiSelection.h"
 #include "grid/ui/CellGrid.h"
 #include "grid/ui/GridCellArea.h"
 #include "grid/ui/GridHScrollBar.h"
@@ -9,8 +10,11 @@
 #include "grid/ui/GridTopHeading.h"
 #include "grid/ui/GridVScrollBar.h"
 #include "grid/ui/SheetTabBar.h"
+#include "grid/ui/testing/GridInput.h"
+#include "grid/ui/testing/GridScreen.h"
 #include "grid/ui/tests/support/GridDemoSheet.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +132,32 @@ TEST_F(GridWindow, KeysMoveTheCurrentCellAndThePictureFollows)
     EXPECT_EQ(grid->CurrentColumn(), CGridDemoSheet::kColumns - 1);
     EXPECT_GT(grid->FirstVisibleColumn(), 0);
     EXPECT_TRUE(PictureIsFresh());
+}
+
+TEST_F(GridWindow, CtrlHomeAndCtrlEndSelectOnlyTheCellTheyReach)
+{
+    ASSERT_TRUE(UserInput::Activate(*frame));
+    grid->SetSelectionMode(1);
+    const CMultiSelection& selection = grid->CurrentSheet()->selection;
+    GridInput::Click(*grid, 2, 5);
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([this] { return grid->CurrentRow() == 5; }));
+    UserInput::Press(WXK_HOME, wxMOD_CONTROL);
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([this] { return grid->CurrentRow() == 0; }));
+    EXPECT_EQ(grid->CurrentColumn(), 2);
+    EXPECT_TRUE(selection.HitTest(2, 0));
+    EXPECT_FALSE(selection.HitTest(2, 5)) << "the cell left stays selected";
+    UserInput::Press(WXK_END, wxMOD_CONTROL);
+    ASSERT_TRUE(
+        WxTestEnvironment::PumpUntil([this] { return grid->CurrentRow() == CGridDemoSheet::kRows - 1; }));
+    EXPECT_FALSE(selection.HitTest(2, 0)) << "the cell left stays selected";
+    std::string why;
+    EXPECT_TRUE(GridScreen::ShowsWhatItHolds(*grid, "ctrl-end", &why)) << why;
+    // With Shift they still stretch the selection from where it began.
+    UserInput::Press(WXK_HOME, wxMOD_CONTROL | wxMOD_SHIFT);
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([this] { return grid->FirstVisibleRow() == 0; }));
+    EXPECT_TRUE(selection.HitTest(2, 0));
+    EXPECT_TRUE(selection.HitTest(2, 30));
+    EXPECT_TRUE(selection.HitTest(2, CGridDemoSheet::kRows - 1));
 }
 
 TEST_F(GridWindow, ScrollBarPagesAndThePictureMovesWithIt)
