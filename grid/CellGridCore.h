@@ -227,6 +227,12 @@ class CCellGridCore
     // Current cell and visible range
     int CurrentColumn() const { return Sheet().currentColumn; }
     int CurrentRow() const { return Sheet().currentRow; }
+    // Whether the cell is drawn as the current one: in whole-row mode every cell of the current row.
+    bool IsDrawnCurrent(int column, int row) const
+    {
+        return row == Sheet().currentRow &&
+               (Sheet().selection.IsWholeRows() || column == Sheet().currentColumn);
+    }
     int FirstVisibleColumn() const { return Sheet().leftColumn; }
     int FirstVisibleRow() const { return Sheet().topRow; }
     int LastVisibleColumn() const { return Sheet().lastVisibleColumn; }

@@ -87,6 +87,12 @@ class CCellType : public CObject
     {
         return 0;
     }
+    // Whether the point lies on a button that the type shows in the cell: a press there is the
+    // type's, even on the selection's edge.
+    virtual bool IsOnButton(int /*column*/, int /*row*/, const CRect& /*rect*/, CPoint /*point*/)
+    {
+        return false;
+    }
 
     // Drawing. selected is 0 outside every selection block, else the block's position + 1.
     virtual void Draw(Canvas& dc, const CRect& rect, int column, int row, CCellRecord& record, int selected,

@@ -126,7 +126,7 @@ int CDropListCellType::OnLButton(int column, int row, int down, const CRect& rec
         }
         return 0;
     }
-    if (point.x > rect.right - m_buttonWidth && !m_grid->Host().IsPointerOnBlockEdge()) {
+    if (IsOnButton(column, row, rect, point)) {
         if (m_pressedColumn != column || m_pressedRow != row) {
             m_pressedRect = ButtonRect(rect);
             m_pressed = true;
@@ -153,7 +153,7 @@ int CDropListCellType::OnLButton(int column, int row, int down, const CRect& rec
 
 int CDropListCellType::OnDblClick(int column, int row, const CRect& rect, CPoint point)
 {
-    if (point.x > rect.right - m_buttonWidth) {
+    if (IsOnButton(column, row, rect, point)) {
         return OnLButton(column, row, 1, rect, point);
     }
     return 0;
@@ -187,6 +187,16 @@ int CDropListCellType::OnChar(int column, int row, unsigned int* character)
         return 1;
     }
     return *character == '\r' || *character == '(' ? 1 : 0;
+}
+
+bool CDropListCellType::IsOnButton(int column, int row, const CRect& rect, CPoint point)
+{
+    if (m_grid == nullptr || point.x <= rect.right - m_buttonWidth) {
+        return false;
+    }
+    CCellRecord record;
+    m_grid->ReadCellForDisplay(column, row, record);
+    return (record.GetTypeStyle() & kDropListButtonOnCurrent) == 0 || m_grid->IsDrawnCurrent(column, row);
 }
 
 int CDropListCellType::OnMouseMove(int, int, CPoint point, unsigned int keyFlags)

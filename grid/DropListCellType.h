@@ -29,6 +29,7 @@ class CDropListCellType : public CCellType
     int OnKeyDown(int column, int row, unsigned int* key) override;
     int OnChar(int column, int row, unsigned int* character) override;
     int OnMouseMove(int column, int row, CPoint point, unsigned int keyFlags) override;
+    bool IsOnButton(int column, int row, const CRect& rect, CPoint point) override;
     void Draw(Canvas& dc, const CRect& rect, int column, int row, CCellRecord& record, int selected,
               int current) override;
     void OnCellLeft(int column, int row, CCellRecord& record) override;

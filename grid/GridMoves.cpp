@@ -24,7 +24,7 @@ int CGridMoves::MoveTo(int column, int row, MoveAxes axes)
 {
     CGridSheetInfo& sheet = m_grid.Sheet();
     if (sheet.multipleSelection && sheet.selectionTrigger == SelectionTrigger::Keyboard &&
-        !m_grid.m_host->IsKeyHeld(VK_SHIFT) && !m_grid.m_host->IsKeyHeld(VK_CONTROL)) {
+        !IsSelectionKeyHeld(VK_SHIFT) && !IsSelectionKeyHeld(VK_CONTROL)) {
         int anchorColumn, anchorRow;
         if (sheet.selection.GetAnchor(anchorColumn, anchorRow) == 0) {
             sheet.currentColumn = anchorColumn;
@@ -360,9 +360,9 @@ int CGridMoves::MoveByKey(unsigned int key, int step, bool control)
     case VK_NEXT:
         return MoveRows(MoveKind::PageForward);
     case VK_HOME:
-        return control ? MoveRows(MoveKind::First) : MoveColumns(MoveKind::First);
+        return control ? MoveRowsByControlKey(MoveKind::First) : MoveColumns(MoveKind::First);
     case VK_END:
-        return control ? MoveRows(MoveKind::Last) : MoveColumns(MoveKind::Last);
+        return control ? MoveRowsByControlKey(MoveKind::Last) : MoveColumns(MoveKind::Last);
     case VK_LEFT:
         return arrow(-step, 0);
     case VK_UP:
@@ -374,6 +374,19 @@ int CGridMoves::MoveByKey(unsigned int key, int step, bool control)
     default:
         return 1;
     }
+}
+
+int CGridMoves::MoveRowsByControlKey(int kind)
+{
+    m_controlIsKey = true;
+    const int result = MoveRows(kind);
+    m_controlIsKey = false;
+    return result;
+}
+
+bool CGridMoves::IsSelectionKeyHeld(unsigned int key) const
+{
+    return (key != VK_CONTROL || !m_controlIsKey) && m_grid.m_host->IsKeyHeld(key);
 }
 
 void CGridMoves::NotifyScrollChange()
@@ -415,9 +428,8 @@ void CGridMoves::CommitCellChange(bool cursorMoved)
         if (cursorMoved) {
             switch (sheet.selectionTrigger) {
             case SelectionTrigger::Keyboard:
-                selection.UpdateByKeys(sheet.cursorColumn, sheet.cursorRow,
-                                       m_grid.m_host->IsKeyHeld(VK_SHIFT),
-                                       m_grid.m_host->IsKeyHeld(VK_CONTROL));
+                selection.UpdateByKeys(sheet.cursorColumn, sheet.cursorRow, IsSelectionKeyHeld(VK_SHIFT),
+                                       IsSelectionKeyHeld(VK_CONTROL));
                 break;
             case SelectionTrigger::LeftButton:
                 selection.UpdateByButton(sheet.cursorColumn, sheet.cursorRow, sheet.triggerKeyFlags);

@@ -48,6 +48,10 @@ class CGridMoves
     int PageTarget(bool rows, int from, bool forward) const;
     // Where a relative move or scroll of the kind goes from an index; false for an unknown kind.
     bool RelativeTarget(bool rows, int from, int kind, int first, int last, int& target) const;
+    // Ctrl+Home and Ctrl+End: their Ctrl chooses the move and adds no block to the selection.
+    int MoveRowsByControlKey(int kind);
+    // Shift or Ctrl held to stretch or add to the selection.
+    bool IsSelectionKeyHeld(unsigned int key) const;
     void QueueCurrentCell(int column, int row);
     // After every move and scroll: the selection follows a moved cursor, the notifications run
     // and the parts are updated.
@@ -55,4 +59,5 @@ class CGridMoves
     void KeepFloatingWindowClear();
 
     CCellGridCore& m_grid;
+    bool m_controlIsKey = false;
 };

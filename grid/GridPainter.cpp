@@ -42,8 +42,6 @@ CRect CGridPainter::PaintCellArea(Canvas& dc, CCellRangeList& queued, bool all)
         dc.SelectFont(*sheet.defaultFont);
     }
     const bool wholeRows = sheet.selection.IsWholeRows();
-    const int currentColumn = sheet.currentColumn;
-    const int currentRow = sheet.currentRow;
     CRect changed(0, 0, 0, 0);
     CRect focus(-1, -1, -1, -1);
     bool everyColumn = true;
@@ -92,8 +90,7 @@ CRect CGridPainter::PaintCellArea(Canvas& dc, CCellRangeList& queued, bool all)
                 if (!skip) {
                     CCellType* type = m_grid.GetCellType(record.GetTypeIndex());
                     const int saved = dc.SaveDC();
-                    const bool current = drawRow == currentRow && (wholeRows || drawColumn == currentColumn);
-                    if (current) {
+                    if (m_grid.IsDrawnCurrent(drawColumn, drawRow)) {
                         type->Draw(dc, rect, drawColumn, drawRow, record, 0, 1);
                         focus = rect;
                     } else {

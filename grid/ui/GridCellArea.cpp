@@ -517,6 +517,12 @@ const wxCursor& CGridCellArea::UpdateBlockZone(CPoint point)
         grid.CurrentSheet()->selection.GetBlockCount() > 2) {
         return arrow;
     }
+    int column, row;
+    CRect cell;
+    if (CellAt(point, column, row, cell) &&
+        grid.GetCellTypeAt(column, row)->IsOnButton(column, row, cell, point)) {
+        return arrow;
+    }
     int left, top, right, bottom;
     if (grid.FirstSelectedBlock(left, top, right, bottom) != 0) {
         return arrow;

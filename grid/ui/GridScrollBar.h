@@ -18,7 +18,8 @@ class CGridScrollBar : public wxScrollBar
     // Handles one scroll request (wxEVT_SCROLL_* type) with the thumb at position.
     void Scroll(wxEventType type, int position);
     // Whether GTK can lay the bar out in a rectangle of that size: its arrows and thumb need
-    // some room. GTK measures a shown bar only, so the last measure is kept while it is hidden.
+    // some room, however long the bar was. GTK measures a shown bar only, so the last measure is
+    // kept while it is hidden.
     bool FitsIn(const wxSize& size);
 
   protected:

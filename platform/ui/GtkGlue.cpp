@@ -108,10 +108,13 @@ wxSize GtkGlue::GetMinimumSize(wxWindow& window)
     if (widget == nullptr) {
         return wxSize(0, 0);
     }
+    // Asked of the widget's class: GTK's own measure gives at least the size request, which wx
+    // sets to the size it last gave the window.
+    GtkWidgetClass* type = GTK_WIDGET_GET_CLASS(widget);
     int width = 0;
     int height = 0;
-    gtk_widget_get_preferred_width(widget, &width, nullptr);
-    gtk_widget_get_preferred_height(widget, &height, nullptr);
+    type->get_preferred_width(widget, &width, nullptr);
+    type->get_preferred_height(widget, &height, nullptr);
     return wxSize(width, height);
 }
 

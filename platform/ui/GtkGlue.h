@@ -49,8 +49,9 @@ class GtkGlue
     // The resolution GTK turns font points into pixels by (96 unless the desktop sets another).
     static double FontResolution();
 
-    // The smallest size GTK lays the window's widget out in (its minimum width and height);
-    // a smaller one makes GTK complain and draw it wrong.
+    // The smallest size GTK lays the window's widget out in (its minimum width and height),
+    // whatever size it has now; a smaller one makes GTK complain and draw it wrong. GTK measures
+    // a shown widget only: a hidden one gives 0 x 0.
     static wxSize GetMinimumSize(wxWindow& window);
 
     // Height in pixels of one line of the list box with its present font, spacing between

@@ -1,14 +1,20 @@
 // The self-contained grid as a real window under the virtual display.
 #include "grid/CellRangeList.h"
 #include "grid/GridPainter.h"
+#include "grid/GridPartRects.h"
+#include "grid/MultiSelection.h"
 #include "grid/ui/CellGrid.h"
 #include "grid/ui/GridCellArea.h"
+#include "grid/ui/GridHScrollBar.h"
 #include "grid/ui/GridSizingMarker.h"
 #include "grid/ui/GridTopHeading.h"
 #include "grid/ui/GridVScrollBar.h"
 #include "grid/ui/SheetTabBar.h"
+#include "grid/ui/testing/GridInput.h"
+#include "grid/ui/testing/GridScreen.h"
 #include "grid/ui/tests/support/GridDemoSheet.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +134,32 @@ TEST_F(GridWindow, KeysMoveTheCurrentCellAndThePictureFollows)
     EXPECT_TRUE(PictureIsFresh());
 }
 
+TEST_F(GridWindow, CtrlHomeAndCtrlEndSelectOnlyTheCellTheyReach)
+{
+    ASSERT_TRUE(UserInput::Activate(*frame));
+    grid->SetSelectionMode(1);
+    const CMultiSelection& selection = grid->CurrentSheet()->selection;
+    GridInput::Click(*grid, 2, 5);
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([this] { return grid->CurrentRow() == 5; }));
+    UserInput::Press(WXK_HOME, wxMOD_CONTROL);
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([this] { return grid->CurrentRow() == 0; }));
+    EXPECT_EQ(grid->CurrentColumn(), 2);
+    EXPECT_TRUE(selection.HitTest(2, 0));
+    EXPECT_FALSE(selection.HitTest(2, 5)) << "the cell left stays selected";
+    UserInput::Press(WXK_END, wxMOD_CONTROL);
+    ASSERT_TRUE(
+        WxTestEnvironment::PumpUntil([this] { return grid->CurrentRow() == CGridDemoSheet::kRows - 1; }));
+    EXPECT_FALSE(selection.HitTest(2, 0)) << "the cell left stays selected";
+    std::string why;
+    EXPECT_TRUE(GridScreen::ShowsWhatItHolds(*grid, "ctrl-end", &why)) << why;
+    // With Shift they still stretch the selection from where it began.
+    UserInput::Press(WXK_HOME, wxMOD_CONTROL | wxMOD_SHIFT);
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([this] { return grid->FirstVisibleRow() == 0; }));
+    EXPECT_TRUE(selection.HitTest(2, 0));
+    EXPECT_TRUE(selection.HitTest(2, 30));
+    EXPECT_TRUE(selection.HitTest(2, CGridDemoSheet::kRows - 1));
+}
+
 TEST_F(GridWindow, ScrollBarPagesAndThePictureMovesWithIt)
 {
     grid->VScrollBar()->Scroll(wxEVT_SCROLL_PAGEDOWN, 0);
@@ -195,6 +227,87 @@ TEST_F(GridWindow, DraggingTheTabBarEdgeKeepsFortyPixels)
     Mouse(bar, wxEVT_LEFT_UP, 10, 5, false);
     EXPECT_EQ(grid->CurrentSheet()->tabBarWidth, 40);
     EXPECT_EQ(bar.GetSize().x, 40);
+}
+
+namespace {
+
+// The grid filling its frame without sheet tabs, as a list fills its window.
+class GridScrollBars : public GridWindow
+{
+  protected:
+    void SetUp() override
+    {
+        GridWindow::SetUp();
+        grid->CurrentSheet()->tabBarWidth = 0;
+    }
+
+    // Gives the frame a new size, as the user does by its border, and waits until the grid is
+    // laid out for it.
+    void Resize(int width, int height)
+    {
+        frame->SetSize(width, height);
+        ASSERT_TRUE(WxTestEnvironment::PumpUntilSized(*frame));
+        ASSERT_TRUE(WxTestEnvironment::PumpUntil([this] {
+            const wxSize client = grid->GetClientSize();
+            const CGridPartRects& parts = grid->CurrentSheet()->parts;
+            return client == frame->GetClientSize() && parts.vScrollBar.right == client.x &&
+                   parts.hScrollBar.bottom == client.y;
+        }));
+    }
+
+    // Whether the bar shows where the layout put it, with its whole length.
+    static ::testing::AssertionResult Shows(wxWindow& bar, const CRect& place)
+    {
+        if (!bar.IsShown()) {
+            return ::testing::AssertionFailure() << "hidden, laid out at " << place.left << "," << place.top
+                                                 << " " << place.Width() << "x" << place.Height();
+        }
+        const wxRect rect = bar.GetRect();
+        if (place.IsRectEmpty() || rect != wxRect(place.left, place.top, place.Width(), place.Height())) {
+            return ::testing::AssertionFailure()
+                   << "shown at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult HorizontalShows()
+    {
+        return Shows(*grid->HScrollBar(), grid->CurrentSheet()->parts.hScrollBar);
+    }
+    ::testing::AssertionResult VerticalShows()
+    {
+        return Shows(*grid->VScrollBar(), grid->CurrentSheet()->parts.vScrollBar);
+    }
+};
+
+} // namespace
+
+TEST_F(GridScrollBars, ShowWheneverTheirDirectionHoldsMoreThanFits)
+{
+    grid->SetColCount(128);
+    grid->SetRowCount(200);
+    Resize(1400, 800);
+    EXPECT_TRUE(HorizontalShows()) << "128 columns in 1400 pixels";
+    EXPECT_TRUE(VerticalShows()) << "200 rows in 800 pixels";
+    Resize(1300, 800);
+    EXPECT_TRUE(HorizontalShows()) << "narrowed by 100 pixels";
+    Resize(1400, 800);
+    EXPECT_TRUE(HorizontalShows()) << "widened again";
+    Resize(700, 600);
+    EXPECT_TRUE(HorizontalShows()) << "a smaller window";
+    EXPECT_TRUE(VerticalShows()) << "a smaller window";
+}
+
+TEST_F(GridScrollBars, StayAwayWhileEverythingFits)
+{
+    grid->SetColCount(3);
+    grid->SetRowCount(5);
+    Resize(700, 600);
+    EXPECT_FALSE(grid->HScrollBar()->IsShown());
+    EXPECT_FALSE(grid->VScrollBar()->IsShown());
+    // Rows added past the window's height bring the vertical bar alone.
+    grid->SetRowCount(200);
+    EXPECT_TRUE(VerticalShows());
+    EXPECT_FALSE(grid->HScrollBar()->IsShown());
 }
 
 TEST(GridInDialog, TakesThePlaceIdAndFontOfAPlaceholder)

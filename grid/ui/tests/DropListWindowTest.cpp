@@ -1,5 +1,6 @@
 // A drop-list cell chosen by a user's keys and clicks.
 #include "grid/CellRecord.h"
+#include "grid/DropListCellType.h"
 #include "grid/ui/CellGrid.h"
 #include "grid/ui/DropListBox.h"
 #include "grid/ui/GridCellArea.h"
@@ -172,4 +173,35 @@ TEST_F(DropListInput, ADoubleClickOnALineChoosesIt)
     UserInput::DoubleClick(list, wxPoint(20, lineHeight * 3 + lineHeight / 2));
     EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return !list.IsListOpen(); }));
     EXPECT_EQ(Stored(), CString("選択4"));
+}
+
+TEST_F(DropListInput, EveryPartOfTheButtonOpensTheListBesideTheSelectionsEdge)
+{
+    // The selection can be dragged by its edge, as in a list.
+    grid->SetSelectionMode(1);
+    grid->SetBlockEdgeCursor(wxCursor(wxCURSOR_SIZING));
+    grid->SetBlockCornerCursor(wxCursor(wxCURSOR_CROSS));
+    MakeChoices(3);
+    GridInput::Click(*grid, kColumn, kRow);
+    CRect cell;
+    grid->GetCellRect(kColumn, kRow, cell);
+    const int button =
+        static_cast<CDropListCellType*>(grid->GetCellType(CellTypeIndex::DropList))->ButtonWidth();
+    wxWindow& area = *grid->CellArea();
+    CDropListBox& list = *grid->DropList();
+    const int middle = (cell.top + cell.bottom) / 2;
+    for (const wxPoint point :
+         {wxPoint(cell.right - button + 2, middle), wxPoint(cell.right - 2, middle),
+          wxPoint(cell.right - 2, cell.top + 1), wxPoint(cell.right - 2, cell.bottom - 2)}) {
+        UserInput::Hover(area, point);
+        EXPECT_FALSE(grid->CellArea()->IsOnBlockEdge()) << "at " << point.x << "," << point.y;
+        UserInput::Click(area, point);
+        EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return list.IsListOpen(); }))
+            << "no list from a click at " << point.x << "," << point.y;
+        UserInput::Press(WXK_ESCAPE);
+        ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return !list.IsListOpen(); }));
+    }
+    // Beside the button the edge is still the selection's.
+    UserInput::Hover(area, wxPoint(cell.left + 2, middle));
+    EXPECT_TRUE(grid->CellArea()->IsOnBlockEdge());
 }
