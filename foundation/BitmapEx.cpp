@@ -79,7 +79,6 @@ struct JpegDecoder
 {
     jpeg_decompress_struct info{};
     JpegErrorManager error{};
-    std::vector<unsigned char> bytes;
     std::vector<JSAMPLE> row;
     ~JpegDecoder() { jpeg_destroy_decompress(&info); }
 };
@@ -112,6 +111,9 @@ void ReadHeaderInfo(const jpeg_decompress_struct& info, JpegHeader& header)
     header.width = static_cast<int>(info.image_width);
     header.height = static_cast<int>(info.image_height);
     header.orientation = 1;
+    header.plainColors = info.data_precision == 8 && !info.arith_code &&
+                         ((info.jpeg_color_space == JCS_YCbCr && info.num_components == 3) ||
+                          (info.jpeg_color_space == JCS_GRAYSCALE && info.num_components == 1));
     for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
         header.orientation = ReadExifOrientation(marker->data, marker->data_length);
         if (header.orientation != 1) {
@@ -121,8 +123,10 @@ void ReadHeaderInfo(const jpeg_decompress_struct& info, JpegHeader& header)
 }
 
 // Reads the header into header, when one is given, and the pixels into image, when one is given,
-// decoded at 1 / reduction of their size.
-bool DecodeJpeg(JpegDecoder& decoder, FILE* file, int reduction, JpegHeader* header, Bitmap* image)
+// decoded at 1 / reduction of their size: from the file where it stands, or, without one, from
+// the whole file in bytes.
+bool DecodeJpeg(JpegDecoder& decoder, FILE* file, std::span<const unsigned char> bytes, int reduction,
+                JpegHeader* header, Bitmap* image)
 {
     jpeg_decompress_struct& info = decoder.info;
     info.err = &decoder.error.base;
@@ -135,15 +139,10 @@ bool DecodeJpeg(JpegDecoder& decoder, FILE* file, int reduction, JpegHeader* hea
     // small the output: without a bound, a damaged header naming 65,000 x 65,000 pixels would
     // take gigabytes. This bound still admits a progressive photo of 100 megapixels.
     info.mem->max_memory_to_use = kDecoderMemory;
-    if (image != nullptr) {
-        // The whole file at hand keeps the decoder on its fast path, which wants the bytes of
-        // the next blocks in its buffer; a file's buffer holds too few of them.
-        if (!ReadWholeFile(file, decoder.bytes)) {
-            return false;
-        }
-        jpeg_mem_src(&info, decoder.bytes.data(), static_cast<unsigned long>(decoder.bytes.size()));
-    } else {
+    if (file != nullptr) {
         jpeg_stdio_src(&info, file);
+    } else {
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     }
     if (header != nullptr) {
         // Only APP1 segments are kept: EXIF, or XMP, which names no orientation here.
@@ -199,6 +198,18 @@ bool DecodeJpeg(JpegDecoder& decoder, FILE* file, int reduction, JpegHeader* hea
     }
     jpeg_finish_decompress(&info);
     return true;
+}
+
+// Whether an end of image (FF D9) comes after the start of the first scan: the decoder refuses a
+// file that ends before it. Coded data holds no FF D9, so one found there is the end marker.
+bool EndsAfter(std::span<const unsigned char> bytes, size_t scanStart)
+{
+    for (size_t end = bytes.size(); end >= scanStart + 2; --end) {
+        if (bytes[end - 2] == 0xFF && bytes[end - 1] == 0xD9) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Opens a file that starts like a JPEG (FF D8) at its beginning; false for any other.
@@ -391,12 +402,12 @@ bool DecodePng(PngDecoder& decoder, FILE* file, Bitmap& image)
     return true;
 }
 
-// Decodes a file with its decoder's state; the bitmap takes the image only when all went well.
-template <class Decoder, class Decode> bool ReadInto(Bitmap& bitmap, FILE* file, Decode decode)
+// Decodes with a decoder's state; the bitmap takes the image only when all went well.
+template <class Decoder, class Decode> bool ReadInto(Bitmap& bitmap, Decode decode)
 {
     Bitmap loaded;
     Decoder decoder;
-    if (!decode(decoder, file, loaded)) {
+    if (!decode(decoder, loaded)) {
         return false;
     }
     bitmap = std::move(loaded);
@@ -477,13 +488,52 @@ bool CBitmapEx::ReadJpeg(const CString& path, int reduction)
         return false;
     }
     CFile file;
-    if (!OpenJpeg(file, path)) {
+    // The whole file at hand keeps the decoder on its fast path, which wants the bytes of the next
+    // blocks in its buffer; a file's buffer holds too few of them.
+    std::vector<unsigned char> bytes;
+    if (!OpenJpeg(file, path) || !ReadWholeFile(file.GetStream(), bytes)) {
         return false;
     }
-    return ReadInto<JpegDecoder>(*this, file.GetStream(),
-                                 [reduction](JpegDecoder& decoder, FILE* stream, Bitmap& image) {
-                                     return DecodeJpeg(decoder, stream, reduction, nullptr, &image);
-                                 });
+    return ReadInto<JpegDecoder>(*this, [&bytes, reduction](JpegDecoder& decoder, Bitmap& image) {
+        return DecodeJpeg(decoder, nullptr, bytes, reduction, nullptr, &image);
+    });
+}
+
+bool CBitmapEx::LoadJpeg(const JpegFile& file)
+{
+    try {
+        return file.bytes != nullptr &&
+               ReadInto<JpegDecoder>(*this, [&file](JpegDecoder& decoder, Bitmap& image) {
+                   return DecodeJpeg(decoder, nullptr, *file.bytes, 1, nullptr, &image);
+               });
+    } catch (const std::exception&) {
+        ShowRuntimeError(__LINE__);
+        return false;
+    }
+}
+
+bool CBitmapEx::ReadJpegFile(const CString& path, JpegFile& file)
+{
+    try {
+        CFile input;
+        auto bytes = std::make_shared<std::vector<unsigned char>>();
+        if (!OpenJpeg(input, path) || !ReadWholeFile(input.GetStream(), *bytes)) {
+            return false;
+        }
+        JpegDecoder decoder;
+        JpegHeader header;
+        if (!DecodeJpeg(decoder, nullptr, *bytes, 1, &header, nullptr) ||
+            TooManyPixels(header.width, header.height) ||
+            !EndsAfter(*bytes, bytes->size() - decoder.info.src->bytes_in_buffer)) {
+            return false;
+        }
+        file.header = header;
+        file.bytes = std::move(bytes);
+        return true;
+    } catch (const std::exception&) {
+        ShowRuntimeError(__LINE__);
+        return false;
+    }
 }
 
 bool CBitmapEx::LoadUprightJpeg(const CString& path, int reduction)
@@ -506,7 +556,7 @@ bool CBitmapEx::ReadJpegHeader(const CString& path, JpegHeader& header)
             return false;
         }
         JpegDecoder decoder;
-        return DecodeJpeg(decoder, file.GetStream(), 1, &header, nullptr);
+        return DecodeJpeg(decoder, file.GetStream(), {}, 1, &header, nullptr);
     } catch (const std::exception&) {
         return false;
     }
@@ -540,7 +590,9 @@ bool CBitmapEx::LoadPng(const CString& path)
         if (!file.Open(path, CFile::modeRead)) {
             return false;
         }
-        return ReadInto<PngDecoder>(*this, file.GetStream(), DecodePng);
+        return ReadInto<PngDecoder>(*this, [&file](PngDecoder& decoder, Bitmap& image) {
+            return DecodePng(decoder, file.GetStream(), image);
+        });
     } catch (const std::exception&) {
         return false;
     }

@@ -4,6 +4,9 @@
 #include "platform/CString.h"
 #include "platform/Geometry.h"
 
+#include <memory>
+#include <vector>
+
 // Colour corrections of a photo, each 0 for none: added to every channel (brightness), to one
 // channel (red, green, blue), or driving the channels away from (positive saturation) or
 // towards (negative) the pixel's gray.
@@ -23,6 +26,19 @@ struct JpegHeader
     int height = 0;
     // The EXIF orientation: 1 (stored upright) to 8.
     int orientation = 1;
+    // 8-bit samples in YCbCr or gray, Huffman-coded (sequential or progressive): the JPEGs that
+    // every reader decodes alike, unlike CMYK, RGB stored as such or arithmetic coding.
+    bool plainColors = false;
+};
+
+// A JPEG file read whole, with its header: to be handed on as it is, or decoded.
+struct JpegFile
+{
+    JpegHeader header;
+    std::shared_ptr<const std::vector<unsigned char>> bytes;
+
+    // Whether every reader shows it as LoadJpeg decodes it: upright as stored, in plain colours.
+    bool IsPlain() const { return header.plainColors && header.orientation == 1; }
 };
 
 // A bitmap loaded from a BMP, JPEG or PNG file and saved as JPEG. A load that fails, for
@@ -49,6 +65,11 @@ class CBitmapEx : public Bitmap
     bool LoadUprightJpeg(const CString& path, int reduction = 1);
     // The size and EXIF orientation of a JPEG file; false when it is no readable JPEG.
     static bool ReadJpegHeader(const CString& path, JpegHeader& header);
+    // Reads a JPEG file whole with its header; false when LoadJpeg would refuse it without
+    // decoding a pixel: no JPEG, an image that the file ends before, too many pixels.
+    static bool ReadJpegFile(const CString& path, JpegFile& file);
+    // Decodes a JPEG file read whole as LoadJpeg decodes it.
+    bool LoadJpeg(const JpegFile& file);
     // The largest reduction of 8, 4 and 2 that is at most largest and divides both sides of the
     // photo, so that its reduced pixels tile it exactly; 1 when none does.
     static int ChooseJpegReduction(CSize photo, int largest);

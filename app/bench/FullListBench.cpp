@@ -43,26 +43,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace FullListShared;
 
-// The time of an anchor in seconds; 0 when it did not run.
-double Anchor(const std::string& arguments)
-{
-    const std::string command = "/usr/bin/python3 '" ZANTOBY_ANCHORS "' " + arguments;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return 0;
-    }
-    double seconds = 0;
-    if (std::fscanf(pipe, "%lf", &seconds) != 1) {
-        seconds = 0;
-    }
-    return pclose(pipe) == 0 ? seconds : 0;
-}
-
-std::string Quoted(const fs::path& path)
-{
-    return "'" + path.string() + "'";
-}
-
 // The program started as a user starts it, with a list on its command line.
 struct ProgramRun
 {
@@ -436,25 +416,15 @@ void BM_SaveTheFullListOnTmpfs(benchmark::State& state)
     const fs::path folder = "/dev/shm/zantoby-bench-" + std::to_string(getpid());
     fs::create_directories(folder);
     const CString path = FileSystem::FromNative(folder / "goods.zbk");
-    double total = 0;
-    for (auto _ : state) {
-        const double start = Now();
-        if (!doc.WriteListFile(path, true)) {
-            state.SkipWithError("the list was not written");
-            break;
-        }
-        const double seconds = Seconds(start);
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
+    const double ours = TimeIterations(
+        state, [] {}, [&] { return doc.WriteListFile(path, true); }, "the list was not written");
     double anchor = 0;
     for (int i = 0; i < 3; ++i) {
         anchor += Anchor("write " + Quoted(CsvPath()) + " " + Quoted(folder / "goods.csv")) / 3;
     }
     std::error_code ignored;
     fs::remove_all(folder, ignored);
-    Report(state, "save the full list, on tmpfs|s|Python csv write",
-           total / static_cast<double>(state.iterations()), anchor, 1.2, true);
+    Report(state, "save the full list, on tmpfs|s|Python csv write", ours, anchor, 1.2, true);
 }
 BENCHMARK(BM_SaveTheFullListOnTmpfs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -16,56 +16,17 @@
 
 #include <wx/print.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
 using namespace FullListShared;
-namespace fs = std::filesystem;
-
-// A folder in memory for the printed files, gone with the benchmark.
-class PrintFolder
-{
-  public:
-    PrintFolder() : m_path("/dev/shm/zantoby-print-bench-" + std::to_string(getpid()))
-    {
-        fs::create_directories(m_path);
-    }
-    ~PrintFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    PrintFolder(const PrintFolder&) = delete;
-    PrintFolder& operator=(const PrintFolder&) = delete;
-
-    fs::path operator/(const char* name) const { return m_path / name; }
-
-  private:
-    fs::path m_path;
-};
-
-// The columns that start on the paper.
-int ColumnsOnThePaper(const CPrintJob& job)
-{
-    const std::vector<int>& widths = job.ListLayout().ColumnWidths();
-    int columns = 0;
-    for (int column = 0, left = 0; column < static_cast<int>(widths.size());
-         left += widths[column], ++column) {
-        columns += widths[column] > 0 && left < job.Area().printableWidth ? 1 : 0;
-    }
-    return columns;
-}
 
 void BM_ListPrintIntoAPdfFile(benchmark::State& state)
 {
     CZantobyDoc& doc = FullList();
     App();
-    const PrintFolder folder;
+    const MemoryFolder folder("print");
     double total = 0;
     int pages = 0;
     int columns = 0;

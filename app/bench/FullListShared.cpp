@@ -1,5 +1,6 @@
 #include "app/bench/FullListShared.h"
 
+#include "app/printing/PrintJob.h"
 #include "app/startup/ui/ZantobyApp.h"
 #include "app/testing/ui/ProgramStart.h"
 #include "list/ListFileReader.h"
@@ -10,12 +11,15 @@
 #include "support/FakeListHost.h"
 #include "web/exchange/CsvImporter.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <string>
 #include <time.h>
+#include <unistd.h>
+#include <vector>
 
 namespace FullListShared {
 
@@ -77,6 +81,43 @@ double Now()
 double Seconds(double from)
 {
     return Now() - from;
+}
+
+double Anchor(const std::string& arguments)
+{
+    const std::string command = "/usr/bin/python3 '" ZANTOBY_ANCHORS "' " + arguments;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return 0;
+    }
+    double seconds = 0;
+    if (std::fscanf(pipe, "%lf", &seconds) != 1) {
+        seconds = 0;
+    }
+    return pclose(pipe) == 0 ? seconds : 0;
+}
+
+double TimeIterations(benchmark::State& state, const std::function<void()>& prepare,
+                      const std::function<bool()>& work, const char* failure)
+{
+    double total = 0;
+    for (auto _ : state) {
+        prepare();
+        const double start = Now();
+        if (!work()) {
+            state.SkipWithError(failure);
+            return 0;
+        }
+        const double seconds = Seconds(start);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    return total / static_cast<double>(state.iterations());
+}
+
+std::string Quoted(const fs::path& path)
+{
+    return "'" + path.string() + "'";
 }
 
 fs::path Root()
@@ -148,6 +189,29 @@ void MakeFiles()
     if (!made) {
         std::abort();
     }
+}
+
+MemoryFolder::MemoryFolder(const char* name)
+    : m_path(fs::path("/dev/shm") / ("zantoby-" + std::string(name) + "-bench-" + std::to_string(getpid())))
+{
+    fs::create_directories(m_path);
+}
+
+MemoryFolder::~MemoryFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+int ColumnsOnThePaper(const CPrintJob& job)
+{
+    const std::vector<int>& widths = job.ListLayout().ColumnWidths();
+    int columns = 0;
+    for (int column = 0, left = 0; column < static_cast<int>(widths.size());
+         left += widths[column], ++column) {
+        columns += widths[column] > 0 && left < job.Area().printableWidth ? 1 : 0;
+    }
+    return columns;
 }
 
 // One line of the table: the work (label: work|unit|anchor), our figure, the anchor's and the

@@ -5,7 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
+class CPrintJob;
 class CZantobyApp;
 class CZantobyDoc;
 
@@ -16,6 +19,16 @@ namespace FullListShared {
 // Seconds of a steady clock (<chrono> does not compile to Shift_JIS).
 double Now();
 double Seconds(double from);
+
+// The time of an anchor of scripts/bench-anchors with the arguments, in seconds; 0 when it did
+// not run.
+double Anchor(const std::string& arguments);
+// Times the work once an iteration, each time after its untimed preparation; the mean seconds,
+// or 0 after skipping the benchmark with the failure when the work failed.
+double TimeIterations(benchmark::State& state, const std::function<void()>& prepare,
+                      const std::function<bool()>& work, const char* failure);
+// A path quoted for the shell.
+std::string Quoted(const std::filesystem::path& path);
 
 std::filesystem::path Root();
 std::filesystem::path CsvPath();
@@ -30,6 +43,27 @@ void MakeFiles();
 CZantobyDoc& FullList();
 // The program, started once, with settings and logs in the temporary folder.
 CZantobyApp& App();
+
+// A folder in memory, gone with the object: on this disk (ext4 without a journal) the kernel
+// makes every new file step past each file freed in the last minutes, so that work making many
+// files would be timed by what ran before it rather than by its own.
+class MemoryFolder
+{
+  public:
+    explicit MemoryFolder(const char* name);
+    ~MemoryFolder();
+    MemoryFolder(const MemoryFolder&) = delete;
+    MemoryFolder& operator=(const MemoryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+    std::filesystem::path operator/(const char* name) const { return m_path / name; }
+
+  private:
+    std::filesystem::path m_path;
+};
+
+// The list columns of a printed job that start on the paper.
+int ColumnsOnThePaper(const CPrintJob& job);
 
 // One line of the table: the work (label: work|unit|anchor), our figure, the anchor's and the
 // goal, which limits the ratio ours / anchor when byRatio, else our figure.

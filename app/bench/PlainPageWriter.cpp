@@ -1,10 +1,13 @@
 #include "app/bench/PlainPageWriter.h"
 
+#include "foundation/BitmapEx.h"
 #include "list/ZantobyDoc.h"
 #include "platform/Cp932.h"
 #include "platform/canvas/FontMapper.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
@@ -27,9 +30,34 @@ void ShowCell(cairo_t* cr, PangoLayout* layout, const std::string& text, double 
     cairo_restore(cr);
 }
 
+// The JPEG file with its top left at (x, y), height points high, as the file's own bytes.
+void PlaceJpeg(cairo_t* cr, const CString& path, double x, double y, double height)
+{
+    JpegFile file;
+    if (!CBitmapEx::ReadJpegFile(path, file)) {
+        return;
+    }
+    const int width = file.header.width;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, file.header.height);
+    using Bytes = std::shared_ptr<const std::vector<unsigned char>>;
+    auto* held = new Bytes(file.bytes);
+    cairo_surface_set_mime_data(
+        image, CAIRO_MIME_TYPE_JPEG, file.bytes->data(), file.bytes->size(),
+        [](void* bytes) { delete static_cast<Bytes*>(bytes); }, held);
+    const double scale = height / file.header.height;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+}
+
 } // namespace
 
-int CPlainPageWriter::Write(const CZantobyDoc& doc, const std::string& path, int columns, int rowsPerPage)
+int CPlainPageWriter::Write(const CZantobyDoc& doc, const std::string& path, int columns, int rowsPerPage,
+                            double photoHeight)
 {
     cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), kPageWidth, kPageHeight);
     cairo_t* cr = cairo_create(surface);
@@ -37,7 +65,9 @@ int CPlainPageWriter::Write(const CZantobyDoc& doc, const std::string& path, int
     PangoFontDescription* font = pango_font_description_from_string(FontMapper::FamilyFor(doc.print.listFont).c_str());
     pango_font_description_set_size(font, doc.print.listFontSize * PANGO_SCALE / 10);
     pango_layout_set_font_description(layout, font);
-    const double cellWidth = (kPageWidth - 2 * kMargin) / columns;
+    const double photoColumn = photoHeight > 0 ? (kPageWidth - 2 * kMargin) / 3 : 0;
+    const double tableRight = kPageWidth - kMargin - photoColumn;
+    const double cellWidth = (tableRight - kMargin) / columns;
     const double rowHeight = (kPageHeight - 2 * kMargin) / (rowsPerPage + 1);
     const int rows = doc.displayCount;
     int pages = 0;
@@ -52,10 +82,24 @@ int CPlainPageWriter::Write(const CZantobyDoc& doc, const std::string& path, int
                          kMargin + (i + 1) * rowHeight, cellWidth, rowHeight);
             }
         }
+        for (int i = 0; i < count && photoHeight > 0; ++i) {
+            const int record = doc.displayOrder[first + i];
+            if (record < 0) {
+                continue;
+            }
+            const ProductRecord& row = doc.GetRow(record);
+            for (int photo = 0; photo < std::min(row.photoCount, kMaxPhotosPerRow); ++photo) {
+                const int slot = row.photos[photo];
+                if (slot >= 0 && slot < kMaxPhotos && doc.GetPhoto(slot).inUse) {
+                    PlaceJpeg(cr, doc.GetMiddlePhotoPath(slot), tableRight + 2 + photo * photoHeight * 4 / 3,
+                              kMargin + (i + 1) * rowHeight + 2, photoHeight);
+                }
+            }
+        }
         cairo_set_line_width(cr, 0.5);
         for (int line = 0; line <= count + 1; ++line) {
             cairo_move_to(cr, kMargin, kMargin + line * rowHeight);
-            cairo_line_to(cr, kPageWidth - kMargin, kMargin + line * rowHeight);
+            cairo_line_to(cr, tableRight, kMargin + line * rowHeight);
         }
         for (int column = 0; column <= columns; ++column) {
             cairo_move_to(cr, kMargin + column * cellWidth, kMargin);

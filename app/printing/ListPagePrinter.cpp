@@ -4,7 +4,7 @@
 #include "app/printing/PrintPens.h"
 #include "app/printing/PrintPhotoSize.h"
 #include "app/printing/PrintRows.h"
-#include "foundation/BitmapEx.h"
+#include "app/printing/PrintedPhoto.h"
 #include "list/ZantobyDoc.h"
 #include "platform/canvas/Canvas.h"
 
@@ -90,7 +90,6 @@ void CListPagePrinter::DrawPhotos(Canvas& canvas, const PageRows& rows) const
     if (photoLeft >= rows.right) {
         return;
     }
-    const bool shortSide = m_doc.photoSizes.shortSide;
     canvas.SetStretchBltMode(HALFTONE);
     int top = rows.top;
     for (int i = 0; i < rows.count; ++i) {
@@ -98,20 +97,19 @@ void CListPagePrinter::DrawPhotos(Canvas& canvas, const PageRows& rows) const
         const int row = CPrintRows::RecordOf(m_doc, displayRow);
         if (row >= 0) {
             const ProductRecord& record = m_doc.GetRow(row);
+            const int photos = std::min(record.photoCount, kMaxPhotosPerRow);
+            const int lines = (photos + perLine - 1) / perLine;
             int x = photoLeft + scale / 10;
             int y = top - scale / 10;
             int tallest = 0;
-            for (int position = 0; position < std::min(record.photoCount, kMaxPhotosPerRow); ++position) {
+            for (int position = 0; position < photos; ++position) {
                 const int slot = record.photos[position];
-                if (slot >= 0 && slot < kMaxPhotos && m_doc.GetPhoto(slot).inUse) {
-                    CBitmapEx image;
+                const bool onPaper = x < rows.right;
+                // Of a photo past the paper's edge only its height counts, for the line below.
+                const bool lineBelow = position / perLine + 1 < lines;
+                if (slot >= 0 && slot < kMaxPhotos && m_doc.GetPhoto(slot).inUse && (onPaper || lineBelow)) {
                     CSize printed;
-                    if (image.LoadJpeg(m_doc.GetMiddlePhotoPath(slot)) &&
-                        CPrintPhotoSize::Compute(image.Width(), image.Height(), m_layout.PhotoSize(),
-                                                 shortSide, printed)) {
-                        canvas.StretchBitmap(image, CRect(x, y, x + printed.cx, y - printed.cy),
-                                             CRect(0, 0, image.Width(), image.Height()));
-                    } else {
+                    if (!PrintPhoto(canvas, slot, CPoint(x, y), onPaper, printed)) {
                         // A photo that does not load leaves its place empty.
                         CPrintPhotoSize::OfSlot(m_doc, slot, m_layout.PhotoSize(), printed);
                     }
@@ -129,6 +127,15 @@ void CListPagePrinter::DrawPhotos(Canvas& canvas, const PageRows& rows) const
         }
         top -= m_layout.RowHeight(displayRow);
     }
+}
+
+bool CListPagePrinter::PrintPhoto(Canvas& canvas, int slot, CPoint at, bool onPaper, CSize& printed) const
+{
+    CPrintedPhoto photo;
+    return photo.Read(m_doc.GetMiddlePhotoPath(slot)) &&
+           CPrintPhotoSize::Compute(photo.Size().cx, photo.Size().cy, m_layout.PhotoSize(),
+                                    m_doc.photoSizes.shortSide, printed) &&
+           (!onPaper || photo.Draw(canvas, CRect(at.x, at.y, at.x + printed.cx, at.y - printed.cy)));
 }
 
 void CListPagePrinter::DrawRules(Canvas& canvas, const PageRows& rows) const

@@ -33,6 +33,9 @@ class CListPagePrinter
 
     void DrawCells(Canvas& canvas, const PageRows& rows) const;
     void DrawPhotos(Canvas& canvas, const PageRows& rows) const;
+    // Prints the standard picture of a photo with its top left at the point, when that is on
+    // the paper, and gives its printed size; false when it does not load.
+    bool PrintPhoto(Canvas& canvas, int slot, CPoint at, bool onPaper, CSize& printed) const;
     void DrawRules(Canvas& canvas, const PageRows& rows) const;
     void DrawHeadings(Canvas& canvas, const PageRows& rows) const;
     // The next printed column after column, -1 when none follows.

@@ -2,7 +2,7 @@
 
 #include "app/printing/PrintGuard.h"
 #include "app/printing/PrintPens.h"
-#include "foundation/BitmapEx.h"
+#include "app/printing/PrintedPhoto.h"
 #include "list/ListDrawingHost.h"
 #include "list/PhotoRenderer.h"
 #include "list/ZantobyDoc.h"
@@ -189,25 +189,33 @@ bool CSheetPagePrinter::DrawPhoto(Canvas& canvas, int slot, const CRect& rect) c
 {
     // The rectangle's right and bottom edges are inside it.
     const CRect target(rect.left, rect.top, rect.right + 1, rect.bottom - 1);
-    CBitmapEx image;
-    if (m_settings.highQuality && image.LoadJpeg(m_doc.GetOriginalPhotoPath(slot))) {
+    CPrintedPhoto photo;
+    if (m_settings.highQuality && photo.Read(m_doc.GetOriginalPhotoPath(slot))) {
         // The original at full resolution with the photo's drawing applied, as its standard image
         // was rendered.
-        CRect frame(0, 0, image.Width(), image.Height());
         CDrawingData drawing;
         CListDrawingHost host(m_doc.Host());
-        CString error;
-        if (drawing.Read(m_doc.GetDrawingPath(slot), host) &&
-            !CPhotoRenderer::ApplyDrawing(image, drawing, frame, error)) {
-            m_doc.Host().ReportError(error.GetString(), "GridView", __LINE__);
-            return false;
+        const bool drawn = drawing.Read(m_doc.GetDrawingPath(slot), host);
+        CRect frame = photo.Whole();
+        // A drawing that changes none of the photo's pixels leaves the file as it is, with the
+        // shapes drawn over it.
+        if ((!drawn || drawing.KeepsPhotoPixels()) && photo.Place(canvas, target, frame)) {
+            if (drawn) {
+                Canvas over(canvas, target, frame);
+                drawing.shapes.DrawAll(over);
+            }
+            return true;
         }
-        canvas.StretchBitmap(image, target, frame);
-        return true;
+        CBitmapEx image;
+        if (photo.Decode(image)) {
+            CString error;
+            if (drawn && !CPhotoRenderer::ApplyDrawing(image, drawing, frame, error)) {
+                m_doc.Host().ReportError(error.GetString(), "GridView", __LINE__);
+                return false;
+            }
+            canvas.StretchBitmap(image, target, frame);
+            return true;
+        }
     }
-    if (!image.LoadJpeg(m_doc.GetMiddlePhotoPath(slot))) {
-        return false;
-    }
-    canvas.StretchBitmap(image, target, CRect(0, 0, image.Width(), image.Height()));
-    return true;
+    return photo.Read(m_doc.GetMiddlePhotoPath(slot)) && photo.Draw(canvas, target);
 }

@@ -169,6 +169,58 @@ TEST_F(BitmapExTest, GrayAndCmykJpegsBecomeTrueColour)
     ExpectNear(bitmap.Row(4)[4], 0x00FFFF, 6);
 }
 
+// A JPEG read whole for a page that keeps files: refused where LoadJpeg would refuse it before
+// decoding, plain only when every reader shows it as the decoder does, decoded alike.
+TEST_F(BitmapExTest, AJpegReadWholeIsPlainOnlyInColoursEveryReaderShowsAlike)
+{
+    struct Case
+    {
+        const char* name;
+        int components;
+        bool progressive;
+        bool plain;
+    };
+    for (const Case& c : {Case{"baseline.jpg", 3, false, true}, Case{"progressive.jpg", 3, true, true},
+                          Case{"gray.jpg", 1, false, true}, Case{"cmyk.jpg", 4, false, false}}) {
+        const CString path = m_scratch / c.name;
+        TestImages::WriteJpeg(path, 32, 16, c.components, Quarters, 90, c.progressive);
+        JpegFile file;
+        ASSERT_TRUE(CBitmapEx::ReadJpegFile(path, file)) << c.name;
+        EXPECT_EQ(file.header.width, 32);
+        EXPECT_EQ(file.header.height, 16);
+        EXPECT_EQ(file.IsPlain(), c.plain) << c.name;
+        EXPECT_EQ(std::string(file.bytes->begin(), file.bytes->end()), ScratchFolder::ReadBytes(path))
+            << "the file's own bytes";
+        CBitmapEx fromFile;
+        CBitmapEx fromBytes;
+        ASSERT_TRUE(fromFile.LoadJpeg(path));
+        ASSERT_TRUE(fromBytes.LoadJpeg(file)) << c.name;
+        ASSERT_EQ(fromBytes.Width(), 32);
+        EXPECT_EQ(std::memcmp(fromBytes.Data(), fromFile.Data(), static_cast<size_t>(fromFile.Stride()) * 16),
+                  0)
+            << c.name << " decodes as its file does";
+    }
+}
+
+TEST_F(BitmapExTest, AJpegThatEndsBeforeItsImageIsNotReadWhole)
+{
+    TestImages::WriteJpeg(m_scratch / "whole.jpg", 64, 64, 3, Quarters);
+    const std::string bytes = ScratchFolder::ReadBytes(m_scratch / "whole.jpg");
+    JpegFile file;
+    // Trailing bytes after the end marker do not matter, to the decoder either.
+    ScratchFolder::WriteBytes(m_scratch / "trailer.jpg", bytes + "trailer");
+    EXPECT_TRUE(CBitmapEx::ReadJpegFile(m_scratch / "trailer.jpg", file));
+    for (size_t keep : {bytes.size() / 2, bytes.size() - 2, size_t{4}}) {
+        ScratchFolder::WriteBytes(m_scratch / "cut.jpg", bytes.substr(0, keep));
+        CBitmapEx decoded;
+        EXPECT_FALSE(decoded.LoadJpeg(m_scratch / "cut.jpg")) << "kept " << keep << " bytes";
+        EXPECT_FALSE(CBitmapEx::ReadJpegFile(m_scratch / "cut.jpg", file)) << "kept " << keep << " bytes";
+    }
+    ScratchFolder::WriteBytes(m_scratch / "fake.jpg", "\xFF\xD8 not really");
+    EXPECT_FALSE(CBitmapEx::ReadJpegFile(m_scratch / "fake.jpg", file));
+    EXPECT_FALSE(CBitmapEx::ReadJpegFile(m_scratch / "missing.jpg", file));
+}
+
 // The decoder's own scaling: a fraction of the pixels, each the mean of the block it stands for.
 TEST_F(BitmapExTest, ReducedDecodeGivesAFractionOfThePixels)
 {

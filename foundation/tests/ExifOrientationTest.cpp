@@ -123,6 +123,11 @@ TEST(ExifOrientation, TheHeaderOfAJpegNamesSizeAndOrientation)
     CBitmapEx image;
     ASSERT_TRUE(image.LoadJpeg(scratch / "turned.jpg"));
     EXPECT_EQ(image.Width(), 64);
+    // A reader of the file as it is might turn it, or might not.
+    JpegFile file;
+    ASSERT_TRUE(CBitmapEx::ReadJpegFile(scratch / "turned.jpg", file));
+    EXPECT_EQ(file.header.orientation, 6);
+    EXPECT_FALSE(file.IsPlain());
 
     WriteWithSegments(scratch / "plain.jpg", {});
     ASSERT_TRUE(CBitmapEx::ReadJpegHeader(scratch / "plain.jpg", header));

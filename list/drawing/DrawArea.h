@@ -11,6 +11,8 @@ class CDrawArea : public CDrawRectShape
     // An inverted frame and a band of diagonal hatching about 20 pixels wide around the area;
     // the area's own pixels stay as they are.
     void Draw(Canvas& dc) const override;
+    // Its frame and hatching invert the pixels under them.
+    bool DrawsFromPixelsBelow() const override { return true; }
     bool Read(const CStringArray& fields) override;
     bool Write(int indent, CString& out) const override;
     const char* KindName() const override { return DrawKind::kArea; }

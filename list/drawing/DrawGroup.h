@@ -24,6 +24,7 @@ class CDrawGroup : public CDrawShape
     void AddHandlePoints(CPointArray& points) const override;
     CRect GetRect() const override { return members.GetBounds(); }
     void Draw(Canvas& dc) const override { members.DrawAll(dc); }
+    bool DrawsFromPixelsBelow() const override { return members.DrawsFromPixelsBelow(); }
     // Moves the group whatever the mode: a group is never resized.
     void MoveResize(int mode, int px, int py, int qx, int qy, int tolerance) override;
     void FlipHorizontal(const CRect& frame) override;

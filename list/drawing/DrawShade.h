@@ -16,6 +16,7 @@ class CDrawShade
     // Each cell takes the colour under its centre from what the canvas holds: the photo and the
     // shapes below. Needs a canvas that can be read back.
     void Draw(Canvas& dc) const override;
+    bool DrawsFromPixelsBelow() const override { return dot > 1; }
     bool Read(const CStringArray& fields) override;
     bool Write(int indent, CString& out) const override;
 };

@@ -57,6 +57,9 @@ class CDrawShape : public CObject
     virtual CRect GetRect() const = 0;
     // Draws the shape on a canvas in photo pixels.
     virtual void Draw(Canvas& dc) const = 0;
+    // Whether the shape is drawn from the picture under it, so that it needs a canvas that can
+    // be read back rather than a page.
+    virtual bool DrawsFromPixelsBelow() const { return false; }
     // The outline the editor shows while the shape is dragged, drawn on its window in client
     // coordinates with a dotted inverting pen, so that drawing it again erases it. mode is a hit
     // code; (x0, y0) is the press and (x1, y1) the current point, in view coordinates.

@@ -149,6 +149,16 @@ void CDrawShapeList::DrawAll(Canvas& dc) const
     }
 }
 
+bool CDrawShapeList::DrawsFromPixelsBelow() const
+{
+    for (int i = 0; i < GetSize(); ++i) {
+        if (GetShape(i)->DrawsFromPixelsBelow()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CDrawShapeList::MoveResize(int mode, int x0, int y0, int x1, int y1, int tolerance)
 {
     if (mode == HitCode::kBody) {

@@ -31,6 +31,8 @@ class CDrawShapeList : public CObArrayEx
     CRect GetBounds() const;
     // Every shape in stacking order.
     void DrawAll(Canvas& dc) const;
+    // Whether any shape is drawn from the picture under it.
+    bool DrawsFromPixelsBelow() const;
     // Mode 1 moves every selected shape; modes 2 to 6 act on the first selected shape only.
     void MoveResize(int mode, int x0, int y0, int x1, int y1, int tolerance);
     void DeselectAll();

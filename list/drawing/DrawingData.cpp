@@ -187,6 +187,12 @@ CRect CDrawingData::GetAreaRect() const
     return CRect();
 }
 
+bool CDrawingData::KeepsPhotoPixels() const
+{
+    return !mirrorVert && !mirrorHorz && CDrawShape::NormalizeQuarterTurns(rot) == 0 && bright == 0 &&
+           shade == 0 && red == 0 && green == 0 && blue == 0 && !shapes.DrawsFromPixelsBelow();
+}
+
 CRect CDrawingData::GetCropRect(const CRect& frame) const
 {
     CRect area = GetAreaRect();

@@ -54,6 +54,11 @@ class CDrawingData
     // pixels must be shown; other values leave it upright.
     void SetOrientation(int orientation);
 
+    // Whether a rendering is the whole photo as it is with shapes drawn over it: no mirror, turn
+    // or colour correction, and no shape drawn from the pixels under it (a mosaic, or an area,
+    // which also crops the photo).
+    bool KeepsPhotoPixels() const;
+
     // Rectangle of the first area among the top-level shapes, as stored; 0, 0, 0, 0 without one.
     CRect GetAreaRect() const;
     // What a rendering of the frame is cropped to: the frame within the area, or the whole

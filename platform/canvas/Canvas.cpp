@@ -40,6 +40,23 @@ Canvas::Canvas(cairo_t* context)
     Init(context);
 }
 
+Canvas::Canvas(Canvas& under, const CRect& destination, const CRect& source) : m_over(true)
+{
+    cairo_t* cr = under.m_cr;
+    double l = 0, t = 0, r = 0, b = 0;
+    const bool shown = under.DeviceRect(destination, l, t, r, b) && !source.IsRectEmpty();
+    cairo_save(cr);
+    cairo_rectangle(cr, l, t, r - l, b - t);
+    cairo_clip(cr);
+    if (shown) {
+        cairo_translate(cr, l, t);
+        cairo_scale(cr, (r - l) / source.Width(), (b - t) / source.Height());
+        cairo_translate(cr, -source.left, -source.top);
+    }
+    Init(cr);
+    m_valid = m_valid && shown;
+}
+
 void Canvas::Init(cairo_t* context)
 {
     m_cr = cairo_reference(context);
@@ -71,6 +88,9 @@ Canvas::~Canvas()
         cairo_restore(m_cr);
     }
     cairo_restore(m_cr);
+    if (m_over) {
+        cairo_restore(m_cr);
+    }
     cairo_destroy(m_cr);
     if (m_ownSurface != nullptr) {
         cairo_surface_flush(m_ownSurface);
@@ -321,6 +341,12 @@ bool Canvas::IsVector(cairo_t* cr)
     cairo_surface_type_t type = cairo_surface_get_type(cairo_get_target(cr));
     return type == CAIRO_SURFACE_TYPE_PDF || type == CAIRO_SURFACE_TYPE_PS ||
            type == CAIRO_SURFACE_TYPE_SVG || type == CAIRO_SURFACE_TYPE_RECORDING;
+}
+
+bool Canvas::KeepsJpegs(cairo_t* cr)
+{
+    cairo_surface_type_t type = cairo_surface_get_type(cairo_get_target(cr));
+    return type == CAIRO_SURFACE_TYPE_PDF || type == CAIRO_SURFACE_TYPE_PS || type == CAIRO_SURFACE_TYPE_SVG;
 }
 
 // Clipping

@@ -78,6 +78,12 @@ class Canvas : public TextMeasurer
     // Draws on an existing context (a window's paint context, a PDF page). The context's
     // transformation at this moment defines device units; its state is restored at the end.
     explicit Canvas(cairo_t* context);
+    // Draws over a picture that fills the destination of another canvas (in that canvas's
+    // logical units), as StretchBitmap or PlaceJpeg put its source rectangle there: logical
+    // pixels are the picture's pixels, drawing is clipped to the destination, so that shapes
+    // drawn in the picture's pixels land where they would on them. The canvas under must
+    // outlive this one and draw nothing meanwhile.
+    Canvas(Canvas& under, const CRect& destination, const CRect& source);
     ~Canvas() override;
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -185,6 +191,13 @@ class Canvas : public TextMeasurer
     // COLORONCOLOR takes the nearest pixel, HALFTONE averages areas.
     void DrawBitmap(const Bitmap& bitmap, int x, int y);
     void StretchBitmap(const Bitmap& bitmap, const CRect& destination, const CRect& source);
+    // Places a JPEG file's own bytes on a page that keeps them (PDF, PostScript, SVG), its source
+    // rectangle filling the destination as StretchBitmap would fill it, so that the page holds
+    // the file rather than its pixels. The bytes must be a JPEG of size pixels that every reader
+    // shows upright in plain colours. False, drawing nothing, where the surface holds pixels
+    // (windows, pictures, the preview's recordings): there the decoded pixels are drawn instead.
+    bool PlaceJpeg(std::shared_ptr<const std::vector<unsigned char>> jpeg, CSize size,
+                   const CRect& destination, const CRect& source);
 
   private:
     struct State;
@@ -197,6 +210,8 @@ class Canvas : public TextMeasurer
     void Init(cairo_t* context);
     // Pages (PDF, PostScript, SVG, recordings) rather than pixels.
     static bool IsVector(cairo_t* cr);
+    // Pages that are files (PDF, PostScript, SVG), which hold images as their files' bytes.
+    static bool KeepsJpegs(cairo_t* cr);
     DevicePoint ToDevice(double x, double y) const;
     std::vector<DevicePoint> ToDevice(const CPoint* points, int count) const;
     CPoint ToLogical(double x, double y) const;
@@ -214,8 +229,14 @@ class Canvas : public TextMeasurer
     void StrokeOutline(const std::vector<DevicePoint>& points, bool closed);
     void StrokePath();
     void DrawTextLine(int x, int y, const CString& text, const CRect* clip);
+    // Fills the device rectangle with the area of a picture stretched by the stretch mode;
+    // padded, the picture's edge pixels reach out to the rectangle's edges.
+    void FillStretched(cairo_surface_t* picture, const CRect& area, double l, double t, double r, double b,
+                       bool padded);
 
     bool m_valid = false;
+    // The canvas draws over another's picture, whose context it set up.
+    bool m_over = false;
     cairo_surface_t* m_ownSurface = nullptr;
     cairo_t* m_cr = nullptr;
     std::unique_ptr<State> m_state;

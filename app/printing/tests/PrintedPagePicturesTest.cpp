@@ -3,6 +3,7 @@
 // width and not, on portrait and landscape paper, and single sheets. A page that looks other
 // than it did fails, whatever was changed in how it is drawn.
 #include "app/printing/PrintJob.h"
+#include "app/printing/tests/support/CommandOutput.h"
 #include "app/printing/tests/support/JobPdf.h"
 #include "app/startup/SampleListMaker.h"
 #include "foundation/tests/support/ScratchFolder.h"
@@ -167,15 +168,7 @@ TEST(PrintedPagePictures, ColumnsPastThePapersEdgeAreNotInThePageAtAll)
     const fs::path pdf = FileSystem::ToNative(scratch.Path()) / "wide.pdf";
     ASSERT_GE(PrintJobToPdf(job, FileSystem::FromNative(pdf)), 1);
     // The text of the page as the file holds it, cut away or not.
-    const std::string command = "pdftotext -f 1 -l 1 " + Quoted(pdf) + " -";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string text;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        text.append(buffer, got);
-    }
-    pclose(pipe);
+    const std::string text = CommandOutput("pdftotext -f 1 -l 1 " + Quoted(pdf) + " -");
     const int first = doc->columnCount - 16;
     EXPECT_NE(text.find(Cp932::ToUtf8(doc->GetColumn(first).name.view())), std::string::npos)
         << "the first added column is on the paper";

@@ -1,7 +1,8 @@
 // A picture file from outside: a JPEG, PNG or BMP by its first bytes (a BMP otherwise), loaded
 // as the photo import and the templates' pictures load theirs, corrected and turned; a JPEG's
-// header and EXIF orientation are read and its pixels decoded reduced as a photo taken in; the
-// bytes are also taken as a packed DIB from the clipboard.
+// header and EXIF orientation are read and its pixels decoded reduced as a photo taken in, and it
+// is read whole and decoded from its bytes as a printed photo; the bytes are also taken as a
+// packed DIB from the clipboard.
 #include "foundation/BitmapEx.h"
 #include "foundation/PackedDib.h"
 #include "foundation/tests/support/ScratchFolder.h"
@@ -59,6 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     JpegHeader header;
     if (CBitmapEx::ReadJpegHeader(path, header) && CBitmapEx::FitsInMemory(CSize(header.width, header.height), 8) &&
         image.LoadJpeg(path, 8)) {
+        UseImage(image);
+    }
+    // A photo printed: read whole, placed as it is or decoded from its bytes.
+    JpegFile printed;
+    if (CBitmapEx::ReadJpegFile(path, printed) &&
+        static_cast<std::int64_t>(printed.header.width) * printed.header.height <= kLargestTransformed &&
+        image.LoadJpeg(printed)) {
         UseImage(image);
     }
 

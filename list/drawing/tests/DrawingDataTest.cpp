@@ -326,3 +326,33 @@ TEST(DrawingData, CropNeverLeavesAnEmptyImage)
     outside.ReadText("area,ps.x1=700,ps.y1=0,ps.x2=900,ps.y2=100,\n");
     EXPECT_EQ(outside.GetCropRect(frame), frame);
 }
+
+// Shapes are drawn over the photo; anything else changes its pixels.
+TEST(DrawingData, OnlyShapesDrawnOverThePhotoKeepItsPixels)
+{
+    const struct
+    {
+        const char* text;
+        bool keeps;
+    } cases[] = {
+        {"", true},
+        {"box,ps.x1=0,ps.y1=0,ps.x2=10,ps.y2=10,bd.w=1,bd.c=0,bk.c=255,sd.x=2,sd.y=2,sd.c=0,sd.s=0\n"
+         "text,ps=20:20,ft.nm='ＭＳ ゴシック',ft.sz=30:60,rp=0,tx.c=0,sd.x=0,sd.y=0,sd.c=-1,sd.s=0,tx='傷'\n",
+         true},
+        {"shade,ps.x1=0,ps.y1=0,ps.x2=20,ps.y2=20,dot=1\n", true},
+        {"photo,rot=4\n", true},
+        {"shade,ps.x1=0,ps.y1=0,ps.x2=20,ps.y2=20,dot=8\n", false},
+        {"group{\n  group{\n    shade,ps.x1=0,ps.y1=0,ps.x2=20,ps.y2=20,dot=8\n  }\n}\n", false},
+        {"area,ps.x1=10,ps.y1=20,ps.x2=300,ps.y2=200,\n", false},
+        {"photo,mirror-vert\n", false},
+        {"photo,mirror-horz\n", false},
+        {"photo,rot=3\n", false},
+        {"photo,shade=-5\n", false},
+        {"photo,blue=1\n", false},
+    };
+    for (const auto& c : cases) {
+        CDrawingData data;
+        data.ReadText(c.text);
+        EXPECT_EQ(data.KeepsPhotoPixels(), c.keeps) << c.text;
+    }
+}

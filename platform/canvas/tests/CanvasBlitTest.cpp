@@ -3,12 +3,16 @@
 #include "platform/canvas/PdfDocument.h"
 #include "support/CanvasTestSupport.h"
 
+#include <cairo.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -123,6 +127,72 @@ TEST(CanvasBlit, StretchTakesTheSourceRectangleAndNeverMirrors)
     EXPECT_EQ(ColorAt(target, 2, 1), RGB(255, 0, 0));
     EXPECT_EQ(ColorAt(target, 5, 2), RGB(0, 255, 0));
     EXPECT_EQ(InkBounds(target, kWhite), CRect(2, 1, 6, 3));
+}
+
+TEST(CanvasBlit, DrawingOverAPictureTakesItsPixelsAndStaysInsideIt)
+{
+    Bitmap target = FilledBitmap(12, 8, kWhite);
+    {
+        Canvas canvas(target);
+        {
+            // Pixels 4 to 8 across and 2 to 4 down of a picture fill (2, 1) to (10, 5).
+            Canvas over(canvas, CRect(2, 1, 10, 5), CRect(4, 2, 8, 4));
+            ASSERT_TRUE(over.IsValid());
+            over.FillRect(CRect(0, 0, 20, 20), RGB(0, 0, 255));
+            over.FillRect(CRect(5, 3, 6, 4), RGB(255, 0, 0));
+        }
+        canvas.FillRect(CRect(0, 7, 1, 8), RGB(0, 255, 0));
+    }
+    EXPECT_EQ(ColorAt(target, 4, 3), RGB(255, 0, 0));
+    EXPECT_EQ(ColorAt(target, 5, 4), RGB(255, 0, 0));
+    EXPECT_EQ(ColorAt(target, 6, 3), RGB(0, 0, 255));
+    EXPECT_EQ(ColorAt(target, 0, 7), RGB(0, 255, 0)) << "the canvas under draws everywhere again";
+    EXPECT_EQ(InkBounds(target, kWhite), CRect(0, 1, 10, 8));
+    EXPECT_EQ(InkCount(target, kWhite), 8 * 4 + 1);
+}
+
+// A JPEG of one gray pixel as far as a page needs to know it: its frame header.
+std::string OnePixelJpeg()
+{
+    return std::string("\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x01\x00\x01\x01\x01\x11\x00\xFF\xD9", 17);
+}
+
+TEST(CanvasBlit, AJpegIsPlacedAsItsBytesOnlyOnPagesThatKeepFiles)
+{
+    const std::string bytes = OnePixelJpeg();
+    const auto jpeg = std::make_shared<const std::vector<unsigned char>>(bytes.begin(), bytes.end());
+    Bitmap target = FilledBitmap(4, 4, kWhite);
+    {
+        Canvas canvas(target);
+        EXPECT_FALSE(canvas.PlaceJpeg(jpeg, CSize(1, 1), CRect(0, 0, 4, 4), CRect(0, 0, 1, 1)));
+    }
+    EXPECT_EQ(InkCount(target, kWhite), 0);
+    // The preview records its pages and shows them as pixels.
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* context = cairo_create(recording);
+    {
+        Canvas canvas(context);
+        EXPECT_FALSE(canvas.PlaceJpeg(jpeg, CSize(1, 1), CRect(0, 0, 4, 4), CRect(0, 0, 1, 1)));
+    }
+    cairo_destroy(context);
+    cairo_surface_destroy(recording);
+
+    char folder[] = "/tmp/canvas-jpeg-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/page.pdf";
+    PdfDocument pdf;
+    ASSERT_TRUE(pdf.Create(CString(path), 2100, 2970));
+    {
+        Canvas canvas(pdf.Context());
+        EXPECT_TRUE(canvas.PlaceJpeg(jpeg, CSize(1, 1), CRect(100, 100, 400, 400), CRect(0, 0, 1, 1)));
+    }
+    ASSERT_TRUE(pdf.Close());
+    std::ifstream file(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("/DCTDecode"), std::string::npos);
+    EXPECT_NE(written.find(bytes), std::string::npos) << "the file's own bytes";
+    std::remove(path.c_str());
+    rmdir(folder);
 }
 
 TEST(PdfDocument, WritesPagesThroughACanvas)

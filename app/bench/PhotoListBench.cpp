@@ -1,0 +1,510 @@
+// The figures of a shop's list with photos, made on the fly: 1,000 rows of products, two photos a
+// row taken in by the CSV import from 2,000 files of 1600 x 1200 (200 distinct pictures, each
+// linked under ten names), so that each has its original, standard picture and thumbnail. Each
+// figure stands beside its anchor timed in the same run: eight djpeg | cjpeg at once for the
+// import, cp -a for the backup, a plain Python page writer with cp -a of the photos for Web
+// output, and a plain cairo page writer that places the same JPEGs for the list print.
+// scripts/bench-table prints them as one table.
+#include "app/bench/FullListShared.h"
+#include "app/bench/PlainPageWriter.h"
+#include "app/printing/ui/ListPrintout.h"
+#include "app/testing/ui/PrintoutPdf.h"
+#include "foundation/BitmapEx.h"
+#include "list/ZantobyDoc.h"
+#include "list/bench/BenchProducts.h"
+#include "platform/FileSystem.h"
+#include "support/FakeListHost.h"
+#include "web/exchange/BackupEngine.h"
+#include "web/exchange/CsvImporter.h"
+#include "web/exchange/IBackupMonitor.h"
+#include "web/site/WebFileCreator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace FullListShared;
+using namespace BenchProducts;
+
+constexpr int kRows = 1000;
+constexpr int kPhotosPerRow = 2;
+constexpr int kPhotos = kRows * kPhotosPerRow;
+constexpr int kDistinctPhotos = 200;
+constexpr int kColumns = 6;
+
+// Everything the benchmarks make lies in memory and goes at the end.
+const MemoryFolder& Folder()
+{
+    static const MemoryFolder folder("photo-list");
+    return folder;
+}
+
+fs::path Sources()
+{
+    return Folder() / "photos";
+}
+
+fs::path ListPath()
+{
+    return Folder() / "shop/shop.zbk";
+}
+
+fs::path WebFolder()
+{
+    return Folder() / "web";
+}
+
+std::string PhotoName(int photo)
+{
+    CString name;
+    name.Format("p%04d.jpg", photo + 1);
+    return std::string(name.view());
+}
+
+// A product on a shelf: a lit background, a few coloured shapes with soft edges, and the grain of
+// a camera.
+void DrawProduct(CBitmapEx& photo, unsigned seed)
+{
+    std::mt19937 random(seed);
+    const int width = photo.Width();
+    const int height = photo.Height();
+    struct Blob
+    {
+        double x, y, rx, ry;
+        int r, g, b;
+    };
+    std::vector<Blob> blobs(3 + random() % 4);
+    for (Blob& blob : blobs) {
+        blob = {static_cast<double>(random() % width),
+                static_cast<double>(random() % height),
+                120.0 + random() % 400,
+                100.0 + random() % 300,
+                static_cast<int>(random() % 256),
+                static_cast<int>(random() % 256),
+                static_cast<int>(random() % 256)};
+    }
+    const int tint = static_cast<int>(random() % 60);
+    unsigned grain = seed;
+    for (int y = 0; y < height; ++y) {
+        Bitmap::Pixel* row = photo.Row(y);
+        for (int x = 0; x < width; ++x) {
+            int r = 170 + tint - y * 60 / height;
+            int g = 165 - x * 40 / width;
+            int b = 150 + tint / 2;
+            for (const Blob& blob : blobs) {
+                const double dx = (x - blob.x) / blob.rx;
+                const double dy = (y - blob.y) / blob.ry;
+                const double d = dx * dx + dy * dy;
+                if (d < 1) {
+                    const double shade = 1 - 0.5 * d;
+                    r = static_cast<int>(blob.r * shade);
+                    g = static_cast<int>(blob.g * shade);
+                    b = static_cast<int>(blob.b * shade);
+                }
+            }
+            grain = grain * 1103515245 + 12345;
+            const int n = static_cast<int>(grain >> 28) - 8;
+            auto clamp = [](int v) { return static_cast<Bitmap::Pixel>(std::clamp(v, 0, 255)); };
+            row[x] = clamp(r + n) << 16 | clamp(g + n) << 8 | clamp(b + n);
+        }
+    }
+}
+
+// The photo files and the CSV naming them, Shift_JIS with CR LF; made once.
+const fs::path& CsvPath()
+{
+    static const fs::path csv = [] {
+        fs::create_directories(Sources());
+        std::vector<std::thread> painters;
+        for (unsigned part = 0; part < 4; ++part) {
+            painters.emplace_back([part] {
+                CBitmapEx photo;
+                photo.Create(1600, 1200, 24);
+                for (int index = static_cast<int>(part); index < kDistinctPhotos; index += 4) {
+                    DrawProduct(photo, static_cast<unsigned>(index) + 1);
+                    photo.WriteJpeg(FileSystem::FromNative(Sources() / PhotoName(index)), 90);
+                }
+            });
+        }
+        for (std::thread& painter : painters) {
+            painter.join();
+        }
+        for (int photo = kDistinctPhotos; photo < kPhotos; ++photo) {
+            fs::create_hard_link(Sources() / PhotoName(photo % kDistinctPhotos),
+                                 Sources() / PhotoName(photo));
+        }
+        std::mt19937 random(5);
+        std::string text;
+        for (int row = 0; row < kRows; ++row) {
+            CString line;
+            line.Format("%s%s,%s,%u,20%02u/%02u/%02u,%s,%s", kTraits[random() % std::size(kTraits)],
+                        kThings[random() % std::size(kThings)], kTraits[random() % std::size(kTraits)],
+                        static_cast<unsigned>(random() % 100000), static_cast<unsigned>(random() % 25),
+                        static_cast<unsigned>(random() % 12 + 1), static_cast<unsigned>(random() % 28 + 1),
+                        random() % 2 ? "true" : "false", kThings[random() % std::size(kThings)]);
+            text += line.GetString();
+            for (int photo = 0; photo < kPhotosPerRow; ++photo) {
+                text += ',';
+                text += PhotoName(row * kPhotosPerRow + photo);
+            }
+            text += "\r\n";
+        }
+        const fs::path path = Folder() / "goods.csv";
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }();
+    return csv;
+}
+
+// A shop's columns: names, maker, price, arrival, stock, remark.
+void DefineShopColumns(CZantobyDoc& doc)
+{
+    const int types[kColumns] = {kTypeText, kTypeText, kTypeNumber, kTypeDate, kTypeYesNo, kTypeText};
+    const char* const names[kColumns] = {"品名", "メーカー", "価格", "入荷日", "在庫", "備考"};
+    doc.columnCount = kColumns;
+    for (int i = 0; i < kColumns; ++i) {
+        ColumnRecord& column = doc.GetColumn(i);
+        column.slot = i;
+        column.type = types[i];
+        column.name = names[i];
+    }
+    doc.BuildColumnMap();
+}
+
+// The seconds a shell command took; 0 when it failed.
+double TimeCommand(const std::string& command)
+{
+    const double start = Now();
+    return std::system(command.c_str()) == 0 ? Seconds(start) : 0;
+}
+
+// The list as the CSV import makes it, written to its file, and the import's time.
+struct ShopList
+{
+    double importSeconds = 0;
+    std::unique_ptr<FakeListHost> host;
+    std::unique_ptr<CZantobyDoc> doc; // as opened from its file
+};
+
+const ShopList& Shop()
+{
+    static const ShopList shop = [] {
+        ShopList made;
+        made.host = std::make_unique<FakeListHost>();
+        const fs::path csv = CsvPath();
+        fs::create_directories(ListPath().parent_path() / "Photo-shop");
+        {
+            CZantobyDoc doc(*made.host);
+            doc.listFolder = FileSystem::FromNative(ListPath().parent_path());
+            doc.photoFolderName = "Photo-shop";
+            DefineShopColumns(doc);
+            ImportCsvSettings settings;
+            settings.mode = 1;
+            settings.pathMode = 2;
+            settings.photoFolder = FileSystem::FromNative(Sources());
+            CCsvImporter importer(doc, settings);
+            const double start = Now();
+            const bool imported =
+                importer.Import(FileSystem::FromNative(csv)) && importer.GetRowCount() == kRows;
+            made.importSeconds = Seconds(start);
+            if (!imported || !doc.WriteListFile(FileSystem::FromNative(ListPath()), true)) {
+                made.importSeconds = 0;
+                return made;
+            }
+        }
+        made.doc = std::make_unique<CZantobyDoc>(*made.host);
+        if (!made.doc->OnOpenDocument(FileSystem::FromNative(ListPath()))) {
+            made.doc.reset();
+            made.importSeconds = 0;
+        }
+        return made;
+    }();
+    return shop;
+}
+
+// The list with every photo in place, or a skipped benchmark.
+CZantobyDoc* ShopOrSkip(benchmark::State& state)
+{
+    const ShopList& shop = Shop();
+    if (shop.importSeconds == 0) {
+        state.SkipWithError("the list was not made from its CSV");
+        return nullptr;
+    }
+    return shop.doc.get();
+}
+
+void BM_CsvImportNamingThePhotos(benchmark::State& state)
+{
+    if (ShopOrSkip(state) == nullptr) {
+        return;
+    }
+    for (auto _ : state) {
+        state.SetIterationTime(Shop().importSeconds);
+    }
+    // The same photos decoded at a quarter and written again, eight at a time.
+    const fs::path out = Folder() / "djpeg";
+    fs::create_directories(out);
+    const double anchor =
+        TimeCommand("cd " + Quoted(Sources()) + " && OUT=" + Quoted(out) +
+                    " && export OUT && ls | xargs -P 8 -n 50 sh -c 'for f; do djpeg -scale 1/4 "
+                    "\"$f\" | cjpeg -quality 80 > \"$OUT/$f\"; done' sh");
+    fs::remove_all(out);
+    Report(state,
+           "CSV import of 1,000 rows naming 2,000 photos of 1600 x 1200, each taken in (original, standard "
+           "picture, thumbnail)|s|djpeg -scale 1/4 into cjpeg, 8 at once, over the same photos",
+           Shop().importSeconds, anchor, 0, true);
+}
+BENCHMARK(BM_CsvImportNamingThePhotos)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+// A backup's window that shows nothing and never stops it.
+class QuietMonitor : public IBackupMonitor
+{
+  public:
+    void ShowBackupStatus(const CString&) override {}
+    void SetBackupProgress(int) override {}
+    bool IsBackupCancelled() override { return false; }
+};
+
+void BM_BackupOfTheRows(benchmark::State& state)
+{
+    CZantobyDoc* doc = ShopOrSkip(state);
+    if (doc == nullptr) {
+        return;
+    }
+    const fs::path backup = Folder() / "backup";
+    const auto empty = [&backup] {
+        fs::remove_all(backup);
+        fs::create_directories(backup);
+    };
+    QuietMonitor monitor;
+    CBackupEngine engine(*doc, monitor);
+    const double ours = TimeIterations(
+        state, empty,
+        [&] {
+            return engine.Run(FileSystem::FromNative(backup), false, false, false) ==
+                   CBackupEngine::Outcome::Completed;
+        },
+        "the backup did not complete");
+    if (ours == 0) {
+        return;
+    }
+    double anchor = 0;
+    constexpr int kAnchorRuns = 2;
+    for (int i = 0; i < kAnchorRuns; ++i) {
+        empty();
+        anchor += TimeCommand("cp -a " + Quoted(ListPath()) + " " +
+                              Quoted(ListPath().parent_path() / "Photo-shop") + " " + Quoted(backup)) /
+                  kAnchorRuns;
+    }
+    fs::remove_all(backup);
+    Report(state,
+           "backup of the 1,000 rows with their 2,000 photos into an empty folder|s|cp -a of the same files",
+           ours, anchor, 0, true);
+}
+BENCHMARK(BM_BackupOfTheRows)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
+
+// Files in a folder and below it; those of the photo copies apart.
+struct WebFiles
+{
+    int pages = 0;
+    int photos = 0;
+};
+
+WebFiles CountWebFiles(const fs::path& folder)
+{
+    WebFiles files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            const std::string parent = entry.path().parent_path().filename().string();
+            (parent == "m" || parent == "s" ? files.photos : files.pages) += 1;
+        }
+    }
+    return files;
+}
+
+// A plain Python page writer of as many pages, then cp -a of the photos the run copies, into the
+// folder as it stands.
+double WebAnchor(const fs::path& folder, const WebFiles& files)
+{
+    const double pages =
+        Anchor("pages " + Quoted(CsvPath()) + " " + Quoted(folder) + " " + std::to_string(files.pages));
+    const fs::path photos = ListPath().parent_path() / "Photo-shop";
+    const double copies =
+        TimeCommand("cp -a " + Quoted(photos / "m") + " " + Quoted(photos / "s") + " " + Quoted(folder));
+    return pages > 0 && copies > 0 ? pages + copies : 0;
+}
+
+// Web output of every row with its photos, made anew (the re-create run): into an empty folder,
+// or over the files of the run before.
+void WebOutput(benchmark::State& state, bool intoEmpty)
+{
+    CZantobyDoc* doc = ShopOrSkip(state);
+    if (doc == nullptr) {
+        return;
+    }
+    doc->web.listName = "shop";
+    doc->web.webFolder = FileSystem::FromNative(WebFolder());
+    doc->web.rowCount = 50;
+    fs::remove_all(WebFolder());
+    fs::create_directories(WebFolder());
+    CWebFileCreator creator(*doc);
+    creator.SetBaseFolder(ZANTOBY_WEB_BASE);
+    WebCreateForm form = creator.LoadSettings();
+    if (!intoEmpty && !creator.CreateWebFiles(form, true)) {
+        state.SkipWithError("the first run did not complete");
+        return;
+    }
+    const double ours = TimeIterations(
+        state,
+        [intoEmpty] {
+            if (intoEmpty) {
+                fs::remove_all(WebFolder());
+                fs::create_directories(WebFolder());
+            }
+        },
+        [&] { return creator.CreateWebFiles(form, true); }, "the run did not complete");
+    if (ours == 0) {
+        return;
+    }
+    const WebFiles files = CountWebFiles(WebFolder());
+    const fs::path anchorFolder = Folder() / "python-web";
+    double anchor = 0;
+    constexpr int kAnchorRuns = 2;
+    fs::remove_all(anchorFolder);
+    fs::create_directories(anchorFolder);
+    if (!intoEmpty) {
+        WebAnchor(anchorFolder, files);
+    }
+    for (int i = 0; i < kAnchorRuns; ++i) {
+        if (intoEmpty) {
+            fs::remove_all(anchorFolder);
+            fs::create_directories(anchorFolder);
+        }
+        anchor += WebAnchor(anchorFolder, files) / kAnchorRuns;
+    }
+    fs::remove_all(anchorFolder);
+    fs::remove_all(WebFolder());
+    state.counters["pages"] = files.pages;
+    state.counters["photo_files"] = files.photos;
+    Report(
+        state,
+        intoEmpty
+            ? "Web output of the 1,000 rows anew into an empty folder, their photos copied|s|a plain Python "
+              "page writer of as many pages, then cp -a of the same photos"
+            : "Web output of the 1,000 rows anew into the folder of the run before|s|a plain Python page "
+              "writer of as many pages, then cp -a of the same photos, over the files there",
+        ours, anchor, 0, true);
+}
+
+void BM_WebOutputIntoAnEmptyFolder(benchmark::State& state)
+{
+    WebOutput(state, true);
+}
+BENCHMARK(BM_WebOutputIntoAnEmptyFolder)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
+
+void BM_WebOutputIntoAnExistingFolder(benchmark::State& state)
+{
+    WebOutput(state, false);
+}
+BENCHMARK(BM_WebOutputIntoAnExistingFolder)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
+
+// The list print into a PDF file as a printer gets it, with photos 13 mm high (the default),
+// beside the plain writer of the same table that places the same JPEGs; times and file sizes.
+struct PrintRun
+{
+    double seconds = 0;
+    double megabytes = 0;
+    double anchorSeconds = 0;
+    double anchorMegabytes = 0;
+};
+
+const PrintRun& Print()
+{
+    static const PrintRun run = [] {
+        PrintRun made;
+        const ShopList& shop = Shop();
+        if (shop.doc == nullptr) {
+            return made;
+        }
+        CZantobyDoc& doc = *shop.doc;
+        App();
+        const fs::path pdf = Folder() / "list.pdf";
+        const fs::path plain = Folder() / "plain.pdf";
+        constexpr int kRuns = 3;
+        int pages = 0;
+        int columns = 0;
+        for (int i = 0; i < kRuns; ++i) {
+            const double start = Now();
+            CListPrintout printout(doc, CPrintJob::Form::List, {});
+            pages = PrintPrintoutToPdf(printout, FileSystem::FromNative(pdf), 2100, 2970);
+            made.seconds += Seconds(start) / kRuns;
+            if (pages < 1) {
+                return PrintRun{};
+            }
+            columns = ColumnsOnThePaper(printout.Job());
+        }
+        const double photoPoints = doc.print.listPhotoSize * 72.0 / 254;
+        for (int i = 0; i < kRuns; ++i) {
+            const double start = Now();
+            if (CPlainPageWriter::Write(doc, plain.string(), columns, (doc.displayCount + pages - 1) / pages,
+                                        photoPoints) < 1) {
+                return PrintRun{};
+            }
+            made.anchorSeconds += Seconds(start) / kRuns;
+        }
+        made.megabytes = static_cast<double>(fs::file_size(pdf)) / 1e6;
+        made.anchorMegabytes = static_cast<double>(fs::file_size(plain)) / 1e6;
+        fs::remove(pdf);
+        fs::remove(plain);
+        return made;
+    }();
+    return run;
+}
+
+// A line of the table from the run of both writers.
+void ReportPrint(benchmark::State& state, const char* label, double PrintRun::*figure,
+                 double PrintRun::*anchorFigure, double goal)
+{
+    if (ShopOrSkip(state) == nullptr) {
+        return;
+    }
+    const PrintRun& run = Print();
+    for (auto _ : state) {
+        state.SetIterationTime(run.seconds);
+    }
+    if (run.seconds == 0) {
+        state.SkipWithError("the list did not print");
+        return;
+    }
+    Report(state, label, run.*figure, run.*anchorFigure, goal, true);
+}
+
+void BM_ListPrintWithPhotos(benchmark::State& state)
+{
+    ReportPrint(
+        state,
+        "list print of the 1,000 rows with their photos 13 mm high into a PDF file, as a printer gets "
+        "it|s|a plain cairo page writer of the same table that places the same JPEGs",
+        &PrintRun::seconds, &PrintRun::anchorSeconds, 2);
+}
+BENCHMARK(BM_ListPrintWithPhotos)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_ListPrintWithPhotosFileSize(benchmark::State& state)
+{
+    ReportPrint(state, "the PDF file of that list print|MB|the plain cairo page writer's file",
+                &PrintRun::megabytes, &PrintRun::anchorMegabytes, 1.5);
+}
+BENCHMARK(BM_ListPrintWithPhotosFileSize)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
