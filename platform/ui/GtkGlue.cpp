@@ -109,12 +109,14 @@ wxSize GtkGlue::GetMinimumSize(wxWindow& window)
         return wxSize(0, 0);
     }
     // Asked of the widget's class: GTK's own measure gives at least the size request, which wx
-    // sets to the size it last gave the window.
+    // sets to the size it last gave the window. A class's measure writes both sizes: only GTK's
+    // public call lets one of them be left out.
     GtkWidgetClass* type = GTK_WIDGET_GET_CLASS(widget);
     int width = 0;
     int height = 0;
-    type->get_preferred_width(widget, &width, nullptr);
-    type->get_preferred_height(widget, &height, nullptr);
+    int natural = 0;
+    type->get_preferred_width(widget, &width, &natural);
+    type->get_preferred_height(widget, &height, &natural);
     return wxSize(width, height);
 }
 

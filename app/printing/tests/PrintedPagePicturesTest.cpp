@@ -3,7 +3,7 @@
 // width and not, on portrait and landscape paper, and single sheets. A page that looks other
 // than it did fails, whatever was changed in how it is drawn.
 #include "app/printing/PrintJob.h"
-#include "app/printing/tests/support/CommandOutput.h"
+#include "foundation/tests/support/CommandOutput.h"
 #include "app/printing/tests/support/JobPdf.h"
 #include "app/startup/SampleListMaker.h"
 #include "foundation/tests/support/ScratchFolder.h"

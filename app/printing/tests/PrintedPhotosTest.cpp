@@ -4,7 +4,7 @@
 // never decoded. Decodes are counted at libjpeg's start of decompression (the test links with
 // --wrap=jpeg_start_decompress).
 #include "app/printing/PrintJob.h"
-#include "app/printing/tests/support/CommandOutput.h"
+#include "foundation/tests/support/CommandOutput.h"
 #include "app/printing/tests/support/JobPdf.h"
 #include "foundation/BitmapEx.h"
 #include "foundation/tests/support/ScratchFolder.h"

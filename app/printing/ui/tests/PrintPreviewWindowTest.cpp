@@ -8,6 +8,7 @@
 #include "app/startup/ui/ZantobyApp.h"
 #include "app/testing/ui/PrintoutPdf.h"
 #include "app/testing/ui/SampleListStart.h"
+#include "foundation/tests/support/CommandOutput.h"
 #include "grid/ui/testing/GridInput.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
@@ -21,7 +22,6 @@
 #include <wx/print.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,16 +43,7 @@ wxPrintPreviewBase* PreviewOf(wxPreviewFrame& frame)
 double LeftmostWordMm(const CString& path)
 {
     const std::string command = "pdftotext -bbox -f 1 -l 1 '" + FileSystem::ToNative(path).string() + "' -";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return -1;
-    }
-    std::string html;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        html.append(buffer, got);
-    }
-    pclose(pipe);
+    const std::string html = CommandOutput(command);
     double left = -1;
     const std::string mark = "<word xMin=\"";
     for (size_t at = html.find(mark); at != std::string::npos; at = html.find(mark, at + 1)) {

@@ -6,6 +6,7 @@
 #include "app/listwindow/ui/ListGrid.h"
 #include "app/printing/ui/ListPrintRunner.h"
 #include "app/testing/ui/SampleListStart.h"
+#include "foundation/tests/support/CommandOutput.h"
 #include "list/ZantobyDoc.h"
 #include "platform/Cp932.h"
 #include "platform/FileSystem.h"
@@ -19,32 +20,16 @@
 
 #include <wx/print.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
 
-std::string Output(const std::string& command)
-{
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return text;
-    }
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        text.append(buffer, got);
-    }
-    pclose(pipe);
-    return text;
-}
-
 // Files by their stem: the PDF made from the printed PostScript.
 int PageCount(const std::string& stem)
 {
-    const std::string info = Output("pdfinfo '" + stem + ".pdf'");
+    const std::string info = CommandOutput("pdfinfo '" + stem + ".pdf'");
     const size_t at = info.find("Pages:");
     return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
 }
@@ -53,19 +38,20 @@ int PageCount(const std::string& stem)
 std::string PageText(const std::string& stem, int page)
 {
     const std::string number = std::to_string(page);
-    return Output("pdftotext -layout -f " + number + " -l " + number + " '" + stem + ".pdf' -");
+    return CommandOutput("pdftotext -layout -f " + number + " -l " + number + " '" + stem + ".pdf' -");
 }
 
 // The first page is wider than high as it is read.
 bool PageIsLandscape(const std::string& stem)
 {
-    const std::string info = Output("pdfinfo '" + stem + ".pdf'");
+    const std::string info = CommandOutput("pdfinfo '" + stem + ".pdf'");
     const size_t at = info.find("Page size:");
     double width = 0;
     double height = 0;
     int turned = 0;
     const size_t rot = info.find("Page rot:");
-    if (at == std::string::npos || std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &width, &height) != 2) {
+    if (at == std::string::npos ||
+        std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &width, &height) != 2) {
         return false;
     }
     if (rot != std::string::npos) {
@@ -77,7 +63,8 @@ bool PageIsLandscape(const std::string& stem)
 int PageImages(const std::string& stem, int page)
 {
     const std::string number = std::to_string(page);
-    const std::string list = Output("pdfimages -list -f " + number + " -l " + number + " '" + stem + ".pdf'");
+    const std::string list =
+        CommandOutput("pdfimages -list -f " + number + " -l " + number + " '" + stem + ".pdf'");
     int lines = 0;
     for (char c : list) {
         lines += c == '\n' ? 1 : 0;
@@ -97,7 +84,8 @@ struct Sheet
 std::string OutputFolder()
 {
     const char* folder = std::getenv("ZANTOBY_TEST_OUTPUT");
-    const std::string chosen = folder != nullptr ? folder : FileSystem::ToNative(PrivateTempFolder::Get()).string();
+    const std::string chosen =
+        folder != nullptr ? folder : FileSystem::ToNative(PrivateTempFolder::Get()).string();
     std::filesystem::create_directories(chosen);
     return chosen;
 }
@@ -112,8 +100,8 @@ class PrintToFileWindowTest : public ::testing::Test
         const CString path = FileSystem::FromNative(stem + ".ps");
         std::filesystem::remove(stem + ".ps");
         bool printed = false;
-        CListPrintRunner::Printer previous =
-            CListPrintRunner::SetPrinter([&](wxWindow* parent, wxPrintout& printout, wxPrintDialogData& data) {
+        CListPrintRunner::Printer previous = CListPrintRunner::SetPrinter(
+            [&](wxWindow* parent, wxPrintout& printout, wxPrintDialogData& data) {
                 if (!FilePrinter::AimAt(data.GetPrintData(), path)) {
                     return false;
                 }
@@ -153,7 +141,8 @@ TEST_F(PrintToFileWindowTest, ListsAndSheetsPrintTextAndPhotosOnEveryPageOnPortr
         EXPECT_GE(listPages, 1) << sheet.name;
         for (int page = 1; page <= listPages; ++page) {
             const std::string text = PageText(list, page);
-            EXPECT_NE(text.find(Cp932::ToUtf8("品名")), std::string::npos) << sheet.name << " page " << page << ": " << text;
+            EXPECT_NE(text.find(Cp932::ToUtf8("品名")), std::string::npos)
+                << sheet.name << " page " << page << ": " << text;
             EXPECT_GE(PageImages(list, page), 1) << sheet.name << " page " << page;
         }
         EXPECT_NE(PageText(list, 1).find(Cp932::ToUtf8(doc.title.view())), std::string::npos) << sheet.name;

@@ -1,4 +1,4 @@
-#include "app/printing/tests/support/CommandOutput.h"
+#include "foundation/tests/support/CommandOutput.h"
 
 #include <cstdio>
 
