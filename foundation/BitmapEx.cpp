@@ -202,7 +202,7 @@ bool DecodeJpeg(JpegDecoder& decoder, FILE* file, int reduction, JpegHeader* hea
 }
 
 // Opens a file that starts like a JPEG (FF D8) at its beginning; false for any other.
-bool OpenJpeg(CFile& file, const CString& path)
+bool OpenJpeg(CFile& file, const CFilePlace& path)
 {
     if (!file.Open(path, CFile::modeRead) || file.GetLength() <= 0) {
         return false;
@@ -461,7 +461,7 @@ bool CBitmapEx::LoadBitmapFile(const CString& path)
     }
 }
 
-bool CBitmapEx::LoadJpeg(const CString& path, int reduction)
+bool CBitmapEx::LoadJpeg(const CFilePlace& path, int reduction)
 {
     try {
         return ReadJpeg(path, reduction);
@@ -471,7 +471,7 @@ bool CBitmapEx::LoadJpeg(const CString& path, int reduction)
     }
 }
 
-bool CBitmapEx::ReadJpeg(const CString& path, int reduction)
+bool CBitmapEx::ReadJpeg(const CFilePlace& path, int reduction)
 {
     if (reduction != 1 && reduction != 2 && reduction != 4 && reduction != 8) {
         return false;
@@ -486,7 +486,7 @@ bool CBitmapEx::ReadJpeg(const CString& path, int reduction)
                                  });
 }
 
-bool CBitmapEx::LoadUprightJpeg(const CString& path, int reduction)
+bool CBitmapEx::LoadUprightJpeg(const CFilePlace& path, int reduction)
 {
     JpegHeader header;
     CBitmapEx photo;
@@ -498,7 +498,7 @@ bool CBitmapEx::LoadUprightJpeg(const CString& path, int reduction)
     return true;
 }
 
-bool CBitmapEx::ReadJpegHeader(const CString& path, JpegHeader& header)
+bool CBitmapEx::ReadJpegHeader(const CFilePlace& path, JpegHeader& header)
 {
     try {
         CFile file;
@@ -546,7 +546,7 @@ bool CBitmapEx::LoadPng(const CString& path)
     }
 }
 
-bool CBitmapEx::SaveJpeg(const CString& path, int quality) const
+bool CBitmapEx::SaveJpeg(const CFilePlace& path, int quality) const
 {
     try {
         return WriteJpeg(path, quality);
@@ -556,7 +556,7 @@ bool CBitmapEx::SaveJpeg(const CString& path, int quality) const
     }
 }
 
-bool CBitmapEx::WriteJpeg(const CString& path, int quality) const
+bool CBitmapEx::WriteJpeg(const CFilePlace& path, int quality) const
 {
     if (IsEmpty()) {
         return false;
