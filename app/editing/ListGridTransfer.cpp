@@ -7,7 +7,6 @@
 #include "list/IListHost.h"
 #include "list/PhotoBatchImport.h"
 #include "list/ZantobyDoc.h"
-#include "platform/FileSystem.h"
 
 #include <algorithm>
 
