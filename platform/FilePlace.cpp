@@ -28,6 +28,23 @@ bool CFilePlace::GetInfo(FileSystem::Info& info) const
     return m_folder != nullptr ? m_folder->GetInfo(m_relative, info) : FileSystem::GetInfo(m_path, info);
 }
 
+CConfinedFolder::Kind CFilePlace::KindOf() const
+{
+    if (m_folder != nullptr) {
+        return m_folder->KindOf(m_relative);
+    }
+    struct stat st
+    {
+    };
+    if (lstat(FileSystem::ToNative(m_path).c_str(), &st) != 0) {
+        return CConfinedFolder::Kind::Missing;
+    }
+    return S_ISLNK(st.st_mode)   ? CConfinedFolder::Kind::Link
+           : S_ISDIR(st.st_mode) ? CConfinedFolder::Kind::Folder
+           : S_ISREG(st.st_mode) ? CConfinedFolder::Kind::File
+                                 : CConfinedFolder::Kind::Other;
+}
+
 bool CFilePlace::Exists() const
 {
     if (m_folder == nullptr) {

@@ -38,6 +38,8 @@ class CFilePlace
     CReplacingWrite BeginReplace() const;
     bool ReplaceContents(std::string_view bytes) const;
     bool GetInfo(FileSystem::Info& info) const;
+    // What lies at the place, a link there not followed.
+    CConfinedFolder::Kind KindOf() const;
     // A file or folder is there (a confined link counts as none).
     bool Exists() const;
     // Removes the file (a link itself, never what it points to).

@@ -406,8 +406,9 @@ void CWebFileCreator::CopyBaseFiles(const CString& previousFolder)
     CopyPreviousFolder(previousFolder);
     // Base files the user may have edited are never replaced; copies that fail are left out.
     auto copy = [&](const char* source, const CString& target) {
-        if (m_output.Root()->KindOf(target) == CConfinedFolder::Kind::Missing) {
-            CopySingleFile(m_baseFolder + "/" + source, m_output.Place(target));
+        if (const CFilePlace place = m_output.Place(target);
+            place.KindOf() == CConfinedFolder::Kind::Missing) {
+            CopySingleFile(m_baseFolder + "/" + source, place);
         }
     };
     WriteIndexPage();
@@ -448,7 +449,7 @@ void CWebFileCreator::WriteIndexPage()
     // once the user has changed it, or when it was there before, it is theirs.
     m_topPage = 0;
     const CFilePlace place = m_output.Place(kTopPage);
-    const CConfinedFolder::Kind kind = m_output.Root()->KindOf(kTopPage);
+    const CConfinedFolder::Kind kind = place.KindOf();
     CString old;
     if (kind != CConfinedFolder::Kind::Missing &&
         (kind != CConfinedFolder::Kind::File || !m_written.Names(kTopPage) ||
@@ -581,7 +582,7 @@ bool CWebFileCreator::AcceptForeignFiles(const std::set<CString>& planned)
     for (const CString& file : planned) {
         // The top page was judged when it was written.
         if (file != kTopPage && !m_written.Names(file) &&
-            m_output.Root()->KindOf(file) == CConfinedFolder::Kind::File) {
+            m_output.Place(file).KindOf() == CConfinedFolder::Kind::File) {
             foreign.push_back(file);
         }
     }
