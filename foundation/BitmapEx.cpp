@@ -213,7 +213,7 @@ bool EndsAfter(std::span<const unsigned char> bytes, size_t scanStart)
 }
 
 // Opens a file that starts like a JPEG (FF D8) at its beginning; false for any other.
-bool OpenJpeg(CFile& file, const CString& path)
+bool OpenJpeg(CFile& file, const CFilePlace& path)
 {
     if (!file.Open(path, CFile::modeRead) || file.GetLength() <= 0) {
         return false;
@@ -472,7 +472,7 @@ bool CBitmapEx::LoadBitmapFile(const CString& path)
     }
 }
 
-bool CBitmapEx::LoadJpeg(const CString& path, int reduction)
+bool CBitmapEx::LoadJpeg(const CFilePlace& path, int reduction)
 {
     try {
         return ReadJpeg(path, reduction);
@@ -482,7 +482,7 @@ bool CBitmapEx::LoadJpeg(const CString& path, int reduction)
     }
 }
 
-bool CBitmapEx::ReadJpeg(const CString& path, int reduction)
+bool CBitmapEx::ReadJpeg(const CFilePlace& path, int reduction)
 {
     if (reduction != 1 && reduction != 2 && reduction != 4 && reduction != 8) {
         return false;
@@ -512,7 +512,7 @@ bool CBitmapEx::LoadJpeg(const JpegFile& file)
     }
 }
 
-bool CBitmapEx::ReadJpegFile(const CString& path, JpegFile& file)
+bool CBitmapEx::ReadJpegFile(const CFilePlace& path, JpegFile& file)
 {
     try {
         CFile input;
@@ -536,7 +536,7 @@ bool CBitmapEx::ReadJpegFile(const CString& path, JpegFile& file)
     }
 }
 
-bool CBitmapEx::LoadUprightJpeg(const CString& path, int reduction)
+bool CBitmapEx::LoadUprightJpeg(const CFilePlace& path, int reduction)
 {
     JpegHeader header;
     CBitmapEx photo;
@@ -548,7 +548,7 @@ bool CBitmapEx::LoadUprightJpeg(const CString& path, int reduction)
     return true;
 }
 
-bool CBitmapEx::ReadJpegHeader(const CString& path, JpegHeader& header)
+bool CBitmapEx::ReadJpegHeader(const CFilePlace& path, JpegHeader& header)
 {
     try {
         CFile file;
@@ -598,7 +598,7 @@ bool CBitmapEx::LoadPng(const CString& path)
     }
 }
 
-bool CBitmapEx::SaveJpeg(const CString& path, int quality) const
+bool CBitmapEx::SaveJpeg(const CFilePlace& path, int quality) const
 {
     try {
         return WriteJpeg(path, quality);
@@ -608,7 +608,7 @@ bool CBitmapEx::SaveJpeg(const CString& path, int quality) const
     }
 }
 
-bool CBitmapEx::WriteJpeg(const CString& path, int quality) const
+bool CBitmapEx::WriteJpeg(const CFilePlace& path, int quality) const
 {
     if (IsEmpty()) {
         return false;

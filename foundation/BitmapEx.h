@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/CString.h"
+#include "platform/FilePlace.h"
 #include "platform/Geometry.h"
 
 #include <memory>
@@ -56,18 +57,18 @@ class CBitmapEx : public Bitmap
     // A JPEG file (it must start with FF D8) as a 24-bit image: gray and CMYK are converted.
     // A reduction of 2, 4 or 8 decodes it at that fraction of its size, which costs a fraction
     // of the time and memory. Refused when the decoded image would exceed kMaxPixels.
-    bool LoadJpeg(const CString& path, int reduction = 1);
+    bool LoadJpeg(const CFilePlace& path, int reduction = 1);
     // As LoadJpeg, but an exception (memory, files) goes to the caller instead of the runtime
     // error box, for work away from the windows' thread.
-    bool ReadJpeg(const CString& path, int reduction = 1);
+    bool ReadJpeg(const CFilePlace& path, int reduction = 1);
     // As LoadJpeg, turned and mirrored as the file's EXIF orientation says: the photo as the
     // camera saw it, as a list shows it.
-    bool LoadUprightJpeg(const CString& path, int reduction = 1);
+    bool LoadUprightJpeg(const CFilePlace& path, int reduction = 1);
     // The size and EXIF orientation of a JPEG file; false when it is no readable JPEG.
-    static bool ReadJpegHeader(const CString& path, JpegHeader& header);
+    static bool ReadJpegHeader(const CFilePlace& path, JpegHeader& header);
     // Reads a JPEG file whole with its header; false when LoadJpeg would refuse it without
     // decoding a pixel: no JPEG, an image that the file ends before, too many pixels.
-    static bool ReadJpegFile(const CString& path, JpegFile& file);
+    static bool ReadJpegFile(const CFilePlace& path, JpegFile& file);
     // Decodes a JPEG file read whole as LoadJpeg decodes it.
     bool LoadJpeg(const JpegFile& file);
     // The largest reduction of 8, 4 and 2 that is at most largest and divides both sides of the
@@ -80,9 +81,9 @@ class CBitmapEx : public Bitmap
     bool LoadPng(const CString& path);
     // Writes the image as a baseline JPEG of the given quality (1-100). The file replaces an
     // old one only when complete. False for an empty image or when the file cannot be written.
-    bool SaveJpeg(const CString& path, int quality) const;
+    bool SaveJpeg(const CFilePlace& path, int quality) const;
     // As SaveJpeg, with exceptions left to the caller as in ReadJpeg.
-    bool WriteJpeg(const CString& path, int quality) const;
+    bool WriteJpeg(const CFilePlace& path, int quality) const;
     // Applies the corrections to every pixel of a true-colour image. False for an empty or
     // indexed image; true without change when all corrections are 0.
     bool AdjustColors(const ColorAdjust& adjust);

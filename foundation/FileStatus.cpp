@@ -3,16 +3,16 @@
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 
-bool GetFileStatus(const CString& path, CFileStatus& status)
+bool GetFileStatus(const CFilePlace& path, CFileStatus& status)
 {
     FileSystem::Info info;
-    if (!FileSystem::GetInfo(path, info)) {
+    if (!path.GetInfo(info)) {
         return false;
     }
     status = CFileStatus();
     status.m_mtime = info.writeTime;
     // A file rewritten through a replacing write is a new file that keeps its first creation.
-    std::time_t kept = info.isDirectory ? 0 : FileSystem::KeptCreationTime(path);
+    std::time_t kept = info.isDirectory ? 0 : FileSystem::KeptCreationTime(path.Path());
     status.m_ctime = kept != 0 ? kept : info.creationTime != 0 ? info.creationTime : info.writeTime;
     status.m_atime = info.accessTime != 0 ? info.accessTime : info.writeTime;
     status.m_size = info.size;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/FilePlace.h"
 
 #include <cstdint>
 #include <ctime>
@@ -18,5 +19,6 @@ struct CFileStatus
 
 // Fills status from the directory entry of path; false when it is not found. A creation or
 // last-access time the file system does not give is taken from the last write; a file that
-// replacing writes made anew keeps the creation time of the first.
-bool GetFileStatus(const CString& path, CFileStatus& status);
+// replacing writes made anew keeps the creation time of the first. A confined place tells
+// nothing of a link.
+bool GetFileStatus(const CFilePlace& path, CFileStatus& status);

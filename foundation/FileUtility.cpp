@@ -10,7 +10,9 @@
 #include "platform/UnmappableChars.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,43 +141,45 @@ bool IsLink(const fs::path& path)
     return fs::is_symlink(fs::symlink_status(path, error));
 }
 
-// Copies one file to target through a file beside it, so an existing target is replaced whole.
-bool CopyOneFile(const fs::path& source, const fs::path& target)
+// Copies the file open as in (which it closes) into a replacing write and commits it, so an
+// existing target is replaced whole.
+bool CopyInto(int in, CReplacingWrite out)
 {
-    FILE* in = std::fopen(source.c_str(), "rb");
-    if (in == nullptr) {
+    if (in < 0 || !out.IsOpen()) {
+        if (in >= 0) {
+            const int saved = errno;
+            close(in);
+            errno = saved;
+        }
         return false;
     }
-    CString targetPath = FileSystem::FromNative(target);
-    CString tempPath;
-    FILE* out = FileSystem::CreateBeside(targetPath, false, tempPath);
-    if (out == nullptr) {
-        std::fclose(in);
-        return false;
-    }
-    // The kernel copies within its page cache where it can; otherwise the bytes pass through.
+    // The kernel copies within its page cache where it can; otherwise the bytes pass through,
+    // on from where it stopped.
     bool copied = false;
     for (;;) {
-        const ssize_t sent =
-            copy_file_range(fileno(in), nullptr, fileno(out), nullptr, std::size_t{1} << 30, 0);
+        const ssize_t sent = copy_file_range(in, nullptr, out.Descriptor(), nullptr, std::size_t{1} << 30, 0);
         if (sent <= 0) {
             copied = sent == 0;
             break;
         }
     }
-    char buffer[1 << 16];
     bool ok = true;
-    size_t got;
-    while (!copied && ok && (got = std::fread(buffer, 1, sizeof(buffer), in)) > 0) {
-        ok = std::fwrite(buffer, 1, got, out) == got;
+    char buffer[1 << 16];
+    while (!copied && ok) {
+        const ssize_t got = read(in, buffer, sizeof(buffer));
+        if (got == 0) {
+            break;
+        }
+        ok = got > 0 ? out.Write(std::string_view(buffer, static_cast<size_t>(got))) : errno == EINTR;
     }
-    ok = ok && !std::ferror(in);
-    std::fclose(in);
+    const int saved = errno;
+    close(in);
+    errno = saved;
     if (!ok) {
-        FileSystem::AbandonReplace(out, tempPath);
+        out.Abandon();
         return false;
     }
-    return FileSystem::CommitReplace(out, tempPath, targetPath);
+    return out.Commit();
 }
 
 // Copies a file or a folder tree to target (the new path itself, not its parent). Links are
@@ -192,7 +196,7 @@ bool CopyTree(const fs::path& source, const fs::path& target)
         return !error;
     }
     if (!fs::is_directory(source, error)) {
-        return CopyOneFile(source, target);
+        return CopyInto(open(source.c_str(), O_RDONLY | O_CLOEXEC), FileSystem::BeginReplace(target));
     }
     fs::create_directories(target, error);
     if (error) {
@@ -360,9 +364,10 @@ bool CopyFiles(const CString& source, const CString& target)
     return ok;
 }
 
-bool CopySingleFile(const CString& source, const CString& target)
+bool CopySingleFile(const CFilePlace& source, const CFilePlace& target)
 {
-    return CopyOneFile(FileSystem::ToNative(source), FileSystem::ToNative(target));
+    const int in = source.Open(O_RDONLY);
+    return in >= 0 && CopyInto(in, target.BeginReplace());
 }
 
 bool MovePath(const CString& source, const CString& target)

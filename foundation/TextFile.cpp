@@ -16,7 +16,7 @@ void CTextFile::WriteFormat(const char* pattern, ...)
     WriteString(text);
 }
 
-std::unique_ptr<char[]> ReadTextFileAlloc(const CString& path, unsigned flags)
+std::unique_ptr<char[]> ReadTextFileAlloc(const CFilePlace& path, unsigned flags)
 {
     CTextFile file;
     if (!file.Open(path, flags)) {
@@ -39,7 +39,7 @@ std::unique_ptr<char[]> ReadTextFileAlloc(const CString& path, unsigned flags)
     return buffer;
 }
 
-bool ReadTextFile(CString& text, const CString& path, unsigned flags)
+bool ReadTextFile(CString& text, const CFilePlace& path, unsigned flags)
 {
     auto buffer = ReadTextFileAlloc(path, flags);
     if (!buffer) {
@@ -49,15 +49,15 @@ bool ReadTextFile(CString& text, const CString& path, unsigned flags)
     return true;
 }
 
-bool WriteTextFile(const CString& path, unsigned flags, const CString& text)
+bool WriteTextFile(const CFilePlace& path, unsigned flags, const CString& text)
 {
-    // A new file in the old one's place goes in whole, with one write.
+    // A new file in the old one's place goes in whole, with one write; a device or a pipe the
+    // user named is written in place.
     const bool replacing = (flags & CFile::modeCreate) != 0 && (flags & CFile::modeNoTruncate) == 0 &&
                            (flags & (CFile::modeWrite | CFile::modeReadWrite)) != 0;
-    if (const CString target = replacing ? FileSystem::ReplaceTarget(path) : CString(); !target.IsEmpty()) {
-        return (flags & CFile::typeBinary) != 0
-                   ? FileSystem::ReplaceContents(target, text.view())
-                   : FileSystem::ReplaceContents(target, CStdioFile::ToDiskText(text.view()));
+    if (replacing && (path.IsConfined() || !FileSystem::ReplaceTarget(path.Path()).IsEmpty())) {
+        return (flags & CFile::typeBinary) != 0 ? path.ReplaceContents(text.view())
+                                                : path.ReplaceContents(CStdioFile::ToDiskText(text.view()));
     }
     CTextFile file;
     if (!file.Open(path, flags)) {

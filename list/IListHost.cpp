@@ -42,3 +42,14 @@ int IListHost::RunCheckListDialog(InputCheckSwitches&)
 {
     return IDCANCEL;
 }
+
+bool IListHost::AcceptChosenFolder(FolderUse use, const CString& folder, bool broughtByList)
+{
+    const int question = use == FolderUse::Web ? 21205 : 20503;
+    if (broughtByList && !IsChosenFolder(use, folder) &&
+        AskMessage(question, MB_YESNO, folder.GetString()) != IDYES) {
+        return false;
+    }
+    RememberChosenFolder(use, folder);
+    return true;
+}

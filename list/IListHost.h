@@ -55,6 +55,21 @@ class IListHost
     virtual bool GetAutoView() = 0;
     virtual bool GetAutoBackup() = 0;
     virtual bool GetAutoCheck() = 0;
+    // Folders outside a list's own folder that the user chose on this account for Web output or
+    // backups: typed or picked in the dialog, or confirmed once when a list named them. A folder
+    // a list names is used without asking only when it is one of them. Kept in the user's
+    // settings, never in a list.
+    enum class FolderUse
+    {
+        Web,
+        Backup
+    };
+    virtual bool IsChosenFolder(FolderUse use, const CString& folder) = 0;
+    virtual void RememberChosenFolder(FolderUse use, const CString& folder) = 0;
+    // Whether such a folder may be used: one the user typed or picked now (it is not the one the
+    // list brought), chose before, or confirms now (question 21205 or 20503, which names it and
+    // says that the list brought it). The choice is remembered; no leaves the folder untouched.
+    bool AcceptChosenFolder(FolderUse use, const CString& folder, bool broughtByList);
 
     // The main frame's control bars for a mode (1: list), and its list toolbar flag.
     virtual void RefreshListFrames(int mode) = 0;

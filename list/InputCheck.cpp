@@ -2,6 +2,7 @@
 
 #include "list/IListHost.h"
 #include "list/IListView.h"
+#include "list/ListPhotoFolder.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -100,6 +101,7 @@ int CInputCheck::FlagErrorRows(const InputCheckSwitches& switches)
         FlagDuplicates();
     }
     bool characters = switches.gaiji || switches.special || switches.kana;
+    const CListPhotoFolder photos(m_doc);
     int count = 0;
     for (int index = 0; index < m_doc.RowReach(); ++index) {
         const ProductRecord& row = m_doc.GetRow(index);
@@ -109,7 +111,7 @@ int CInputCheck::FlagErrorRows(const InputCheckSwitches& switches)
         if (!m_flagged[index]) {
             m_flagged[index] = (switches.required && FailsRequired(row)) ||
                                (characters && FailsCharacters(row, switches)) ||
-                               (switches.files && FailsPhotoFiles(row));
+                               (switches.files && FailsPhotoFiles(row, photos));
         }
         count += m_flagged[index] ? 1 : 0;
     }
@@ -202,17 +204,17 @@ bool CInputCheck::FailsCharacters(const ProductRecord& row, const InputCheckSwit
     return false;
 }
 
-bool CInputCheck::FailsPhotoFiles(const ProductRecord& row) const
+bool CInputCheck::FailsPhotoFiles(const ProductRecord& row, const CListPhotoFolder& photos) const
 {
-    auto missing = [](const CString& path) {
-        FileSystem::Info info;
-        return path.IsEmpty() || !FileSystem::GetInfo(path, info) || info.isDirectory;
-    };
     for (int i = 0; i < row.photoCount && i < kMaxPhotosPerRow; ++i) {
-        int slot = row.photos[i];
-        if (missing(m_doc.GetOriginalPhotoPath(slot)) || missing(m_doc.GetMiddlePhotoPath(slot)) ||
-            missing(m_doc.GetThumbnailPath(slot))) {
-            return true;
+        const int slot = row.photos[i];
+        const bool flat = slot >= 0 && slot < kMaxPhotos && m_doc.GetPhoto(slot).flatFiles;
+        for (auto kind : {CListPhotos::kOriginal, CListPhotos::kStandard, CListPhotos::kThumbnail}) {
+            const CFilePlace file = photos.Place(slot, kind, flat);
+            FileSystem::Info info;
+            if (file.IsEmpty() || !file.GetInfo(info) || info.isDirectory) {
+                return true;
+            }
         }
     }
     return false;

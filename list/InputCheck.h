@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class CListPhotoFolder;
 class CZantobyDoc;
 class ColumnRecord;
 class ProductRecord;
@@ -29,7 +30,8 @@ class CInputCheck
     void FlagDuplicates();
     bool FailsRequired(const ProductRecord& row) const;
     bool FailsCharacters(const ProductRecord& row, const InputCheckSwitches& switches) const;
-    bool FailsPhotoFiles(const ProductRecord& row) const;
+    // A photo of the row lacks one of its files; a link there counts as none.
+    bool FailsPhotoFiles(const ProductRecord& row, const CListPhotoFolder& photos) const;
     void ShowFlaggedRows();
 
     CZantobyDoc& m_doc;

@@ -1,6 +1,10 @@
 #include "list/ListFileNames.h"
 
 #include "foundation/PathName.h"
+#include "platform/Cp932.h"
+
+#include <climits>
+#include <string>
 
 #include <string_view>
 
@@ -46,6 +50,13 @@ bool CListFileNames::IsFolderPath(const CString& path)
     return true;
 }
 
+bool CListFileNames::FitsFileSystem(const CString& name)
+{
+    bool lossless = true;
+    const std::string native = Cp932::ToUtf8(name.view(), &lossless);
+    return lossless && native.size() <= NAME_MAX && native.find('\0') == std::string::npos;
+}
+
 CString CListFileNames::StandardPhotoFolderName(const CString& listPath)
 {
     return "Photo-" + GetBaseNameOfPath(listPath);
@@ -53,7 +64,9 @@ CString CListFileNames::StandardPhotoFolderName(const CString& listPath)
 
 CString CListFileNames::PhotoFolderNameToFollow(const CString& stored, const CString& listPath)
 {
-    return stored.IsEmpty() || IsFolderName(stored) ? stored : StandardPhotoFolderName(listPath);
+    return stored.IsEmpty() || (IsFolderName(stored) && FitsFileSystem(stored))
+               ? stored
+               : StandardPhotoFolderName(listPath);
 }
 
 CString CListFileNames::ResolveWebFolder(const CString& stored, const CString& listFolder)

@@ -15,13 +15,17 @@ class CListFileNames
     static bool IsPlainName(const CString& name);
     // A folder beside the list: one name, neither "." nor "..", with no "/".
     static bool IsFolderName(const CString& name);
+    // A name the file system can hold: not longer than a file name can be, and every character
+    // one the system's names can carry (another would name another file).
+    static bool FitsFileSystem(const CString& name);
     // A folder given whole: absolute, with no ".", ".." or empty part.
     static bool IsFolderPath(const CString& path);
 
     // The photo folder's name of a list saved under path: "Photo-" and the file's base name.
     static CString StandardPhotoFolderName(const CString& listPath);
     // The photo folder's name that the program uses for a stored one: the stored name unless
-    // it leads out of the list's folder (empty: the list's folder itself, as old lists have it).
+    // it leads out of the list's folder or the file system cannot hold it (empty: the list's
+    // folder itself, as old lists have it).
     static CString PhotoFolderNameToFollow(const CString& stored, const CString& listPath);
     // The Web folder a stored setting means, for a list in listFolder.
     static CString ResolveWebFolder(const CString& stored, const CString& listFolder);

@@ -13,6 +13,7 @@
 #include "list/reading/ListPhotoRepair.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "platform/LinksMet.h"
 
 #include <exception>
 #include <string>
@@ -56,6 +57,8 @@ bool CListFileReader::Read(const CString& path, int flags)
         IListHost& host;
         ~ClearProgress() { host.ClearProgressText(); }
     } clearProgress{host};
+    // The list's photo folder is read without following its links; the first met is named.
+    CLinksMet links;
 
     if (flags & ReadSettings) {
         m_doc.listFolder = GetFolderOfPath(m_path);
@@ -140,7 +143,7 @@ bool CListFileReader::Read(const CString& path, int flags)
         return false;
     }
     if (flags & ReadRows) {
-        m_doc.folderIdentity.Remember(m_doc.listFolder, m_doc.listFolder + "/" + m_doc.photoFolderName);
+        m_doc.folderIdentity.Remember(m_doc.listFolder, m_doc.photoFolderName);
     }
     if ((flags & ReadRows) && newer) {
         host.ShowWarningMessage(30218, 0, path.GetString(), m_line.version, host.GetVersionNumber());
@@ -153,6 +156,9 @@ bool CListFileReader::Read(const CString& path, int flags)
             details += repair + "\n";
         }
         host.ShowWarningMessage(30217, 0, path.GetString(), details.GetString());
+    }
+    if (const CString link = links.First(); (flags & ReadRows) && !link.IsEmpty()) {
+        host.ShowWarningMessage(30222, 0, link.GetString());
     }
     return true;
 }

@@ -1,17 +1,28 @@
 #include "list/ListFolderIdentity.h"
 
+#include "platform/ConfinedFolder.h"
 #include "platform/FileSystem.h"
 
-void CListFolderIdentity::Remember(const CString& listFolder, const CString& photoFolder)
+namespace {
+
+bool HasPhotoFolder(const CString& listFolder, const CString& photoFolderName)
+{
+    return photoFolderName.IsEmpty() ||
+           CConfinedFolder::Open(listFolder)->KindOf(photoFolderName) == CConfinedFolder::Kind::Folder;
+}
+
+} // namespace
+
+void CListFolderIdentity::Remember(const CString& listFolder, const CString& photoFolderName)
 {
     FileSystem::Info info;
     m_known = FileSystem::GetInfo(listFolder, info) && info.isDirectory;
     m_device = info.device;
     m_inode = info.inode;
-    m_photoFolderPresent = m_known && FileSystem::IsDirectory(photoFolder);
+    m_photoFolderPresent = m_known && HasPhotoFolder(listFolder, photoFolderName);
 }
 
-CString CListFolderIdentity::Check(const CString& listFolder, const CString& photoFolder) const
+CString CListFolderIdentity::Check(const CString& listFolder, const CString& photoFolderName) const
 {
     if (!m_known) {
         return CString();
@@ -24,8 +35,8 @@ CString CListFolderIdentity::Check(const CString& listFolder, const CString& pho
     if (!info.isDirectory || info.device != m_device || info.inode != m_inode) {
         return "ﾘｽﾄを開いた時のﾌｫﾙﾀﾞではなくなっています(ﾈｯﾄﾜｰｸﾌｫﾙﾀﾞやﾃﾞｨｽｸが外された可能性があります)";
     }
-    if (m_photoFolderPresent && !FileSystem::IsDirectory(photoFolder)) {
-        return "写真保存用ﾌｫﾙﾀﾞ[" + photoFolder + "]がなくなっています";
+    if (m_photoFolderPresent && !HasPhotoFolder(listFolder, photoFolderName)) {
+        return "写真保存用ﾌｫﾙﾀﾞ[" + listFolder + "/" + photoFolderName + "]がなくなっています";
     }
     return CString();
 }

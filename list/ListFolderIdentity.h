@@ -10,12 +10,13 @@
 class CListFolderIdentity
 {
   public:
-    // Takes note of the list's folder and of whether its photo folder is there.
-    void Remember(const CString& listFolder, const CString& photoFolder);
+    // Takes note of the list's folder and of whether its photo folder (named inside it, a link
+    // not counting) is there.
+    void Remember(const CString& listFolder, const CString& photoFolderName);
     void Forget() { m_known = false; }
     // Empty while the folder is the one remembered (or none was, or none is there), else the
     // reason in Japanese.
-    CString Check(const CString& listFolder, const CString& photoFolder) const;
+    CString Check(const CString& listFolder, const CString& photoFolderName) const;
 
   private:
     bool m_known = false;

@@ -5,10 +5,8 @@
 #include "list/PhotoRegistration.h"
 #include "list/ZantobyDoc.h"
 #include "list/drawing/DrawingData.h"
-#include "platform/FileSystem.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string_view>
@@ -18,12 +16,6 @@ namespace {
 bool IsPhotoIndex(int slot)
 {
     return slot >= 0 && slot < kMaxPhotos;
-}
-
-void RemoveFile(const CString& path)
-{
-    std::error_code error;
-    std::filesystem::remove(FileSystem::ToNative(path), error);
 }
 
 } // namespace
@@ -91,7 +83,7 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
     return true;
 }
 
-int CListPhotos::ImportPhotoImage(const CString& source, int slot, const CString& drawing, int rotation)
+int CListPhotos::ImportPhotoImage(const CFilePlace& source, int slot, const CFilePlace& drawing, int rotation)
 {
     CPhotoRegistration registration(m_doc.Host().GetVersionString());
     if (!PrepareRegistration(source, slot, drawing, rotation, registration)) {
@@ -101,8 +93,8 @@ int CListPhotos::ImportPhotoImage(const CString& source, int slot, const CString
     return FinishRegistration(registration);
 }
 
-bool CListPhotos::PrepareRegistration(const CString& source, int slot, const CString& drawing, int rotation,
-                                      CPhotoRegistration& registration)
+bool CListPhotos::PrepareRegistration(const CFilePlace& source, int slot, const CFilePlace& drawing,
+                                      int rotation, CPhotoRegistration& registration)
 {
     registration.takenSlot = false;
     if (!source.IsEmpty()) {
@@ -128,11 +120,12 @@ bool CListPhotos::PrepareRegistration(const CString& source, int slot, const CSt
     registration.source = source;
     registration.drawingSource = drawing;
     registration.rotation = rotation;
-    registration.originalPath = PathOf(slot, kOriginal, flat);
-    registration.drawingPath = PathOf(slot, kDrawing, flat);
-    registration.otherDrawingPath = PathOf(slot, kDrawing, !flat);
-    registration.standardPath = PathOf(slot, kStandard, flat);
-    registration.thumbnailPath = PathOf(slot, kThumbnail, flat);
+    const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
+    registration.originalPath = PlaceOf(root, slot, kOriginal, flat);
+    registration.drawingPath = PlaceOf(root, slot, kDrawing, flat);
+    registration.otherDrawingPath = PlaceOf(root, slot, kDrawing, !flat);
+    registration.standardPath = PlaceOf(root, slot, kStandard, flat);
+    registration.thumbnailPath = PlaceOf(root, slot, kThumbnail, flat);
     registration.sizes = m_doc.photoSizes;
     return true;
 }
@@ -188,8 +181,9 @@ void CListPhotos::AbandonRegistration(const CPhotoRegistration& registration)
 
 void CListPhotos::GiveBack(int slot)
 {
+    const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
     for (FileKind kind : {kOriginal, kStandard, kThumbnail, kDrawing}) {
-        RemoveFile(PathOf(slot, kind, true));
+        PlaceOf(root, slot, kind, true).Remove();
     }
     m_doc.GetPhoto(slot).Reset();
 }
@@ -199,9 +193,11 @@ namespace {
 const char* const kSubfolders[] = {"org", "m", "s", "draw"};
 const char* const kEndings[] = {".jpg", "m.jpg", "s.jpg", ".drw"};
 
-// A photo file's name in either layout: four digits and the ending of its kind.
-bool IsPhotoFileName(std::string_view name)
+} // namespace
+
+bool CListPhotos::IsPhotoFileName(std::string_view name)
 {
+    // Four digits and the ending of a kind, in either layout.
     if (name.size() < 5 || !std::all_of(name.begin(), name.begin() + 4, [](char ch) { return ch >= '0' && ch <= '9'; })) {
         return false;
     }
@@ -209,75 +205,103 @@ bool IsPhotoFileName(std::string_view name)
     return std::any_of(std::begin(kEndings), std::end(kEndings), [ending](const char* kind) { return ending == kind; });
 }
 
-} // namespace
+const char* CListPhotos::SubfolderOf(FileKind kind)
+{
+    return kSubfolders[kind];
+}
+
+CString CListPhotos::FileNameOf(int slot, FileKind kind)
+{
+    CString name;
+    if (!IsPhotoIndex(slot)) {
+        return name;
+    }
+    // Opening a list looks for several files of every photo: the name is put together without a
+    // format call, from the slot's four digits.
+    static_assert(kMaxPhotos <= 10000);
+    const char number[] = {static_cast<char>('0' + slot / 1000), static_cast<char>('0' + slot / 100 % 10),
+                           static_cast<char>('0' + slot / 10 % 10), static_cast<char>('0' + slot % 10), '\0'};
+    name += number;
+    name += kEndings[kind];
+    return name;
+}
 
 void CListPhotos::MakeSubfolders() const
 {
-    const CString folder = m_doc.listFolder + "/" + m_doc.photoFolderName;
-    if (!FileSystem::IsDirectory(folder)) {
+    const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
+    const CString& folder = m_doc.photoFolderName;
+    if (folder.IsEmpty() ? !root->IsOpen() : root->KindOf(folder) != CConfinedFolder::Kind::Folder) {
         return;
     }
-    for (const char* sub : kSubfolders) {
-        FileSystem::CreateFolder(folder + "/" + sub);
+    for (FileKind kind : {kOriginal, kStandard, kThumbnail, kDrawing}) {
+        root->MakeFolder(RelativeFolderOf(kind, false));
     }
 }
 
 void CListPhotos::RemoveWriteLeftovers() const
 {
-    const CString folder = m_doc.listFolder + "/" + m_doc.photoFolderName;
-    FileSystem::RemoveReplaceLeftoversIn(folder, IsPhotoFileName);
-    for (const char* sub : kSubfolders) {
-        FileSystem::RemoveReplaceLeftoversIn(folder + "/" + sub, IsPhotoFileName);
+    const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
+    root->RemoveReplaceLeftovers(m_doc.photoFolderName, IsPhotoFileName);
+    for (FileKind kind : {kOriginal, kStandard, kThumbnail, kDrawing}) {
+        root->RemoveReplaceLeftovers(RelativeFolderOf(kind, false), IsPhotoFileName);
     }
 }
 
-CString CListPhotos::PathOf(int slot, FileKind kind, bool flat) const
+CString CListPhotos::RelativeFolderOf(FileKind kind, bool flat) const
 {
-    CString path;
-    if (!IsPhotoIndex(slot)) {
-        return path;
+    const CString& folder = m_doc.photoFolderName;
+    if (flat) {
+        return folder;
     }
-    // Opening a list looks for several files of every photo: the path is put together without a
-    // format call, from the slot's four digits.
-    static_assert(kMaxPhotos <= 10000);
-    const char number[] = {static_cast<char>('0' + slot / 1000), static_cast<char>('0' + slot / 100 % 10),
-                           static_cast<char>('0' + slot / 10 % 10), static_cast<char>('0' + slot % 10), '\0'};
-    path += m_doc.listFolder.GetString();
-    path += '/';
-    path += m_doc.photoFolderName.GetString();
-    path += '/';
-    if (!flat) {
-        path += kSubfolders[kind];
+    return folder.IsEmpty() ? CString(kSubfolders[kind]) : folder + "/" + kSubfolders[kind];
+}
+
+CString CListPhotos::RelativePathOf(int slot, FileKind kind, bool flat) const
+{
+    if (!IsPhotoIndex(slot)) {
+        return CString();
+    }
+    CString path = RelativeFolderOf(kind, flat);
+    if (!path.IsEmpty()) {
         path += '/';
     }
-    path += number;
-    path += kEndings[kind];
+    path += FileNameOf(slot, kind).GetString();
     return path;
 }
 
-CString CListPhotos::PathOf(int slot, FileKind kind) const
+CFilePlace CListPhotos::PlaceOf(const CConfinedFolder::Ptr& root, int slot, FileKind kind, bool flat) const
 {
-    return PathOf(slot, kind, IsPhotoIndex(slot) && m_doc.GetPhoto(slot).flatFiles);
+    return IsPhotoIndex(slot) ? CFilePlace(root, RelativePathOf(slot, kind, flat)) : CFilePlace();
 }
 
-CString CListPhotos::GetOriginalPhotoPath(int slot) const
+CFilePlace CListPhotos::PlaceOf(int slot, FileKind kind, bool flat) const
 {
-    return PathOf(slot, kOriginal);
+    return IsPhotoIndex(slot) ? PlaceOf(m_doc.OpenListFolder(), slot, kind, flat) : CFilePlace();
 }
 
-CString CListPhotos::GetMiddlePhotoPath(int slot) const
+CFilePlace CListPhotos::PlaceOf(int slot, FileKind kind) const
 {
-    return PathOf(slot, kStandard);
+    return PlaceOf(slot, kind, IsPhotoIndex(slot) && m_doc.GetPhoto(slot).flatFiles);
 }
 
-CString CListPhotos::GetThumbnailPath(int slot) const
+CFilePlace CListPhotos::GetOriginalPhotoPath(int slot) const
 {
-    return PathOf(slot, kThumbnail);
+    return PlaceOf(slot, kOriginal);
 }
 
-CString CListPhotos::GetDrawingPath(int slot) const
+CFilePlace CListPhotos::GetMiddlePhotoPath(int slot) const
 {
-    return PathOf(slot, kDrawing);
+    return PlaceOf(slot, kStandard);
+}
+
+CFilePlace CListPhotos::GetThumbnailPath(int slot) const
+{
+    return PlaceOf(slot, kThumbnail);
+}
+
+CFilePlace CListPhotos::GetDrawingPath(int slot) const
+{
+    return PlaceOf(slot, kDrawing);
 }
 
 CBitmapEx* CListPhotos::GetThumbnailBitmap(int slot)

@@ -3,7 +3,11 @@
 #include "foundation/BitmapEx.h"
 #include "list/ListDrawingHost.h"
 #include "platform/CString.h"
+#include "platform/ConfinedFolder.h"
+#include "platform/FilePlace.h"
 #include "platform/Geometry.h"
+
+#include <string_view>
 
 class CPhotoRegistration;
 class CZantobyDoc;
@@ -24,12 +28,12 @@ class CListPhotos
     // the drawing file when one is named; then renders the standard and thumbnail JPEGs, turned
     // first by rotation quarter turns (1 left, -1 right). The slot, or -1 on failure; a slot this
     // call took is given back when it fails, any other is kept.
-    int ImportPhotoImage(const CString& source, int slot, const CString& drawing, int rotation);
+    int ImportPhotoImage(const CFilePlace& source, int slot, const CFilePlace& drawing, int rotation);
     // ImportPhotoImage in three steps, so that the middle one can run on another thread while
     // the list goes on: Prepare takes the slot as ImportPhotoImage does (false when there is
     // none), the registration's Run makes the files, Finish takes the outcome into the list and
     // returns the slot, or -1 after the failure was reported and a slot taken was given back.
-    bool PrepareRegistration(const CString& source, int slot, const CString& drawing, int rotation,
+    bool PrepareRegistration(const CFilePlace& source, int slot, const CFilePlace& drawing, int rotation,
                              CPhotoRegistration& registration);
     int FinishRegistration(CPhotoRegistration& registration);
     // Gives back the slot a prepared registration took, with what it made, without a word.
@@ -42,16 +46,30 @@ class CListPhotos
         kThumbnail,
         kDrawing
     };
-    // One file of a slot in the layout asked for: directly in the photo folder (flat) or in its
-    // subfolder; empty for a slot outside 0..9,999.
-    CString PathOf(int slot, FileKind kind, bool flat) const;
+    // The name of a slot's file of a kind ("0012m.jpg"), and the subfolder of the photo folder
+    // that holds the kind.
+    static CString FileNameOf(int slot, FileKind kind);
+    static const char* SubfolderOf(FileKind kind);
+    // Whether a name is that of a photo file of any slot and kind.
+    static bool IsPhotoFileName(std::string_view name);
+    // The folder of a kind's files relative to the list's folder: the photo folder itself (flat;
+    // empty when that is the list's folder, as in old lists) or its subfolder.
+    CString RelativeFolderOf(FileKind kind, bool flat) const;
+    // One file of a slot relative to the list's folder, in the layout asked for: directly in the
+    // photo folder (flat) or in its subfolder; empty for a slot outside 0..9,999.
+    CString RelativePathOf(int slot, FileKind kind, bool flat) const;
+    // That file beneath the list's folder open as root, so that no link inside it is followed;
+    // empty for a slot outside 0..9,999.
+    CFilePlace PlaceOf(const CConfinedFolder::Ptr& root, int slot, FileKind kind, bool flat) const;
+    // The same beneath the list's folder opened now.
+    CFilePlace PlaceOf(int slot, FileKind kind, bool flat) const;
 
     // The four files of a slot, directly in the photo folder while the slot's files are flat;
     // empty for a slot outside 0..9,999.
-    CString GetOriginalPhotoPath(int slot) const;
-    CString GetMiddlePhotoPath(int slot) const;
-    CString GetThumbnailPath(int slot) const;
-    CString GetDrawingPath(int slot) const;
+    CFilePlace GetOriginalPhotoPath(int slot) const;
+    CFilePlace GetMiddlePhotoPath(int slot) const;
+    CFilePlace GetThumbnailPath(int slot) const;
+    CFilePlace GetDrawingPath(int slot) const;
 
     // Makes the photo folder's subfolders that are missing (tools that drop empty folders may
     // have taken one away), when the photo folder is there.
@@ -65,7 +83,7 @@ class CListPhotos
     CBitmapEx* GetThumbnailBitmap(int slot);
 
   private:
-    CString PathOf(int slot, FileKind kind) const;
+    CFilePlace PlaceOf(int slot, FileKind kind) const;
     // Frees a slot that a failed registration took, with the files it left.
     void GiveBack(int slot);
 

@@ -3,6 +3,7 @@
 #include "foundation/FileStatus.h"
 #include "foundation/Number.h"
 #include "list/IListHost.h"
+#include "list/ListPhotoFolder.h"
 #include "list/ZantobyDoc.h"
 
 #include <ctime>
@@ -48,6 +49,7 @@ void CListProperties::Collect(CZantobyDoc& doc)
 
     // Sizes add up in 64 bits: the photos of a large list pass 2 GB.
     IListHost& host = doc.Host();
+    const CListPhotoFolder folder(doc);
     int photoCount = 0;
     std::int64_t total = 0;
     for (int slot = 0; slot < doc.PhotoReach(); ++slot) {
@@ -55,11 +57,11 @@ void CListProperties::Collect(CZantobyDoc& doc)
             continue;
         }
         ++photoCount;
-        for (const CString& file :
-             {doc.GetOriginalPhotoPath(slot), doc.GetMiddlePhotoPath(slot), doc.GetThumbnailPath(slot)}) {
-            CFileStatus photoStatus;
-            if (GetFileStatus(file, photoStatus)) {
-                total += photoStatus.m_size;
+        const bool flat = doc.GetPhoto(slot).flatFiles;
+        for (auto kind : {CListPhotos::kOriginal, CListPhotos::kStandard, CListPhotos::kThumbnail}) {
+            FileSystem::Info info;
+            if (folder.Place(slot, kind, flat).GetInfo(info)) {
+                total += info.size;
             }
         }
         if (photoCount % 10 == 0) {

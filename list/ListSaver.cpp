@@ -11,13 +11,14 @@
 #include "list/ZantobyDoc.h"
 #include "platform/FileException.h"
 #include "platform/FileSystem.h"
+#include "platform/LinksMet.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <exception>
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -34,14 +35,6 @@ std::time_t TwoDaysBeforeToday()
     day.tm_mday -= 2;
     day.tm_isdst = -1;
     return std::mktime(&day);
-}
-
-// A file moved aside is kept for two days from now, not from when the photo was taken in.
-void TouchNow(const CString& path)
-{
-    std::error_code error;
-    std::filesystem::last_write_time(FileSystem::ToNative(path),
-                                     std::filesystem::file_time_type::clock::now(), error);
 }
 
 } // namespace
@@ -145,9 +138,8 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     }
     // A share that went away leaves its empty mount point at the list's path.
     const bool ownFolder = GetFolderOfPath(FileSystem::GetFullPath(path)) == m_doc.listFolder;
-    const CString photoFolder = m_doc.listFolder + "/" + m_doc.photoFolderName;
     if (ownFolder) {
-        const CString changed = m_doc.folderIdentity.Check(m_doc.listFolder, photoFolder);
+        const CString changed = m_doc.folderIdentity.Check(m_doc.listFolder, m_doc.photoFolderName);
         if (!changed.IsEmpty()) {
             host.ShowWarningMessage(30220, 0, m_doc.listFolder.GetString(), changed.GetString());
             return false;
@@ -155,6 +147,9 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     }
     bool written = false;
     std::vector<UnusedPhoto> unused;
+    // The photo folder's links are never followed; the first met is named when the save ends.
+    CLinksMet links;
+    const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
     try {
         if (m_doc.sample && m_doc.IsModified() && host.AskMessage(20209, MB_OKCANCEL) != IDOK) {
             return false;
@@ -167,7 +162,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
             // what a save killed while moving them left half-written goes first.
             host.SetProgressText("JPEG写真ﾃﾞｰﾀを保存中");
             m_doc.RemovePhotoWriteLeftovers();
-            if (MoveLoosePhotos()) {
+            if (MoveLoosePhotos(root)) {
                 if (!keepViews) {
                     m_doc.UpdateAllViews(nullptr, kHintStoreSplitter);
                 }
@@ -176,10 +171,10 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
                 if (CListFileWriter(m_doc).Write(path)) {
                     written = true;
                     if (ownFolder) {
-                        m_doc.folderIdentity.Remember(m_doc.listFolder, photoFolder);
+                        m_doc.folderIdentity.Remember(m_doc.listFolder, m_doc.photoFolderName);
                     }
                     // The old file may have named them until now.
-                    SetAsidePhotoFiles(unused);
+                    SetAsidePhotoFiles(root, unused);
                     m_doc.DeleteUndoFiles(0);
                     if (m_doc.IsModified()) {
                         m_doc.savedChanges = true;
@@ -203,19 +198,20 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
         RestorePhotos(unused);
     }
     host.ClearProgressText();
+    if (const CString link = links.First(); !link.IsEmpty()) {
+        host.ShowWarningMessage(30222, 0, link.GetString());
+    }
     return written;
 }
 
-bool CListSaver::CopyPhotoFile(const CString& source, const CString& target)
-{
-    return CopyOrAsk(source, target) != CopyResult::Stop;
-}
-
-CListSaver::CopyResult CListSaver::CopyOrAsk(const CString& source, const CString& target)
+CListSaver::CopyResult CListSaver::CopyOrAsk(const CFilePlace& source, const CFilePlace& target)
 {
     errno = 0;
     if (CopySingleFile(source, target)) {
         return CopyResult::Copied;
+    }
+    if (errno == ELOOP) {
+        return CopyResult::Skipped;
     }
     CString reason = CAppBase::GetLastErrorText();
     return m_doc.Host().AskMessage(20206, MB_YESNO, reason.GetString()) == IDYES ? CopyResult::Stop
@@ -316,6 +312,7 @@ std::vector<CListSaver::UnusedPhoto> CListSaver::ReleaseUnusedPhotos()
             }
         }
     }
+    const CListPhotos& photos = m_doc.Photos();
     std::vector<UnusedPhoto> unused;
     for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
         PhotoRecord& photo = m_doc.GetPhoto(slot);
@@ -324,39 +321,54 @@ std::vector<CListSaver::UnusedPhoto> CListSaver::ReleaseUnusedPhotos()
         }
         UnusedPhoto& entry = unused.emplace_back();
         entry.slot = slot;
-        entry.original = m_doc.GetOriginalPhotoPath(slot);
-        entry.others[0] = m_doc.GetMiddlePhotoPath(slot);
-        entry.others[1] = m_doc.GetThumbnailPath(slot);
-        entry.others[2] = m_doc.GetDrawingPath(slot);
+        entry.original = photos.RelativePathOf(slot, CListPhotos::kOriginal, photo.flatFiles);
+        entry.others[0] = photos.RelativePathOf(slot, CListPhotos::kStandard, photo.flatFiles);
+        entry.others[1] = photos.RelativePathOf(slot, CListPhotos::kThumbnail, photo.flatFiles);
+        entry.others[2] = photos.RelativePathOf(slot, CListPhotos::kDrawing, photo.flatFiles);
         entry.record = std::move(photo);
         photo.Reset();
     }
     return unused;
 }
 
-void CListSaver::SetAsidePhotoFiles(const std::vector<UnusedPhoto>& unused)
+void CListSaver::SetAsidePhotoFiles(const CConfinedFolder::Ptr& root, const std::vector<UnusedPhoto>& unused)
 {
     if (unused.empty()) {
         return;
     }
-    CString org = m_doc.listFolder + "/" + m_doc.photoFolderName + "/org";
-    CString tag = "x" + GetToday().FormatDate("YYMMDD");
-    int number = ListFiles(org + "/" + tag + "*.jpg", nullptr, false);
+    const CString org = m_doc.Photos().RelativeFolderOf(CListPhotos::kOriginal, false);
+    const CString tag = "x" + GetToday().FormatDate("YYMMDD");
+    std::vector<FileSystem::Entry> kept;
+    root->List(org, kept);
+    std::erase_if(kept, [](const FileSystem::Entry& entry) {
+        return entry.isDirectory || entry.isLink || !MatchFileName(entry.name, "x*.jpg");
+    });
+    int number =
+        static_cast<int>(std::count_if(kept.begin(), kept.end(), [&tag](const FileSystem::Entry& entry) {
+            return MatchFileName(entry.name, tag + "*.jpg");
+        }));
+    const std::time_t now = std::time(nullptr);
     for (const UnusedPhoto& photo : unused) {
         // Numbers that are taken already are skipped, so that no kept original is replaced.
-        CString kept;
+        CString name;
         do {
-            kept.Format("%s/%s-%04d.jpg", org.GetString(), tag.GetString(), number++);
-        } while (FileSystem::Exists(kept));
-        if (MovePath(photo.original, kept)) {
-            TouchNow(kept);
+            name.Format("%s/%s-%04d.jpg", org.GetString(), tag.GetString(), number++);
+        } while (root->KindOf(name) != CConfinedFolder::Kind::Missing);
+        // A file moved aside is kept for two days from now, not from when the photo was taken in.
+        if (root->Rename(photo.original, name)) {
+            root->SetWriteTime(name, now);
         }
         for (const CString& other : photo.others) {
-            DeletePath(other);
+            root->Remove(other);
         }
     }
-    if (ListFiles(org + "/x*.jpg", nullptr, false) > 0) {
-        DeleteFiles(org + "/x*.jpg", TwoDaysBeforeToday());
+    const std::time_t before = TwoDaysBeforeToday();
+    for (const FileSystem::Entry& entry : kept) {
+        FileSystem::Info info;
+        const CString path = org + "/" + entry.name;
+        if (entry.lossless && root->GetInfo(path, info) && info.writeTime < before) {
+            root->Remove(path);
+        }
     }
 }
 
@@ -369,8 +381,9 @@ void CListSaver::RestorePhotos(std::vector<UnusedPhoto>& unused)
     unused.clear();
 }
 
-bool CListSaver::MoveLoosePhotos()
+bool CListSaver::MoveLoosePhotos(const CConfinedFolder::Ptr& root)
 {
+    const CListPhotos& photos = m_doc.Photos();
     bool foldersChecked = false;
     for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
         PhotoRecord& photo = m_doc.GetPhoto(slot);
@@ -383,17 +396,17 @@ bool CListSaver::MoveLoosePhotos()
         }
         struct Move
         {
-            CString from;
-            CString to;
+            CFilePlace from;
+            CFilePlace to;
         };
         // The reader takes a photo as moved once its original is in the subfolder, so the
         // original goes last: a save killed before it leaves the photo loose and whole.
         std::vector<Move> moves;
         for (auto kind : {CListPhotos::kStandard, CListPhotos::kThumbnail, CListPhotos::kDrawing,
                           CListPhotos::kOriginal}) {
-            CString from = m_doc.GetPhotoFilePath(slot, kind, true);
-            if (kind != CListPhotos::kDrawing || FileSystem::Exists(from)) {
-                moves.push_back({from, m_doc.GetPhotoFilePath(slot, kind, false)});
+            CFilePlace from = photos.PlaceOf(root, slot, kind, true);
+            if (kind != CListPhotos::kDrawing || from.Exists()) {
+                moves.push_back({from, photos.PlaceOf(root, slot, kind, false)});
             }
         }
         bool copied = true;
@@ -409,11 +422,11 @@ bool CListSaver::MoveLoosePhotos()
         // Its original copy goes first there, so that it is never in the subfolder alone.
         if (copied) {
             for (const Move& move : moves) {
-                DeletePath(move.from);
+                move.from.Remove();
             }
         } else {
             for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
-                DeletePath(move->to);
+                move->to.Remove();
             }
         }
         photo.flatFiles = !copied;

@@ -2,6 +2,8 @@
 
 #include "list/PhotoRecord.h"
 #include "platform/CString.h"
+#include "platform/ConfinedFolder.h"
+#include "platform/FilePlace.h"
 
 #include <vector>
 
@@ -23,9 +25,6 @@ class CListSaver
     // Tidies the list and writes its file; keepViews false first has the views store their
     // state (the splitter). The file is replaced only when the new one is complete.
     bool WriteListFile(const CString& path, bool keepViews);
-    // Copies one photo file over its target. On failure the user chooses: false stops the save,
-    // true carries on without this file.
-    bool CopyPhotoFile(const CString& source, const CString& target);
 
   private:
     enum class CopyResult
@@ -34,11 +33,14 @@ class CListSaver
         Skipped, // failed, and the user carries on
         Stop,
     };
-    CopyResult CopyOrAsk(const CString& source, const CString& target);
+    // Copies one photo file over its target. On failure the user chooses whether to stop the
+    // save; a link met is not asked about, but named once when the save ends.
+    CopyResult CopyOrAsk(const CFilePlace& source, const CFilePlace& target);
     bool SaveUntitledAs();
     bool ReplaceFolder(const CString& folder, int question, int cannotDelete);
     // A photo that no row shows: its slot is freed before the list file is written, its files
     // are set aside only once the new file is in place.
+    // Its files are named relative to the list's folder.
     struct UnusedPhoto
     {
         int slot;
@@ -49,9 +51,10 @@ class CListSaver
     bool IsBlankRow(const ProductRecord& row) const;
     bool RemoveBlankRows();
     std::vector<UnusedPhoto> ReleaseUnusedPhotos();
-    void SetAsidePhotoFiles(const std::vector<UnusedPhoto>& unused);
+    // The photos' files are reached beneath the list's folder open as root.
+    void SetAsidePhotoFiles(const CConfinedFolder::Ptr& root, const std::vector<UnusedPhoto>& unused);
     void RestorePhotos(std::vector<UnusedPhoto>& unused);
-    bool MoveLoosePhotos();
+    bool MoveLoosePhotos(const CConfinedFolder::Ptr& root);
 
     CZantobyDoc& m_doc;
 };

@@ -1,30 +1,26 @@
 #include "list/PhotoReconverter.h"
 
-#include "foundation/FileUtility.h"
 #include "foundation/PathName.h"
 #include "foundation/TextFile.h"
 #include "list/ZantobyDoc.h"
-#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-CString CPhotoReconverter::ResumeFilePath() const
+CFilePlace CPhotoReconverter::ResumeFilePath() const
 {
     const CString& listFile = m_doc.workPath.IsEmpty() ? m_doc.GetPathName() : m_doc.workPath;
     const CString folder = GetFolderOfPath(listFile);
     // A list that was never given a file (nor a working file) has no folder to keep it in.
     if (folder.IsEmpty()) {
-        return CString();
+        return CFilePlace();
     }
-    CString path;
-    path.Format("%s/%s.cnv", folder.GetString(), GetBaseNameOfPath(listFile).GetString());
-    return path;
+    return CFilePlace(CConfinedFolder::Open(folder), GetBaseNameOfPath(listFile) + ".cnv");
 }
 
 int CPhotoReconverter::ReadResumeSlot() const
 {
-    const CString path = ResumeFilePath();
+    const CFilePlace path = ResumeFilePath();
     CString text;
     if (path.IsEmpty() || !ReadTextFile(text, path, CFile::modeRead | CFile::typeText)) {
         return -1;
@@ -35,7 +31,7 @@ int CPhotoReconverter::ReadResumeSlot() const
 
 void CPhotoReconverter::WriteResumeSlot(int slot) const
 {
-    const CString path = ResumeFilePath();
+    const CFilePlace path = ResumeFilePath();
     if (path.IsEmpty()) {
         return;
     }
@@ -47,10 +43,7 @@ void CPhotoReconverter::WriteResumeSlot(int slot) const
 
 void CPhotoReconverter::DeleteResumeFile() const
 {
-    const CString path = ResumeFilePath();
-    if (!path.IsEmpty() && FileSystem::Exists(path)) {
-        DeletePath(path);
-    }
+    ResumeFilePath().Remove();
 }
 
 bool CPhotoReconverter::Convert(int firstSlot, Observer& observer)

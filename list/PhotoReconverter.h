@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/FilePlace.h"
 
 class CZantobyDoc;
 
@@ -23,9 +24,9 @@ class CPhotoReconverter
 
     explicit CPhotoReconverter(CZantobyDoc& doc) : m_doc(doc) {}
 
-    // "<folder>/<name>.cnv" of the list's file (its working file while it is untitled); empty
-    // when the list has no file yet.
-    CString ResumeFilePath() const;
+    // "<folder>/<name>.cnv" of the list's file (its working file while it is untitled), beneath
+    // that folder; empty when the list has no file yet.
+    CFilePlace ResumeFilePath() const;
     // The slot a run that ended early was at, or -1 when there is nothing to resume.
     int ReadResumeSlot() const;
     void DeleteResumeFile() const;

@@ -5,29 +5,9 @@
 #include "foundation/FileUtility.h"
 #include "list/PhotoRenderer.h"
 #include "list/drawing/DrawingData.h"
-#include "platform/FileSystem.h"
 
 #include <cerrno>
 #include <exception>
-#include <filesystem>
-
-namespace {
-
-// A copied photo may come from a read-only medium; the list must be able to replace it later.
-void MakeWritable(const CString& path)
-{
-    std::error_code error;
-    std::filesystem::permissions(FileSystem::ToNative(path), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add, error);
-}
-
-void RemoveFile(const CString& path)
-{
-    std::error_code error;
-    std::filesystem::remove(FileSystem::ToNative(path), error);
-}
-
-} // namespace
 
 void CPhotoRegistration::Fail(Outcome kind, int where)
 {
@@ -57,13 +37,14 @@ bool CPhotoRegistration::CopyIn()
         Fail(Outcome::kNotCopied, __LINE__);
         return false;
     }
-    MakeWritable(originalPath);
+    // A copied photo may come from a read-only medium; the list must be able to replace it later.
+    originalPath.AddOwnerWrite();
     if (drawingSource.IsEmpty()) {
         // A new photo without drawing data has none: an old file at either place must not apply.
-        RemoveFile(otherDrawingPath);
-        RemoveFile(drawingPath);
+        otherDrawingPath.Remove();
+        drawingPath.Remove();
     } else if (CopySingleFile(drawingSource, drawingPath)) {
-        MakeWritable(drawingPath);
+        drawingPath.AddOwnerWrite();
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "list/PhotoSizeSettings.h"
 #include "list/drawing/DeferredDrawingHost.h"
 #include "platform/CString.h"
+#include "platform/FilePlace.h"
 #include "platform/Geometry.h"
 
 class CDrawingData;
@@ -33,14 +34,15 @@ class CPhotoRegistration
     // What to do. With a source the photo (and the drawing file, when one is named) is copied
     // in first; a new photo without a drawing file has any old one removed and is turned as its
     // camera's orientation says. The rotation turns the drawing first (1 left, -1 right).
-    CString source;
-    CString drawingSource;
+    CFilePlace source;
+    CFilePlace drawingSource;
     int rotation = 0;
-    CString originalPath;
-    CString drawingPath;
-    CString otherDrawingPath; // the drawing file's place in the other folder layout
-    CString standardPath;
-    CString thumbnailPath;
+    // The photo's files, beneath the list's folder.
+    CFilePlace originalPath;
+    CFilePlace drawingPath;
+    CFilePlace otherDrawingPath; // the drawing file's place in the other folder layout
+    CFilePlace standardPath;
+    CFilePlace thumbnailPath;
     PhotoSizeSettings sizes;
 
     // Does it all; never throws.

@@ -18,12 +18,12 @@ Bitmap Resample(const Bitmap& source, int reduction, const CRect& from, CSize si
     return ImageOps::AreaAverage(source, reduction, from, size.cx, size.cy);
 }
 
-bool SaveJpeg(const Bitmap& image, const CString& path, CString& error)
+bool SaveJpeg(const Bitmap& image, const CFilePlace& path, CString& error)
 {
     CBitmapEx file;
     static_cast<Bitmap&>(file) = image;
     if (!file.WriteJpeg(path, CPhotoRenderer::kJpegQuality)) {
-        error.Format("写真ﾌｧｲﾙを保存できません\n\n%s", path.GetString());
+        error.Format("写真ﾌｧｲﾙを保存できません\n\n%s", path.Path().GetString());
         return false;
     }
     return true;
@@ -94,8 +94,8 @@ bool CPhotoRenderer::ApplyDrawing(CBitmapEx& image, const CDrawingData& drawing,
     return true;
 }
 
-bool CPhotoRenderer::WriteImages(const Bitmap& rendering, const CRect& frame, const CString& standardPath,
-                                 const CString& thumbnailPath, CString& error, int reduction) const
+bool CPhotoRenderer::WriteImages(const Bitmap& rendering, const CRect& frame, const CFilePlace& standardPath,
+                                 const CFilePlace& thumbnailPath, CString& error, int reduction) const
 {
     Bitmap standard = Resample(rendering, reduction, frame, StandardSize(frame.Width(), frame.Height()));
     if (standard.IsEmpty()) {

@@ -41,8 +41,8 @@ class CPhotoRenderer
     // Writes the frame of a rendering as the standard-size JPEG and, reduced from that, the
     // thumbnail JPEG; a reduced rendering stands for the photo as in ApplyDrawing. False with
     // the reason in error; an exception (memory, files) goes to the caller.
-    bool WriteImages(const Bitmap& rendering, const CRect& frame, const CString& standardPath,
-                     const CString& thumbnailPath, CString& error, int reduction = 1) const;
+    bool WriteImages(const Bitmap& rendering, const CRect& frame, const CFilePlace& standardPath,
+                     const CFilePlace& thumbnailPath, CString& error, int reduction = 1) const;
 
   private:
     // width x height with the limited side brought to limit when it is larger, unless percent

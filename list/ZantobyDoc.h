@@ -184,11 +184,11 @@ class CZantobyDoc
     {
         return m_listPhotos.AddPhotoToRow(displayRow, position, photo, undoKind);
     }
-    int ImportPhotoImage(const CString& source, int slot, const CString& drawing, int rotation)
+    int ImportPhotoImage(const CFilePlace& source, int slot, const CFilePlace& drawing, int rotation)
     {
         return m_listPhotos.ImportPhotoImage(source, slot, drawing, rotation);
     }
-    bool PrepareRegistration(const CString& source, int slot, const CString& drawing, int rotation,
+    bool PrepareRegistration(const CFilePlace& source, int slot, const CFilePlace& drawing, int rotation,
                              CPhotoRegistration& registration)
     {
         return m_listPhotos.PrepareRegistration(source, slot, drawing, rotation, registration);
@@ -203,15 +203,20 @@ class CZantobyDoc
     }
     bool RotatePhotoRight(int photo) { return ImportPhotoImage(CString(), photo, CString(), -1) >= 0; }
     bool RotatePhotoLeft(int photo) { return ImportPhotoImage(CString(), photo, CString(), 1) >= 0; }
-    CString GetOriginalPhotoPath(int slot) const { return m_listPhotos.GetOriginalPhotoPath(slot); }
-    CString GetMiddlePhotoPath(int slot) const { return m_listPhotos.GetMiddlePhotoPath(slot); }
-    CString GetThumbnailPath(int slot) const { return m_listPhotos.GetThumbnailPath(slot); }
-    CString GetDrawingPath(int slot) const { return m_listPhotos.GetDrawingPath(slot); }
+    // The list's folder, opened now as a confined folder: what the list names inside it is
+    // reached without following the links there. Not open when the folder is not there.
+    CConfinedFolder::Ptr OpenListFolder() const { return CConfinedFolder::Open(listFolder); }
+    // The files of a photo slot, beneath the list's folder (see CListPhotos).
+    CFilePlace GetOriginalPhotoPath(int slot) const { return m_listPhotos.GetOriginalPhotoPath(slot); }
+    CFilePlace GetMiddlePhotoPath(int slot) const { return m_listPhotos.GetMiddlePhotoPath(slot); }
+    CFilePlace GetThumbnailPath(int slot) const { return m_listPhotos.GetThumbnailPath(slot); }
+    CFilePlace GetDrawingPath(int slot) const { return m_listPhotos.GetDrawingPath(slot); }
     // A file of a slot in either layout, whatever the slot's own layout is.
-    CString GetPhotoFilePath(int slot, CListPhotos::FileKind kind, bool flat) const
+    CFilePlace GetPhotoFilePath(int slot, CListPhotos::FileKind kind, bool flat) const
     {
-        return m_listPhotos.PathOf(slot, kind, flat);
+        return m_listPhotos.PlaceOf(slot, kind, flat);
     }
+    const CListPhotos& Photos() const { return m_listPhotos; }
     CBitmapEx* GetThumbnailBitmap(int slot) { return m_listPhotos.GetThumbnailBitmap(slot); }
     void MakePhotoSubfolders() const { m_listPhotos.MakeSubfolders(); }
     void RemovePhotoWriteLeftovers() const { m_listPhotos.RemoveWriteLeftovers(); }

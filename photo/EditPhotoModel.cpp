@@ -8,6 +8,7 @@
 #include "list/drawing/DrawArea.h"
 #include "photo/IPhotoEditorHost.h"
 #include "photo/ListPhotoProperties.h"
+#include "platform/LinksMet.h"
 #include "platform/SystemText.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/ImageOps.h"
@@ -63,7 +64,7 @@ bool CEditPhotoModel::Open(const CString& path)
         listPath.Empty();
         photoIndex = -1;
         originalPath = path;
-        drawing.path.Empty();
+        drawing.path = CFilePlace();
     } else {
         try {
             if (!ReadFromList(path, question)) {
@@ -84,13 +85,13 @@ bool CEditPhotoModel::Open(const CString& path)
                 !CBitmapEx::FitsInMemory(CSize(header.width, header.height), 1)) {
                 m_host.ShowErrorMessage(40208, CString());
             } else {
-                m_host.ShowErrorMessage(41002, originalPath + "\n" + SystemText(errno));
+                m_host.ShowErrorMessage(41002, originalPath.Path() + "\n" + SystemText(errno));
             }
             return false;
         }
         imageWidth = m_original.Width();
         imageHeight = m_original.Height();
-        if (!drawing.path.GetPath().IsEmpty() && !drawing.Read(drawing.path.GetPath(), m_host)) {
+        if (!drawing.path.IsEmpty() && !drawing.Read(drawing.path, m_host)) {
             return false;
         }
         BuildWorkingBitmap();
@@ -118,9 +119,7 @@ bool CEditPhotoModel::ReadFromList(const CString& path, int question)
         return false;
     }
     originalPath = list->GetOriginalPhotoPath(photoIndex);
-    drawing.path.SetPath(list->GetDrawingPath(photoIndex));
-    standardPath = list->GetMiddlePhotoPath(photoIndex);
-    thumbnailPath = list->GetThumbnailPath(photoIndex);
+    TakeListPlaces(*list);
     sizes = list->photoSizes;
     comment = list->GetPhoto(photoIndex).name;
     return true;
@@ -248,7 +247,14 @@ CRect CEditPhotoModel::GetDerivedCropRect() const
     return crop.IsRectEmpty() ? CRect() : crop;
 }
 
-void CEditPhotoModel::WriteDerivedImages()
+void CEditPhotoModel::TakeListPlaces(const CZantobyDoc& list)
+{
+    drawing.path = list.GetDrawingPath(photoIndex);
+    standardPath = list.GetMiddlePhotoPath(photoIndex);
+    thumbnailPath = list.GetThumbnailPath(photoIndex);
+}
+
+void CEditPhotoModel::WriteDerivedImages(const CLinksMet& links)
 {
     const CRect crop = GetDerivedCropRect();
     if (crop.IsRectEmpty() || standardPath.IsEmpty()) {
@@ -257,13 +263,17 @@ void CEditPhotoModel::WriteDerivedImages()
     RenderImage();
     CString error;
     CPhotoRenderer renderer(sizes);
+    bool written = false;
     try {
-        if (!renderer.WriteImages(m_rendering, crop, standardPath, thumbnailPath, error)) {
-            // The list would go on showing the old pictures without a word.
-            m_host.ReportError(error.GetString(), "EditPhotoView", __LINE__);
-        }
+        written = renderer.WriteImages(m_rendering, crop, standardPath, thumbnailPath, error);
     } catch (const std::exception& e) {
-        m_host.ReportError(e.what(), "EditPhotoView", __LINE__);
+        error = e.what();
+    }
+    // The list would go on showing the old pictures without a word.
+    if (!written && !links.First().IsEmpty()) {
+        m_host.ShowWarningMessage(30222, links.First(), CString());
+    } else if (!written) {
+        m_host.ReportError(error.GetString(), "EditPhotoView", __LINE__);
     }
 }
 
@@ -274,6 +284,11 @@ bool CEditPhotoModel::Save()
         m_host.ShowWarningMessage(30205, CString(), CString());
         return false;
     }
+    // The files are reached afresh: the list may have moved them into its subfolders since.
+    if (list != nullptr) {
+        TakeListPlaces(*list);
+    }
+    CLinksMet links;
     try {
         if (!CListPhotoProperties::WriteDrawingFile(drawing, m_host)) {
             return false;
@@ -283,7 +298,7 @@ bool CEditPhotoModel::Save()
         return false;
     }
 
-    WriteDerivedImages();
+    WriteDerivedImages(links);
 
     if (list != nullptr) {
         try {

@@ -6,8 +6,10 @@
 #include "photo/EditUndoSteps.h"
 #include "platform/Bitmap.h"
 #include "platform/CString.h"
+#include "platform/FilePlace.h"
 #include "platform/Geometry.h"
 
+class CLinksMet;
 class CZantobyDoc;
 class IPhotoEditorHost;
 
@@ -69,11 +71,12 @@ class CEditPhotoModel
     CDrawingData drawing;
     int imageWidth = 0; // the photo as loaded, before mirrors and turns
     int imageHeight = 0;
-    CString originalPath;
+    // A photo of a list is reached beneath the list's folder, without following its links.
+    CFilePlace originalPath;
     int photoIndex = -1; // -1: a JPEG file outside a list
     CString comment;
-    CString standardPath;
-    CString thumbnailPath;
+    CFilePlace standardPath;
+    CFilePlace thumbnailPath;
     PhotoSizeSettings sizes;
     CString listPath;
 
@@ -81,7 +84,10 @@ class CEditPhotoModel
     bool ReadFromList(const CString& path, int question);
     // The working bitmap from the photo as loaded, by the drawing's mirrors and turns.
     void BuildWorkingBitmap();
-    void WriteDerivedImages();
+    // The drawing file and the list's pictures of the photo, from the list as it is now.
+    void TakeListPlaces(const CZantobyDoc& list);
+    // A failure is told; when a link stood in the way, as that link.
+    void WriteDerivedImages(const CLinksMet& links);
 
     IPhotoEditorHost& m_host;
     CBitmapEx m_original;

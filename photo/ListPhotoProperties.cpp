@@ -5,7 +5,6 @@
 #include "list/ListLimits.h"
 #include "list/ZantobyDoc.h"
 #include "list/drawing/IDrawingHost.h"
-#include "platform/FileSystem.h"
 #include "platform/SystemText.h"
 
 #include <cerrno>
@@ -21,8 +20,8 @@ bool CListPhotoProperties::Load()
         return false;
     }
     comment = m_list.GetPhoto(m_photo).name;
-    drawing.path.SetPath(m_list.GetDrawingPath(m_photo));
-    return drawing.Read(drawing.path.GetPath(), m_host);
+    drawing.path = m_list.GetDrawingPath(m_photo);
+    return drawing.Read(drawing.path, m_host);
 }
 
 bool CListPhotoProperties::IsEditable() const
@@ -31,7 +30,7 @@ bool CListPhotoProperties::IsEditable() const
     return !m_list.readOnly && m_list.editingPhotos.count(m_photo) == 0;
 }
 
-CString CListPhotoProperties::GetOriginalPath() const
+CFilePlace CListPhotoProperties::GetOriginalPath() const
 {
     return m_list.GetOriginalPhotoPath(m_photo);
 }
@@ -48,13 +47,13 @@ int CListPhotoProperties::GetHeight() const
 
 bool CListPhotoProperties::WriteDrawingFile(CDrawingData& drawing, IDrawingHost& host)
 {
-    const CString folder = drawing.path.GetFolderPath();
-    if (folder.IsEmpty() || (!FileSystem::IsDirectory(folder) && !FileSystem::CreateFolder(folder))) {
-        const int error = folder.IsEmpty() ? ENOENT : errno;
-        host.ShowErrorMessage(41003, folder + "\n" + SystemErrorText(error));
+    // The drawing folder may have been taken away by tools that drop empty folders.
+    if (drawing.path.IsEmpty() || !drawing.path.MakeFolderAbove()) {
+        const int error = drawing.path.IsEmpty() ? ENOENT : errno;
+        host.ShowErrorMessage(41003, drawing.path.Path() + "\n" + SystemErrorText(error));
         return false;
     }
-    return drawing.Write(drawing.path.GetPath(), host);
+    return drawing.Write(drawing.path, host);
 }
 
 bool CListPhotoProperties::Apply()

@@ -2,6 +2,7 @@
 
 #include "list/drawing/DrawingData.h"
 #include "platform/CString.h"
+#include "platform/FilePlace.h"
 
 class CZantobyDoc;
 class IDrawingHost;
@@ -19,7 +20,7 @@ class CListPhotoProperties
     // A read-only list only shows its photo, and so does a list whose photo is open in the photo
     // editor: there the corrections and the comment are changed.
     bool IsEditable() const;
-    CString GetOriginalPath() const;
+    CFilePlace GetOriginalPath() const;
     int GetWidth() const;
     int GetHeight() const;
     // Writes the drawing file and the comment, renders the list's pictures of the photo again

@@ -5,13 +5,15 @@
 
 #include <cerrno>
 #include <exception>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
-CFile::CFile(const CString& path, unsigned flags)
+CFile::CFile(const CFilePlace& place, unsigned flags)
 {
-    CFileException error(CFileException::none, 0, path);
-    if (!Open(path, flags, &error)) {
+    CFileException error(CFileException::none, 0, place.Path());
+    if (!Open(place, flags, &error)) {
         throw error;
     }
 }
@@ -32,38 +34,48 @@ CFile::~CFile()
     }
 }
 
-bool CFile::Open(const CString& path, unsigned flags, CFileException* error)
+bool CFile::Open(const CFilePlace& place, unsigned flags, CFileException* error)
 {
     if (m_stream != nullptr) {
         Abort();
     }
-    m_path = path;
+    m_path = place.Path();
     m_openExceptions = std::uncaught_exceptions();
     unsigned access = flags & 0x3;
     bool create = (flags & modeCreate) != 0;
     bool truncate = create && (flags & modeNoTruncate) == 0;
     errno = 0;
-    if (truncate && access != modeRead) {
-        CString target = FileSystem::ReplaceTarget(path);
-        if (!target.IsEmpty()) {
-            m_stream = FileSystem::CreateBeside(target, access == modeReadWrite, m_tempPath);
-            if (m_stream != nullptr) {
-                m_replaceTarget = target;
-            }
-        } else {
-            m_stream = FileSystem::OpenStream(path, access == modeReadWrite ? "w+b" : "wb");
+    const bool replacing = truncate && access != modeRead;
+    // A device or a pipe the user named is written in place.
+    const bool inPlace =
+        replacing && !place.IsConfined() && FileSystem::ReplaceTarget(place.Path()).IsEmpty();
+    if (replacing && !inPlace) {
+        m_replacing = place.BeginReplace();
+        m_stream = m_replacing.IsOpen() ? m_replacing.Stream(access == modeReadWrite) : nullptr;
+        if (m_stream == nullptr) {
+            m_replacing.Abandon();
         }
-    } else if (access == modeRead) {
-        m_stream = FileSystem::OpenStream(path, "rb");
     } else {
-        m_stream = FileSystem::OpenStream(path, "r+b");
-        if (m_stream == nullptr && create && errno == ENOENT) {
-            m_stream = FileSystem::OpenStream(path, "w+b");
+        int openFlags = access == modeRead ? O_RDONLY : O_RDWR;
+        const char* mode = access == modeRead ? "rb" : "r+b";
+        if (replacing) {
+            openFlags = (access == modeReadWrite ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+            mode = access == modeReadWrite ? "w+b" : "wb";
+        }
+        int fd = place.Open(openFlags);
+        if (fd < 0 && create && access != modeRead && errno == ENOENT) {
+            fd = place.Open(O_RDWR | O_CREAT);
+        }
+        m_stream = fd >= 0 ? fdopen(fd, mode) : nullptr;
+        if (fd >= 0 && m_stream == nullptr) {
+            const int saved = errno;
+            close(fd);
+            errno = saved;
         }
     }
     if (m_stream == nullptr) {
         if (error != nullptr) {
-            *error = CFileException(CFileException::CauseFromErrno(errno), errno, path);
+            *error = CFileException(CFileException::CauseFromErrno(errno), errno, m_path);
         }
         return false;
     }
@@ -72,10 +84,10 @@ bool CFile::Open(const CString& path, unsigned flags, CFileException* error)
     struct stat st
     {
     };
-    if (m_replaceTarget.IsEmpty() && fstat(fileno(m_stream), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (!m_replacing.IsOpen() && fstat(fileno(m_stream), &st) == 0 && S_ISDIR(st.st_mode)) {
         Abort();
         if (error != nullptr) {
-            *error = CFileException(CFileException::accessDenied, EISDIR, path);
+            *error = CFileException(CFileException::accessDenied, EISDIR, m_path);
         }
         return false;
     }
@@ -88,9 +100,9 @@ void CFile::Close()
         return;
     }
     FILE* stream = std::exchange(m_stream, nullptr);
-    if (!m_replaceTarget.IsEmpty()) {
-        CString target = std::exchange(m_replaceTarget, CString());
-        if (!FileSystem::CommitReplace(stream, m_tempPath, target)) {
+    if (m_replacing.IsOpen()) {
+        CReplacingWrite replacing = std::move(m_replacing);
+        if (!replacing.Commit()) {
             ThrowError(errno);
         }
         return;
@@ -106,9 +118,8 @@ void CFile::Abort()
         return;
     }
     FILE* stream = std::exchange(m_stream, nullptr);
-    if (!m_replaceTarget.IsEmpty()) {
-        m_replaceTarget.Empty();
-        FileSystem::AbandonReplace(stream, m_tempPath);
+    if (m_replacing.IsOpen()) {
+        m_replacing.Abandon();
     } else {
         std::fclose(stream);
     }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/FilePlace.h"
+#include "platform/ReplacingWrite.h"
 
 #include <cstdint>
 #include <cstdio>
 
 class CFileException;
 
-// A binary file on a CP932 path with the framework's open flags. A file opened with modeCreate
-// (and without modeNoTruncate) is written beside its target and takes the target's place only
-// when it is closed, so that a failed or interrupted write leaves the old file as it was.
+// A binary file at a place (a CP932 path, or a path beneath a confined folder) with the
+// framework's open flags. A file opened with modeCreate (and without modeNoTruncate) is written
+// beside its target and takes the target's place only when it is closed, so that a failed or
+// interrupted write leaves the old file as it was.
 class CFile
 {
   public:
@@ -51,7 +54,7 @@ class CFile
 
     CFile() = default;
     // Opens or throws CFileException.
-    CFile(const CString& path, unsigned flags);
+    CFile(const CFilePlace& place, unsigned flags);
     // A file still open is closed; while an exception unwinds, a replacing write is abandoned
     // instead, so the target keeps its old contents.
     virtual ~CFile();
@@ -59,7 +62,7 @@ class CFile
     CFile& operator=(const CFile&) = delete;
 
     // False (and the error filled when given) when the file cannot be opened.
-    virtual bool Open(const CString& path, unsigned flags, CFileException* error = nullptr);
+    virtual bool Open(const CFilePlace& place, unsigned flags, CFileException* error = nullptr);
     // Closes the file and puts a replacing write in place; throws CFileException on failure.
     virtual void Close();
     // Closes without raising; a replacing write is thrown away.
@@ -89,7 +92,6 @@ class CFile
     CString m_path;
 
   private:
-    CString m_replaceTarget; // set while a replacing write is open
-    CString m_tempPath;
-    int m_openExceptions = 0; // uncaught exceptions when the file was opened
+    CReplacingWrite m_replacing; // open while a replacing write is
+    int m_openExceptions = 0;    // uncaught exceptions when the file was opened
 };

@@ -1,8 +1,6 @@
 #include "platform/FileSystem.h"
 
 #include "platform/Cp932.h"
-#include "platform/DeferredSync.h"
-#include "platform/FileCommitHook.h"
 #include "platform/Mbcs.h"
 
 #include <algorithm>
@@ -24,23 +22,6 @@ namespace FileSystem {
 
 namespace {
 
-CommitHook& Hook()
-{
-    static CommitHook hook;
-    return hook;
-}
-
-// The permission bits a newly created file gets, read once: umask can only be read by setting it.
-mode_t NewFileMode()
-{
-    static const mode_t mode = [] {
-        mode_t mask = umask(0);
-        umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
-    }();
-    return mode;
-}
-
 void FillInfo(const struct statx& st, Info& info)
 {
     info.isDirectory = S_ISDIR(st.stx_mode);
@@ -52,11 +33,6 @@ void FillInfo(const struct statx& st, Info& info)
     info.device = makedev(st.stx_dev_major, st.stx_dev_minor);
     info.inode = st.stx_ino;
 }
-
-// A replacing write makes a new file; the creation time of the first one travels with it here.
-constexpr const char* kCreatedAttribute = "user.zantoby.created";
-// mkostemp's unique part.
-constexpr size_t kUniqueLength = 6;
 
 // An absolute path of printable ASCII with no empty, "." or ".." part and no trailing "/", as the
 // program makes its own: already whole, and the same in both encodings.
@@ -76,98 +52,13 @@ bool IsWholeAsciiPath(std::string_view path)
 std::time_t ReadKeptCreation(const char* native)
 {
     char value[32] = {};
-    ssize_t length = getxattr(native, kCreatedAttribute, value, sizeof(value) - 1);
+    ssize_t length = getxattr(native, CReplacingWrite::kCreatedAttribute, value, sizeof(value) - 1);
     if (length <= 0) {
         return 0;
     }
     char* end = nullptr;
     long long seconds = std::strtoll(value, &end, 10);
     return end == value + length && seconds > 0 ? static_cast<std::time_t>(seconds) : 0;
-}
-
-// Gives the file being written the creation time of the file it replaces.
-void KeepCreation(int fd, const std::filesystem::path& target)
-{
-    std::time_t created = ReadKeptCreation(target.c_str());
-    if (created == 0) {
-        struct statx st
-        {
-        };
-        if (statx(AT_FDCWD, target.c_str(), 0, STATX_BTIME | STATX_MTIME, &st) != 0) {
-            return;
-        }
-        created = (st.stx_mask & STATX_BTIME) != 0 ? st.stx_btime.tv_sec : st.stx_mtime.tv_sec;
-    }
-    std::string value = std::to_string(static_cast<long long>(created));
-    // A file system without user attributes only loses the note.
-    fsetxattr(fd, kCreatedAttribute, value.data(), value.size(), 0);
-}
-
-// Makes the temporary file of a replacing write beside its target, named after it with a
-// unique ending; its descriptor, or -1 with errno set.
-int MakeTemporary(const std::filesystem::path& target, std::string& tempPath)
-{
-    tempPath = target.native() + ".XXXXXX";
-    return mkostemp(tempPath.data(), O_CLOEXEC);
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            errno = written == 0 ? EIO : errno;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-// Puts a complete temporary file in the target's place: it takes the target's permissions and
-// creation note, is flushed to the disk unless a run waits for the disk at its end, is closed
-// by closeFile, and replaces the target. Removed again on failure.
-bool CommitFile(int fd, const std::function<int()>& closeFile, const std::filesystem::path& temp,
-                const CString& target)
-{
-    const std::filesystem::path native = ToNative(target);
-    if (const CommitHook& hook = Hook()) {
-        if (const int error = hook(target); error != 0) {
-            closeFile();
-            unlink(temp.c_str());
-            errno = error;
-            return false;
-        }
-    }
-    struct stat old
-    {
-    };
-    const bool replacing = stat(native.c_str(), &old) == 0;
-    mode_t mode = replacing ? (old.st_mode & 07777) : NewFileMode();
-    // A new file has no creation time to keep.
-    if (replacing) {
-        KeepCreation(fd, native);
-    }
-    // Inside a run of many files the run waits for the disk once, at its end.
-    const bool sync = !CDeferredSync::Defer(native.parent_path());
-    bool ok = fchmod(fd, mode) == 0 && (!sync || fsync(fd) == 0);
-    int error = ok ? 0 : errno;
-    if (closeFile() != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && std::rename(temp.c_str(), native.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        unlink(temp.c_str());
-        errno = error;
-    }
-    return ok;
 }
 
 } // namespace
@@ -185,9 +76,17 @@ CString FromNative(const std::filesystem::path& path, bool* lossless)
 bool ListFolder(const CString& folder, std::vector<Entry>& entries)
 {
     entries.clear();
-    std::filesystem::path native = ToNative(folder.IsEmpty() ? CString(".") : folder);
-    DIR* dir = opendir(native.c_str());
+    const std::filesystem::path native = ToNative(folder.IsEmpty() ? CString(".") : folder);
+    const int fd = open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd >= 0 && ListOpenFolder(fd, native, true, entries);
+}
+
+bool ListOpenFolder(int fd, const std::filesystem::path& shown, bool followLinks, std::vector<Entry>& entries)
+{
+    entries.clear();
+    DIR* dir = fdopendir(fd);
     if (dir == nullptr) {
+        close(fd);
         return false;
     }
     while (dirent* item = readdir(dir)) {
@@ -196,16 +95,19 @@ bool ListFolder(const CString& folder, std::vector<Entry>& entries)
             continue;
         }
         Entry entry;
-        entry.native = native / item->d_name;
+        entry.native = shown / item->d_name;
         entry.name = CString(Cp932::FromUtf8(name, &entry.lossless));
-        if (item->d_type == DT_DIR) {
-            entry.isDirectory = true;
-        } else if (item->d_type == DT_UNKNOWN || item->d_type == DT_LNK) {
+        unsigned char type = item->d_type;
+        if (type == DT_UNKNOWN || (type == DT_LNK && followLinks)) {
             struct stat st
             {
             };
-            entry.isDirectory = stat(entry.native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+            const bool known =
+                fstatat(dirfd(dir), item->d_name, &st, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
+            type = !known ? DT_UNKNOWN : S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
         }
+        entry.isDirectory = type == DT_DIR;
+        entry.isLink = type == DT_LNK;
         entries.push_back(std::move(entry));
     }
     closedir(dir);
@@ -216,19 +118,26 @@ bool ListFolder(const CString& folder, std::vector<Entry>& entries)
     return true;
 }
 
-bool GetInfo(const std::filesystem::path& native, Info& info)
+bool GetInfoAt(int folder, const char* name, bool followLink, Info& info)
 {
     struct statx st
     {
     };
-    if (statx(AT_FDCWD, native.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &st) != 0) {
+    if (statx(folder, name, followLink ? 0 : AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) !=
+        0) {
         return false;
     }
     info = Info();
     FillInfo(st, info);
-    std::string name = native.filename().native();
-    info.hidden = !name.empty() && name[0] == '.';
+    info.isLink = S_ISLNK(st.stx_mode);
+    const std::string_view base = std::string_view(name).substr(std::string_view(name).rfind('/') + 1);
+    info.hidden = !base.empty() && base[0] == '.';
     return true;
+}
+
+bool GetInfo(const std::filesystem::path& native, Info& info)
+{
+    return GetInfoAt(AT_FDCWD, native.c_str(), true, info);
 }
 
 bool GetInfo(const CString& path, Info& info)
@@ -310,121 +219,98 @@ FILE* OpenStream(const CString& path, const char* mode)
     return std::fopen(Cp932::ToUtf8(path.view()).c_str(), mode);
 }
 
-CString ReplaceTarget(const CString& path)
+namespace {
+
+// The file a replacing write of native replaces: native itself or what a link there points to;
+// empty when that exists but is no plain file.
+std::filesystem::path ResolveReplaceTarget(const std::filesystem::path& native)
 {
-    std::filesystem::path native = ToNative(path);
     std::error_code error;
     auto status = std::filesystem::symlink_status(native, error);
     if (error || !std::filesystem::exists(status)) {
-        return path;
+        return native;
     }
+    std::filesystem::path target = native;
     if (std::filesystem::is_symlink(status)) {
         auto resolved = std::filesystem::weakly_canonical(native, error);
         if (error) {
-            return path;
+            return native;
         }
-        native = resolved;
-        status = std::filesystem::status(native, error);
+        target = resolved;
+        status = std::filesystem::status(target, error);
         if (error || !std::filesystem::exists(status)) {
-            return FromNative(native);
+            return target;
         }
     }
-    return std::filesystem::is_regular_file(status) ? FromNative(native) : CString();
+    return std::filesystem::is_regular_file(status) ? target : std::filesystem::path();
 }
 
-FILE* CreateBeside(const CString& target, bool readable, CString& tempPath)
+} // namespace
+
+CString ReplaceTarget(const CString& path)
 {
-    std::string temp;
-    int fd = MakeTemporary(ToNative(target), temp);
-    if (fd < 0) {
-        return nullptr;
-    }
-    FILE* stream = fdopen(fd, readable ? "w+b" : "wb");
-    if (stream == nullptr) {
-        int saved = errno;
-        close(fd);
-        unlink(temp.c_str());
-        errno = saved;
-        return nullptr;
-    }
-    tempPath = FromNative(temp);
-    return stream;
+    const std::filesystem::path native = ToNative(path);
+    const std::filesystem::path target = ResolveReplaceTarget(native);
+    return target == native ? path : FromNative(target);
 }
 
-void SetCommitHook(CommitHook hook)
+CReplacingWrite BeginReplace(const std::filesystem::path& path)
 {
-    Hook() = std::move(hook);
+    const std::filesystem::path target = ResolveReplaceTarget(path);
+    if (target.empty()) {
+        errno = EINVAL; // no plain file: written in place, if at all
+        return CReplacingWrite();
+    }
+    const std::filesystem::path parent = target.parent_path();
+    const int folder = open(parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return CReplacingWrite(folder, target.filename().native(), FromNative(target), false);
 }
 
-bool CommitReplace(FILE* stream, const CString& tempPath, const CString& target)
+CReplacingWrite BeginReplace(const CString& path)
 {
-    if (std::fflush(stream) != 0) {
-        AbandonReplace(stream, tempPath);
-        return false;
-    }
-    return CommitFile(
-        fileno(stream), [stream] { return std::fclose(stream); }, ToNative(tempPath), target);
+    return BeginReplace(ToNative(path));
 }
 
 bool ReplaceContents(const CString& target, std::string_view bytes)
 {
-    std::string temp;
-    const int fd = MakeTemporary(ToNative(target), temp);
-    if (fd < 0) {
-        return false;
-    }
-    if (!WriteAll(fd, bytes)) {
-        const int saved = errno;
-        close(fd);
-        unlink(temp.c_str());
-        errno = saved;
-        return false;
-    }
-    return CommitFile(
-        fd, [fd] { return close(fd); }, temp, target);
+    return BeginReplace(target).CommitContents(bytes);
 }
 
-void AbandonReplace(FILE* stream, const CString& tempPath)
-{
-    int saved = errno;
-    std::fclose(stream);
-    unlink(ToNative(tempPath).c_str());
-    errno = saved;
-}
-
-namespace {
-
-void RemoveLeftoversIn(const std::filesystem::path& folder, const std::function<bool(std::string_view target)>& isTarget)
+void RemoveReplaceLeftoversAt(int fd, const std::function<bool(std::string_view target)>& isTarget)
 {
     // Every opening of a list looks here: the folder is read as it stands, without a path object
     // for each of its entries.
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    DIR* dir = fdopendir(fd);
     if (dir == nullptr) {
+        close(fd);
         return;
     }
     while (dirent* item = readdir(dir)) {
         std::string_view name = item->d_name;
-        if (name.size() <= kUniqueLength + 1 || name[name.size() - kUniqueLength - 1] != '.' ||
-            !std::all_of(name.end() - static_cast<std::ptrdiff_t>(kUniqueLength), name.end(),
+        if (name.size() <= CReplacingWrite::kUniqueLength + 1 ||
+            name[name.size() - CReplacingWrite::kUniqueLength - 1] != '.' ||
+            !std::all_of(name.end() - static_cast<std::ptrdiff_t>(CReplacingWrite::kUniqueLength), name.end(),
                          [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; }) ||
-            !isTarget(name.substr(0, name.size() - kUniqueLength - 1))) {
+            !isTarget(name.substr(0, name.size() - CReplacingWrite::kUniqueLength - 1))) {
             continue;
         }
         struct stat st
         {
         };
-        if (fstatat(dirfd(dir), item->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)) {
+        if (fstatat(dirfd(dir), item->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
             unlinkat(dirfd(dir), item->d_name, 0);
         }
     }
     closedir(dir);
 }
 
-} // namespace
-
 void RemoveReplaceLeftoversIn(const CString& folder, const std::function<bool(std::string_view target)>& isTarget)
 {
-    RemoveLeftoversIn(ToNative(folder), isTarget);
+    const std::filesystem::path native = ToNative(folder);
+    const int fd = open(native.empty() ? "." : native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        RemoveReplaceLeftoversAt(fd, isTarget);
+    }
 }
 
 void RemoveReplaceLeftovers(const CString& target)
@@ -435,7 +321,8 @@ void RemoveReplaceLeftovers(const CString& target)
     }
     std::filesystem::path native = ToNative(resolved);
     const std::string name = native.filename().native();
-    RemoveLeftoversIn(native.parent_path(), [&name](std::string_view leftover) { return leftover == name; });
+    RemoveReplaceLeftoversIn(FromNative(native.parent_path()),
+                             [&name](std::string_view leftover) { return leftover == name; });
 }
 
 std::time_t KeptCreationTime(const CString& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/ReplacingWrite.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -29,12 +30,18 @@ struct Entry
     CString name;
     std::filesystem::path native;
     bool isDirectory = false;
+    // A symbolic link, listed where links are not followed (see CConfinedFolder::List).
+    bool isLink = false;
     bool lossless = true;
 };
 
 // The entries of a folder without "." and "..", sorted by name without regard to case (the
 // order a Windows file system lists them in). False when the folder cannot be read.
 bool ListFolder(const CString& folder, std::vector<Entry>& entries);
+// The same for the folder open as fd, which it closes; shown is its path for the entries'
+// system names. Links are followed to tell folders only with followLinks.
+bool ListOpenFolder(int fd, const std::filesystem::path& shown, bool followLinks,
+                    std::vector<Entry>& entries);
 
 // What a directory lookup tells of a path (links followed). Times are seconds since the epoch;
 // creationTime is 0 when the file system does not record it.
@@ -50,9 +57,13 @@ struct Info
     // Which file it is: another file, or a folder mounted over the path, has another pair.
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    // Only where links are not followed (GetInfoAt): the path is a symbolic link.
+    bool isLink = false;
 };
 
 bool GetInfo(const CString& path, Info& info);
+// What a lookup of name in the folder open as folder tells, links at name followed or not.
+bool GetInfoAt(int folder, const char* name, bool followLink, Info& info);
 
 // The path made absolute against the current folder, with "." and ".." parts resolved as text
 // (links are not followed). An empty path stays empty.
@@ -72,31 +83,26 @@ bool IsSameOrInside(const CString& path, const CString& folder);
 // Opens a file with an fopen mode; null with errno set on failure.
 FILE* OpenStream(const CString& path, const char* mode);
 
-// Replacing writes: a new file is written beside the target under a unique name and renamed
-// over the target when complete, so that the target holds either its old or its new contents
-// and never a half-written file. CreateBeside returns the open temporary stream (mode "wb" or
-// "w+b") and its path; CommitReplace flushes it to the disk, gives it the target's permissions,
-// closes it and renames it over the target; AbandonReplace closes and removes it. Both close
-// the stream whatever happens. False with errno set on failure. The new file keeps the time the
-// target was first created (see KeptCreationTime).
-FILE* CreateBeside(const CString& target, bool readable, CString& tempPath);
-bool CommitReplace(FILE* stream, const CString& tempPath, const CString& target);
-void AbandonReplace(FILE* stream, const CString& tempPath);
-// A replacing write of contents known whole, in one write: as CreateBeside and CommitReplace
-// make it, through a temporary file beside the target renamed over it once complete.
+// A replacing write of the file at path (see CReplacingWrite), where path is one the user
+// chose: a link there is the user's own, and the file it points to is replaced.
+CReplacingWrite BeginReplace(const CString& path);
+CReplacingWrite BeginReplace(const std::filesystem::path& path);
+// A replacing write of contents known whole, in one write.
 bool ReplaceContents(const CString& target, std::string_view bytes);
 // Removes the temporary files that replacing writes of target left behind when the process was
 // killed before it could commit or abandon them.
 void RemoveReplaceLeftovers(const CString& target);
 // The same for every target in a folder whose system name isTarget takes (a pattern of names).
 void RemoveReplaceLeftoversIn(const CString& folder, const std::function<bool(std::string_view target)>& isTarget);
+// The same in the folder open as fd, which it closes.
+void RemoveReplaceLeftoversAt(int fd, const std::function<bool(std::string_view target)>& isTarget);
 // When a file was first created, as replacing writes carry it from file to file; 0 when the
 // file was never replaced or the file system keeps no such note.
 std::time_t KeptCreationTime(const CString& path);
 
-// The file that a replacing write of path should replace: path itself, or the file a symbolic
-// link points to. Empty when path exists but is not a regular file (a device or a pipe), which
-// is then written in place.
+// The file that a replacing write of a path the user chose should replace: path itself, or the
+// file a symbolic link there points to. Empty when path exists but is not a regular file (a
+// device or a pipe), which is then written in place.
 CString ReplaceTarget(const CString& path);
 
 } // namespace FileSystem

@@ -23,10 +23,12 @@ bool LockFile::Acquire(const CString& path)
     // A holder that releases removes the file while it still holds the lock, so a lock taken
     // on a file that is no longer at the path is worthless: try again on the new file.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        int fd = open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // A link in the lock file's place, which a list received with its folder could bring, is
+        // never followed: it would make or open a file elsewhere.
+        int fd = open(native.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EACCES) {
             // Another user's lock file, in a folder shared with them: it locks as well read-only.
-            fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+            fd = open(native.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             errno = fd < 0 ? EACCES : 0;
         }
         if (fd < 0) {
@@ -43,7 +45,7 @@ bool LockFile::Acquire(const CString& path)
         }
         struct stat held = {};
         struct stat named = {};
-        if (fstat(fd, &held) == 0 && stat(native.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        if (fstat(fd, &held) == 0 && lstat(native.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
             held.st_ino == named.st_ino) {
             m_fd = fd;
             m_path = path;

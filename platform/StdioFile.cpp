@@ -8,18 +8,18 @@
 #include <string>
 #include <string_view>
 
-CStdioFile::CStdioFile(const CString& path, unsigned flags)
+CStdioFile::CStdioFile(const CFilePlace& place, unsigned flags)
 {
-    CFileException error(CFileException::none, 0, path);
-    if (!Open(path, flags, &error)) {
+    CFileException error(CFileException::none, 0, place.Path());
+    if (!Open(place, flags, &error)) {
         throw error;
     }
 }
 
-bool CStdioFile::Open(const CString& path, unsigned flags, CFileException* error)
+bool CStdioFile::Open(const CFilePlace& place, unsigned flags, CFileException* error)
 {
     m_text = (flags & typeBinary) == 0;
-    return CFile::Open(path, flags, error);
+    return CFile::Open(place, flags, error);
 }
 
 int CStdioFile::GetChar()

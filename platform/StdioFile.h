@@ -15,9 +15,9 @@ class CStdioFile : public CFile
   public:
     CStdioFile() = default;
     // Opens or throws CFileException.
-    CStdioFile(const CString& path, unsigned flags);
+    CStdioFile(const CFilePlace& place, unsigned flags);
 
-    bool Open(const CString& path, unsigned flags, CFileException* error = nullptr) override;
+    bool Open(const CFilePlace& place, unsigned flags, CFileException* error = nullptr) override;
     unsigned Read(void* buffer, unsigned count) override;
     void Write(const void* buffer, unsigned count) override;
 

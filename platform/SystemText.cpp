@@ -2,6 +2,7 @@
 
 #include "platform/Cp932.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <iconv.h>
@@ -16,6 +17,9 @@ void TakeUserLocale()
 
 CString SystemErrorText(int error)
 {
+    if (error == ELOOP) {
+        return "ﾘﾝｸ(ｼﾝﾎﾞﾘｯｸﾘﾝｸ)になっているため、ﾘﾝｸの先は読み書きしません";
+    }
     const std::string text = std::strerror(error);
     const char* charset = nl_langinfo(CODESET);
     if (std::strcmp(charset, "UTF-8") == 0) {

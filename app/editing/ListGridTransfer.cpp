@@ -7,7 +7,6 @@
 #include "list/IListHost.h"
 #include "list/PhotoBatchImport.h"
 #include "list/ZantobyDoc.h"
-#include "platform/FileSystem.h"
 
 #include <algorithm>
 
@@ -48,7 +47,7 @@ bool CListGridTransfer::FillTable(const std::vector<Block>& blocks, CClipTable& 
             }
             const int slot = CListRowEdits(m_doc).PhotoAt(column, line);
             if (slot >= 0) {
-                table.AddFileName(m_doc.GetMiddlePhotoPath(slot));
+                table.AddFileName(m_doc.GetMiddlePhotoPath(slot).Path());
             }
             table.SetPhotoId(slot, x, y);
         }
@@ -79,8 +78,8 @@ bool CListGridTransfer::HasRoomFor(int line) const
     return true;
 }
 
-bool CListGridTransfer::AddNewPhoto(int line, int position, const CString& original, const CString& drawing,
-                                    const CString& name)
+bool CListGridTransfer::AddNewPhoto(int line, int position, const CFilePlace& original,
+                                    const CFilePlace& drawing, const CString& name)
 {
     const int slot = m_doc.ImportPhotoImage(original, -1, drawing, 0);
     return slot >= 0 && PlacePhoto(line, position, slot, name);
@@ -196,11 +195,11 @@ CListGridTransfer::Result CListGridTransfer::PasteTable(const CClipTable& table,
                     }
                 } else if (source != nullptr && slot >= 0 && slot < kMaxPhotos &&
                            source->GetPhoto(slot).inUse) {
-                    const CString original = source->GetOriginalPhotoPath(slot);
-                    const CString drawing = source->GetDrawingPath(slot);
+                    // The other list's files are read beneath its folder, without its links.
+                    const CFilePlace original = source->GetOriginalPhotoPath(slot);
+                    const CFilePlace drawing = source->GetDrawingPath(slot);
                     if (!original.IsEmpty() && HasRoomFor(target) &&
-                        AddNewPhoto(target, position, original,
-                                    FileSystem::Exists(drawing) ? drawing : CString(),
+                        AddNewPhoto(target, position, original, drawing.Exists() ? drawing : CFilePlace(),
                                     source->GetPhoto(slot).name)) {
                         AfterPhoto(target, result);
                     }

@@ -3,6 +3,7 @@
 #include "app/editing/ListGridEdits.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
+#include "platform/FilePlace.h"
 
 #include <vector>
 
@@ -82,7 +83,7 @@ class CListGridTransfer
     // slots are full, 40200 when the new-row line finds no free row.
     bool HasRoomFor(int line) const;
     // Takes a photo file in and puts it into the line's row; the name is given when not empty.
-    bool AddNewPhoto(int line, int position, const CString& original, const CString& drawing,
+    bool AddNewPhoto(int line, int position, const CFilePlace& original, const CFilePlace& drawing,
                      const CString& name);
     // Puts a photo taken in into the line's row, with its name when one is given.
     bool PlacePhoto(int line, int position, int slot, const CString& name);

@@ -130,13 +130,14 @@ int CListSummary::GetPhotoAt(int position) const
     return position >= 0 && position < GetPhotoCount() ? m_photos[static_cast<size_t>(position)] : -1;
 }
 
-CString CListSummary::GetThumbnailPath(int photo) const
+CFilePlace CListSummary::GetThumbnailPath(int photo) const
 {
     if (photo < 0 || photo >= kMaxPhotos) {
-        return CString();
+        return CFilePlace();
     }
-    CString path;
-    path.Format("%s/%s/s/%04ds.jpg", m_path.GetFolder().GetString(),
-                CListFileNames::PhotoFolderNameToFollow(m_photoFolder, m_path.GetPath()).GetString(), photo);
-    return path;
+    const CString folder = CListFileNames::PhotoFolderNameToFollow(m_photoFolder, m_path.GetPath());
+    CString name;
+    name.Format("s/%04ds.jpg", photo);
+    return CFilePlace(CConfinedFolder::Open(m_path.GetFolder()),
+                      folder.IsEmpty() ? name : folder + "/" + name);
 }

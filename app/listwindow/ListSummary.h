@@ -2,6 +2,7 @@
 
 #include "foundation/PathName.h"
 #include "platform/CString.h"
+#include "platform/FilePlace.h"
 
 #include <vector>
 
@@ -25,8 +26,9 @@ class CListSummary
     CString GetWebPagePath() const;
     // The photo index at a position of the file's photo list; -1 past its end.
     int GetPhotoAt(int position) const;
-    // The thumbnail file of a photo index; empty outside 0 to 9999.
-    CString GetThumbnailPath(int photo) const;
+    // The thumbnail file of a photo index, beneath the list's folder without following its
+    // links; empty outside 0 to 9999.
+    CFilePlace GetThumbnailPath(int photo) const;
 
   private:
     CPathName m_path;

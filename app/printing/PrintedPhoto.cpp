@@ -2,7 +2,7 @@
 
 #include "platform/canvas/Canvas.h"
 
-bool CPrintedPhoto::Read(const CString& path)
+bool CPrintedPhoto::Read(const CFilePlace& path)
 {
     return CBitmapEx::ReadJpegFile(path, m_file);
 }

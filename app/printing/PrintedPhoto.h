@@ -13,7 +13,7 @@ class CPrintedPhoto
 {
   public:
     // Reads the file whole; false when it is no JPEG that decodes.
-    bool Read(const CString& path);
+    bool Read(const CFilePlace& path);
     // Its pixels as stored.
     CSize Size() const { return {m_file.header.width, m_file.header.height}; }
     CRect Whole() const { return {0, 0, m_file.header.width, m_file.header.height}; }

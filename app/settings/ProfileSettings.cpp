@@ -12,6 +12,7 @@ constexpr const char* kMainFrame = "MainFrame";
 constexpr const char* kImportCsv = "ImportCsv";
 constexpr const char* kExportCsv = "ExportCsv";
 constexpr const char* kPhotoOutput = "PhotoOutput";
+constexpr const char* kChosenFolders = "ChosenFolders";
 
 struct PrintModeName
 {
@@ -46,6 +47,31 @@ CString CProfileSettings::GetNewEntryFolder() const
 void CProfileSettings::SetNewEntryFolder(const CString& folder)
 {
     m_profile.WriteProfileString("NewEntry", "Folder", folder);
+}
+
+bool CProfileSettings::FindChosenFolder(bool web, const CString& folder, CString& key) const
+{
+    for (int n = 1;; ++n) {
+        key.Format("%s%d", web ? "Web" : "Backup", n);
+        const CString chosen = m_profile.GetProfileString(kChosenFolders, key);
+        if (chosen.IsEmpty() || chosen == folder) {
+            return !chosen.IsEmpty();
+        }
+    }
+}
+
+bool CProfileSettings::IsChosenFolder(bool web, const CString& folder) const
+{
+    CString key;
+    return FindChosenFolder(web, folder, key);
+}
+
+void CProfileSettings::RememberChosenFolder(bool web, const CString& folder)
+{
+    CString key;
+    if (!FindChosenFolder(web, folder, key)) {
+        m_profile.WriteProfileString(kChosenFolders, key, folder);
+    }
 }
 
 CString CProfileSettings::GetListOpenFolder() const

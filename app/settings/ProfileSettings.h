@@ -30,6 +30,12 @@ class CProfileSettings : public IPhotoProfile, public ICsvProfile
     bool GetViewSubFolder() const override;
     void SetViewSubFolder(bool on) override;
 
+    // ChosenFolders/Web1, Web2 ... and Backup1, Backup2 ...: the Web output and backup folders
+    // outside lists' own folders that the user chose on this account; a list naming one of
+    // them is trusted with it.
+    bool IsChosenFolder(bool web, const CString& folder) const;
+    void RememberChosenFolder(bool web, const CString& folder);
+
     // Auto: what happens by itself at start, at open and at close.
     bool GetAutoNavigate() const;
     void SetAutoNavigate(bool on);
@@ -80,6 +86,8 @@ class CProfileSettings : public IPhotoProfile, public ICsvProfile
 
   private:
     CString GetFolder(const char* section, const char* key) const;
+    // Whether the folder is one chosen for the use; key is then its key, else the first free one.
+    bool FindChosenFolder(bool web, const CString& folder, CString& key) const;
     // A character stored as its code; 0 (none) only where noneAllowed.
     char GetChar(const char* section, const char* key, char defaultValue, bool noneAllowed) const;
 

@@ -39,7 +39,7 @@ bool FindKeywordLine(CDrwLineReader& reader, const char* keyword, CStringArrayEx
 
 } // namespace
 
-bool CDrawingData::Read(const CString& filePath, IDrawingHost& host)
+bool CDrawingData::Read(const CFilePlace& filePath, IDrawingHost& host)
 {
     try {
         CString text;
@@ -54,12 +54,12 @@ bool CDrawingData::Read(const CString& filePath, IDrawingHost& host)
     }
 }
 
-bool CDrawingData::Write(const CString& filePath, IDrawingHost& host)
+bool CDrawingData::Write(const CFilePlace& filePath, IDrawingHost& host)
 {
     CTextFile file;
-    CFileException error(CFileException::none, 0, filePath);
+    CFileException error(CFileException::none, 0, filePath.Path());
     if (!file.Open(filePath, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
-        host.ShowErrorMessage(41003, filePath + "\n" + SystemErrorText(error.m_lOsError));
+        host.ShowErrorMessage(41003, filePath.Path() + "\n" + SystemErrorText(error.m_lOsError));
         return false;
     }
     try {
@@ -67,6 +67,11 @@ bool CDrawingData::Write(const CString& filePath, IDrawingHost& host)
         file.WriteString(text);
         file.Close();
         return true;
+    } catch (const CFileException& e) {
+        // A full disk, or a link at the file's place: the old file is as it was.
+        file.Abort();
+        host.ShowErrorMessage(41003, filePath.Path() + "\n" + SystemErrorText(e.m_lOsError));
+        return false;
     } catch (const std::exception& e) {
         file.Abort();
         host.ReportError(e.what(), "EditPhotoDoc", __LINE__);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/PathName.h"
 #include "list/drawing/DrawShapeList.h"
 #include "platform/CString.h"
+#include "platform/FilePlace.h"
 
 class IDrawingHost;
 
@@ -12,8 +12,8 @@ class IDrawingHost;
 class CDrawingData
 {
   public:
-    // Path of the photo's drw file, kept for the owner; Read and Write take their own.
-    CPathName path;
+    // The place of the photo's drw file, kept for the owner; Read and Write take their own.
+    CFilePlace path;
     // Stored as "mirror-vert": left and right exchange places in every pixel row (a mirror
     // about the vertical axis), as the renderer and the editor apply it.
     bool mirrorVert = false;
@@ -39,10 +39,10 @@ class CDrawingData
     // Replaces the contents from a drw file. A missing file reads as a photo without drawing:
     // true with nothing changed. False only after a failure that was reported; what was read
     // before it stays.
-    bool Read(const CString& filePath, IDrawingHost& host);
+    bool Read(const CFilePlace& filePath, IDrawingHost& host);
     // Writes the contents as a drw file (see WriteText); the old file is replaced only once the
     // new one is complete. A file that cannot be made shows message 41003; false on failure.
-    bool Write(const CString& filePath, IDrawingHost& host);
+    bool Write(const CFilePlace& filePath, IDrawingHost& host);
 
     // Replaces the contents from the text of a drw file (LF or CR LF line ends).
     void ReadText(const CString& text);

@@ -2,31 +2,30 @@
 
 #include "foundation/BitmapEx.h"
 #include "list/ZantobyDoc.h"
-#include "platform/FileSystem.h"
 
-bool CListPhotoFiles::Exists(const CString& path)
+const CListPhotoFolder& CListPhotoFiles::Folder()
+{
+    if (!m_folder || m_folderName != m_doc.photoFolderName) {
+        m_folderName = m_doc.photoFolderName;
+        m_folder.emplace(m_doc);
+        m_folderExists = m_folder->PhotoFolder()->IsOpen();
+    }
+    return *m_folder;
+}
+
+bool CListPhotoFiles::Exists(int slot, CListPhotos::FileKind kind, bool flat)
 {
     // A list without photos on disk has no photo folder: one look at the folder answers for
     // every file of every photo.
-    const CString folder = m_doc.listFolder + "/" + m_doc.photoFolderName;
-    if (!m_folderLooked || folder != m_folder) {
-        m_folder = folder;
-        m_folderLooked = true;
-        m_folderExists = FileSystem::Exists(folder);
-    }
-    return m_folderExists && FileSystem::Exists(path);
-}
-
-CString CListPhotoFiles::Original(int slot, bool flat) const
-{
-    return m_doc.GetPhotoFilePath(slot, CListPhotos::kOriginal, flat);
+    const CListPhotoFolder& folder = Folder();
+    return m_folderExists && folder.Place(slot, kind, flat).Exists();
 }
 
 void CListPhotoFiles::Measure(int slot)
 {
     PhotoRecord& photo = m_doc.GetPhoto(slot);
     CBitmapEx bitmap;
-    if (bitmap.LoadJpeg(m_doc.GetOriginalPhotoPath(slot))) {
+    if (bitmap.LoadJpeg(Folder().Place(slot, CListPhotos::kOriginal, photo.flatFiles))) {
         photo.width = bitmap.Width();
         photo.height = bitmap.Height();
     } else {

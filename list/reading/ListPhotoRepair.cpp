@@ -1,6 +1,5 @@
 #include "list/reading/ListPhotoRepair.h"
 
-#include "foundation/PathName.h"
 #include "list/IListHost.h"
 #include "list/PhotoRegistration.h"
 #include "list/ZantobyDoc.h"
@@ -24,7 +23,7 @@ void CListPhotoRepair::RepairReferences()
             if (!photo.inUse) {
                 // A photo whose line is missing comes back when its original is still there.
                 for (bool flat : {false, true}) {
-                    if (!photo.inUse && m_files.Exists(m_files.Original(slot, flat))) {
+                    if (!photo.inUse && m_files.Exists(slot, CListPhotos::kOriginal, flat)) {
                         photo.flatFiles = flat;
                         m_files.Measure(slot);
                         photo.inUse = true;
@@ -66,10 +65,11 @@ void CListPhotoRepair::RebuildMissingPictures()
     int rebuilt = 0;
     std::vector<CString> unreadable;
     for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
-        if (!m_doc.GetPhoto(slot).inUse ||
-            (m_files.Exists(m_doc.GetMiddlePhotoPath(slot)) &&
-             m_files.Exists(m_doc.GetThumbnailPath(slot))) ||
-            !m_files.Exists(m_doc.GetOriginalPhotoPath(slot))) {
+        const PhotoRecord& photo = m_doc.GetPhoto(slot);
+        if (!photo.inUse ||
+            (m_files.Exists(slot, CListPhotos::kStandard, photo.flatFiles) &&
+             m_files.Exists(slot, CListPhotos::kThumbnail, photo.flatFiles)) ||
+            !m_files.Exists(slot, CListPhotos::kOriginal, photo.flatFiles)) {
             continue;
         }
         if (!foldersMade) {
@@ -84,7 +84,7 @@ void CListPhotoRepair::RebuildMissingPictures()
                 ++rebuilt;
             } else if (registration.outcome == Outcome::kUnreadable ||
                        registration.outcome == Outcome::kTooLarge) {
-                unreadable.push_back(GetFileNameOfPath(m_doc.GetOriginalPhotoPath(slot)));
+                unreadable.push_back(CListPhotos::FileNameOf(slot, CListPhotos::kOriginal));
             }
         }
     }

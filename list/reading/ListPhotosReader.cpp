@@ -27,8 +27,15 @@ void CListPhotosReader::ReadFolderName()
         return;
     }
     CString repair;
-    repair.Format("写真保存用ﾌｫﾙﾀﾞ名[%s]はﾘｽﾄと同じﾌｫﾙﾀﾞの中の名前ではないため、標準の[%s]にしました",
-                  Shown(name).GetString(), m_doc.photoFolderName.GetString());
+    if (CListFileNames::IsFolderName(name)) {
+        repair.Format("写真保存用ﾌｫﾙﾀﾞ名[%s]はﾌｧｲﾙｼｽﾃﾑで使えない名前("
+                      "長すぎる名前や、ﾌｧｲﾙ名にできない文字を含む名前)のため、"
+                      "標準の[%s]にしました",
+                      Shown(name).GetString(), m_doc.photoFolderName.GetString());
+    } else {
+        repair.Format("写真保存用ﾌｫﾙﾀﾞ名[%s]はﾘｽﾄと同じﾌｫﾙﾀﾞの中の名前ではないため、標準の[%s]にしました",
+                      Shown(name).GetString(), m_doc.photoFolderName.GetString());
+    }
     m_repairs.push_back(repair);
 }
 
@@ -41,8 +48,8 @@ void CListPhotosReader::ReadPhoto()
     PhotoRecord& photo = m_doc.GetPhoto(slot);
     photo.Reset();
     // Files that a save could not move into the subfolders still lie in the photo folder.
-    photo.flatFiles =
-        !m_files.Exists(m_files.Original(slot, false)) && m_files.Exists(m_files.Original(slot, true));
+    photo.flatFiles = !m_files.Exists(slot, CListPhotos::kOriginal, false) &&
+                      m_files.Exists(slot, CListPhotos::kOriginal, true);
     if (m_line.version >= CListFileFormat::kVersionPhotoSizes) {
         photo.width = m_line.Int(0);
         photo.height = m_line.Int(1);

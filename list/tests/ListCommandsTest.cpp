@@ -273,11 +273,12 @@ TEST_F(ListCommands, PropertiesCountRowsAndTheSizesOfThePhotoFilesThatExist)
         doc->GetPhoto(slot).inUse = true;
         doc->GetPhoto(slot).flatFiles = true;
         for (const CString& path :
-             {doc->GetOriginalPhotoPath(slot), doc->GetMiddlePhotoPath(slot), doc->GetThumbnailPath(slot)}) {
+             {doc->GetOriginalPhotoPath(slot).Path(), doc->GetMiddlePhotoPath(slot).Path(),
+              doc->GetThumbnailPath(slot).Path()}) {
             std::ofstream(FileSystem::ToNative(path)) << std::string(1000, 'x');
         }
     }
-    std::filesystem::remove(FileSystem::ToNative(doc->GetThumbnailPath(3)));
+    std::filesystem::remove(FileSystem::ToNative(doc->GetThumbnailPath(3).Path()));
 
     CListProperties facts;
     facts.Collect(*doc);

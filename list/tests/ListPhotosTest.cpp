@@ -73,15 +73,15 @@ TEST_F(ListPhotos, SlotSevenNamesItsFourFilesByFourDigitsInBothLayouts)
 {
     doc->listFolder = "/lists";
     doc->photoFolderName = "Photo-A";
-    EXPECT_EQ(doc->GetOriginalPhotoPath(7), "/lists/Photo-A/org/0007.jpg");
-    EXPECT_EQ(doc->GetMiddlePhotoPath(7), "/lists/Photo-A/m/0007m.jpg");
-    EXPECT_EQ(doc->GetThumbnailPath(7), "/lists/Photo-A/s/0007s.jpg");
-    EXPECT_EQ(doc->GetDrawingPath(7), "/lists/Photo-A/draw/0007.drw");
+    EXPECT_EQ(doc->GetOriginalPhotoPath(7).Path(), "/lists/Photo-A/org/0007.jpg");
+    EXPECT_EQ(doc->GetMiddlePhotoPath(7).Path(), "/lists/Photo-A/m/0007m.jpg");
+    EXPECT_EQ(doc->GetThumbnailPath(7).Path(), "/lists/Photo-A/s/0007s.jpg");
+    EXPECT_EQ(doc->GetDrawingPath(7).Path(), "/lists/Photo-A/draw/0007.drw");
     doc->GetPhoto(7).flatFiles = true;
-    EXPECT_EQ(doc->GetOriginalPhotoPath(7), "/lists/Photo-A/0007.jpg");
-    EXPECT_EQ(doc->GetMiddlePhotoPath(7), "/lists/Photo-A/0007m.jpg");
-    EXPECT_EQ(doc->GetThumbnailPath(7), "/lists/Photo-A/0007s.jpg");
-    EXPECT_EQ(doc->GetDrawingPath(7), "/lists/Photo-A/0007.drw");
+    EXPECT_EQ(doc->GetOriginalPhotoPath(7).Path(), "/lists/Photo-A/0007.jpg");
+    EXPECT_EQ(doc->GetMiddlePhotoPath(7).Path(), "/lists/Photo-A/0007m.jpg");
+    EXPECT_EQ(doc->GetThumbnailPath(7).Path(), "/lists/Photo-A/0007s.jpg");
+    EXPECT_EQ(doc->GetDrawingPath(7).Path(), "/lists/Photo-A/0007.drw");
     EXPECT_TRUE(doc->GetOriginalPhotoPath(10000).IsEmpty());
     EXPECT_TRUE(doc->GetDrawingPath(-1).IsEmpty());
 }
@@ -142,10 +142,10 @@ TEST_F(ListPhotos, RegisteringWritesFlatFilesAtTheListSizes)
     EXPECT_TRUE(photo.flatFiles);
     EXPECT_EQ(photo.width, 3000);
     EXPECT_EQ(photo.height, 2000);
-    EXPECT_EQ(doc->GetOriginalPhotoPath(slot), PhotoFolder() + "0000.jpg");
-    EXPECT_EQ(Bytes(doc->GetOriginalPhotoPath(slot)), Bytes(source));
-    EXPECT_EQ(JpegSize(doc->GetMiddlePhotoPath(slot)), CSize(300, 200));
-    EXPECT_EQ(JpegSize(doc->GetThumbnailPath(slot)), CSize(90, 60));
+    EXPECT_EQ(doc->GetOriginalPhotoPath(slot).Path(), PhotoFolder() + "0000.jpg");
+    EXPECT_EQ(Bytes(doc->GetOriginalPhotoPath(slot).Path()), Bytes(source));
+    EXPECT_EQ(JpegSize(doc->GetMiddlePhotoPath(slot).Path()), CSize(300, 200));
+    EXPECT_EQ(JpegSize(doc->GetThumbnailPath(slot).Path()), CSize(90, 60));
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -158,14 +158,14 @@ TEST_F(ListPhotos, DrawingComesAlongItsAreaCropsAndAReadOnlyPhotoBecomesWritable
     int slot = doc->ImportPhotoImage(source, -1, drawing, 0);
     ASSERT_EQ(slot, 0);
     FileSystem::Info info;
-    ASSERT_TRUE(FileSystem::GetInfo(doc->GetOriginalPhotoPath(slot), info));
+    ASSERT_TRUE(FileSystem::GetInfo(doc->GetOriginalPhotoPath(slot).Path(), info));
     EXPECT_FALSE(info.readOnly);
-    EXPECT_EQ(Bytes(doc->GetDrawingPath(slot)), Bytes(drawing));
+    EXPECT_EQ(Bytes(doc->GetDrawingPath(slot).Path()), Bytes(drawing));
     EXPECT_EQ(doc->GetPhoto(slot).width, 200);
     EXPECT_EQ(doc->GetPhoto(slot).height, 200);
-    EXPECT_EQ(JpegSize(doc->GetThumbnailPath(slot)), CSize(60, 60));
+    EXPECT_EQ(JpegSize(doc->GetThumbnailPath(slot).Path()), CSize(60, 60));
     CBitmapEx standard;
-    ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot)));
+    ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()));
     EXPECT_EQ(standard.Width(), 200);
     EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(20, 20), TestPhotos::kTopLeft));
     EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(180, 180), TestPhotos::kBottomRight));
@@ -185,18 +185,19 @@ TEST_F(ListPhotos, CameraOrientationBecomesThePhotosFirstTurnAndMirror)
         ASSERT_TRUE(TestPhotos::WriteJpeg(source, stored, orientation));
         const int slot = doc->ImportPhotoImage(source, -1, CString(), 0);
         ASSERT_GE(slot, 0) << orientation;
-        EXPECT_EQ(Bytes(doc->GetOriginalPhotoPath(slot)), Bytes(source)) << "the original stays as it came";
+        EXPECT_EQ(Bytes(doc->GetOriginalPhotoPath(slot).Path()), Bytes(source))
+            << "the original stays as it came";
         EXPECT_EQ(doc->GetPhoto(slot).width, width) << orientation;
         EXPECT_EQ(doc->GetPhoto(slot).height, height) << orientation;
         CBitmapEx standard;
-        ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot)));
+        ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()));
         ASSERT_EQ(CSize(standard.Width(), standard.Height()), CSize(width, height)) << orientation;
         EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(15, 10), TestPhotos::kTopLeft)) << orientation;
         EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(45, 10), TestPhotos::kTopRight)) << orientation;
         EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(15, 30), TestPhotos::kBottomLeft)) << orientation;
         EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(45, 30), TestPhotos::kBottomRight)) << orientation;
         // The turn is the drawing's, so the user can turn it on from there.
-        EXPECT_EQ(FileSystem::Exists(doc->GetDrawingPath(slot)), orientation != 1) << orientation;
+        EXPECT_EQ(FileSystem::Exists(doc->GetDrawingPath(slot).Path()), orientation != 1) << orientation;
     }
     EXPECT_TRUE(host.messages.empty());
 
@@ -204,8 +205,8 @@ TEST_F(ListPhotos, CameraOrientationBecomesThePhotosFirstTurnAndMirror)
     const CString drawing = Drawing("; Zantoby 2.108.0 Drawing Data\nphoto\nselected\n");
     const int slot = doc->ImportPhotoImage(temp.Path() + "camera.jpg", -1, drawing, 0);
     ASSERT_GE(slot, 0);
-    EXPECT_EQ(JpegSize(doc->GetMiddlePhotoPath(slot)), CSize(height, width));
-    EXPECT_EQ(Bytes(doc->GetDrawingPath(slot)), Bytes(drawing));
+    EXPECT_EQ(JpegSize(doc->GetMiddlePhotoPath(slot).Path()), CSize(height, width));
+    EXPECT_EQ(Bytes(doc->GetDrawingPath(slot).Path()), Bytes(drawing));
 }
 
 // A 108-megapixel phone photo is beyond what one bitmap may hold, but its pictures need far less:
@@ -221,10 +222,10 @@ TEST_F(ListPhotos, PhotoOf108MegapixelsIsTakenInAndATooLargeOneSaysSo)
     EXPECT_EQ(doc->GetPhoto(slot).width, 12000);
     EXPECT_EQ(doc->GetPhoto(slot).height, 9000);
     CBitmapEx standard;
-    ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot)));
+    ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()));
     EXPECT_EQ(CSize(standard.Width(), standard.Height()), CSize(267, 200));
     EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(200, 150), TestPhotos::kBottomRight));
-    EXPECT_EQ(JpegSize(doc->GetThumbnailPath(slot)), CSize(80, 60));
+    EXPECT_EQ(JpegSize(doc->GetThumbnailPath(slot).Path()), CSize(80, 60));
 
     // A standard image of the whole photo's size would need every pixel.
     doc->photoSizes.standardPercent = 100;
@@ -252,7 +253,7 @@ TEST_F(ListPhotos, RerenderWithoutItsOriginalReportsAndKeepsTheSlotRowsReferTo)
     int slot = doc->ImportPhotoImage(Photo(80, 60), -1, CString(), 0);
     ASSERT_EQ(slot, 0);
     ASSERT_TRUE(doc->AddPhotoToRow(0, -1, slot, 0));
-    fs::remove(Native(doc->GetOriginalPhotoPath(slot)));
+    fs::remove(Native(doc->GetOriginalPhotoPath(slot).Path()));
 
     EXPECT_FALSE(doc->RotatePhotoRight(slot));
     EXPECT_TRUE(host.HasMessage(40203));
@@ -267,20 +268,20 @@ TEST_F(ListPhotos, FourRightTurnsComeBackToTheFirstRenderingWithoutTouchingTheOr
                 "sd.c=-1,sd.s=0\n");
     int slot = doc->ImportPhotoImage(Photo(400, 300), -1, drawing, 0);
     ASSERT_EQ(slot, 0);
-    CString original = doc->GetOriginalPhotoPath(slot);
+    CString original = doc->GetOriginalPhotoPath(slot).Path();
     std::string originalBytes = Bytes(original);
     fs::file_time_type originalTime = fs::last_write_time(Native(original));
-    std::string firstRendering = Bytes(doc->GetMiddlePhotoPath(slot));
+    std::string firstRendering = Bytes(doc->GetMiddlePhotoPath(slot).Path());
 
     ASSERT_TRUE(doc->RotatePhotoRight(slot));
     CDrawingData turned;
-    turned.ReadText(Bytes(doc->GetDrawingPath(slot)).c_str());
+    turned.ReadText(Bytes(doc->GetDrawingPath(slot).Path()).c_str());
     EXPECT_EQ(turned.rot, 3);
     // The box turned with the photo: it still covers the same corner of the picture.
     EXPECT_EQ(turned.shapes.GetShape(0)->GetRect(), CRect(240, 20, 280, 60));
     EXPECT_EQ(doc->GetPhoto(slot).height, 400);
     CBitmapEx standard;
-    ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot)));
+    ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()));
     ASSERT_EQ(standard.Width(), 150);
     EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(100, 60), TestPhotos::kTopLeft));
     EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(130, 20), 0));
@@ -289,9 +290,9 @@ TEST_F(ListPhotos, FourRightTurnsComeBackToTheFirstRenderingWithoutTouchingTheOr
         ASSERT_TRUE(doc->RotatePhotoRight(slot));
     }
     CDrawingData back;
-    back.ReadText(Bytes(doc->GetDrawingPath(slot)).c_str());
+    back.ReadText(Bytes(doc->GetDrawingPath(slot).Path()).c_str());
     EXPECT_EQ(back.rot, 0);
-    EXPECT_EQ(Bytes(doc->GetMiddlePhotoPath(slot)), firstRendering);
+    EXPECT_EQ(Bytes(doc->GetMiddlePhotoPath(slot).Path()), firstRendering);
     EXPECT_EQ(Bytes(original), originalBytes);
     EXPECT_EQ(fs::last_write_time(Native(original)), originalTime);
 }
@@ -303,7 +304,7 @@ TEST_F(ListPhotos, ThumbnailIsReadOnceAndThePlaceholderStandsInForAMissingFile)
     CBitmapEx* thumbnail = doc->GetThumbnailBitmap(slot);
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_EQ(thumbnail->Width(), 90);
-    fs::remove(Native(doc->GetThumbnailPath(slot)));
+    fs::remove(Native(doc->GetThumbnailPath(slot).Path()));
     EXPECT_EQ(doc->GetThumbnailBitmap(slot), thumbnail);
     EXPECT_EQ(thumbnail->Width(), 90);
 
@@ -360,9 +361,9 @@ TEST_F(ListPhotos, EveryShapeAndCorrectionOverARegisteredPhoto)
     ASSERT_EQ(slot, 0);
     EXPECT_EQ(doc->GetPhoto(slot).width, 440);
     EXPECT_EQ(doc->GetPhoto(slot).height, 600);
-    EXPECT_EQ(JpegSize(doc->GetThumbnailPath(slot)), CSize(44, 60));
+    EXPECT_EQ(JpegSize(doc->GetThumbnailPath(slot).Path()), CSize(44, 60));
     CBitmapEx standard;
-    ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot)));
+    ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()));
     EXPECT_EQ(standard.Width(), 220);
     EXPECT_EQ(standard.Height(), 300);
     WritePng(standard, "photo-rendering.png");

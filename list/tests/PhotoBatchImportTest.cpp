@@ -51,7 +51,7 @@ class PhotoBatchImport : public ::testing::Test
     int StandardWidth(int slot) const
     {
         CBitmapEx image;
-        return image.LoadJpeg(doc->GetMiddlePhotoPath(slot)) ? image.Width() : 0;
+        return image.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()) ? image.Width() : 0;
     }
 
     // Files left in the photo folder.

@@ -53,7 +53,8 @@ class PhotoReconversion : public ::testing::Test
     CSize StandardSize(int slot) const
     {
         CBitmapEx image;
-        return image.LoadJpeg(doc->GetMiddlePhotoPath(slot)) ? CSize(image.Width(), image.Height()) : CSize();
+        return image.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()) ? CSize(image.Width(), image.Height())
+                                                                    : CSize();
     }
 
     CString ResumeText() const
@@ -123,7 +124,7 @@ TEST_F(PhotoReconversion, AnAbandonedResumeDeletesTheFile)
 
     // An untitled list keeps its resume file beside its working file.
     doc->workPath = temp.Path() + "Zantoby1.zbk";
-    EXPECT_EQ(converter.ResumeFilePath(), temp.Path() + "Zantoby1.cnv");
+    EXPECT_EQ(converter.ResumeFilePath().Path(), temp.Path() + "Zantoby1.cnv");
 }
 
 } // namespace

@@ -91,7 +91,7 @@ CPhotoOutput::Result CPhotoOutput::Run(const std::vector<PhotoOutputRow>& rows,
     return m_monitor.IsOutputCancelled() ? Result::Stopped : Result::Completed;
 }
 
-bool CPhotoOutput::CopyPhotoFile(const CString& source, const CString& destination)
+bool CPhotoOutput::CopyPhotoFile(const CFilePlace& source, const CString& destination)
 {
     errno = 0;
     if (CopySingleFile(source, destination)) {
@@ -100,14 +100,14 @@ bool CPhotoOutput::CopyPhotoFile(const CString& source, const CString& destinati
     return AskToGoOn(source, destination, SystemReason());
 }
 
-bool CPhotoOutput::AskToGoOn(const CString& source, const CString& destination, const CString& reason)
+bool CPhotoOutput::AskToGoOn(const CFilePlace& source, const CString& destination, const CString& reason)
 {
-    return m_doc.Host().AskMessage(20700, MB_YESNO, source.GetString(), destination.GetString(),
+    return m_doc.Host().AskMessage(20700, MB_YESNO, source.Path().GetString(), destination.GetString(),
                                    reason.GetString()) == IDYES;
 }
 
-bool CPhotoOutput::WriteFreeSize(const CString& source, const CString& drawing, const CString& destination,
-                                 int length, int base)
+bool CPhotoOutput::WriteFreeSize(const CFilePlace& source, const CFilePlace& drawing,
+                                 const CString& destination, int length, int base)
 {
     IListHost& host = m_doc.Host();
     CBitmapEx photo;

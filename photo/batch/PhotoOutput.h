@@ -2,6 +2,7 @@
 
 #include "photo/batch/PhotoOutputRow.h"
 #include "photo/batch/PhotoOutputSettings.h"
+#include "platform/FilePlace.h"
 #include "platform/Geometry.h"
 
 #include <vector>
@@ -34,14 +35,14 @@ class CPhotoOutput
 
     // Renders the original with the drawing file to destination at the free size. True when it
     // was written, or the user chose to go on without it; false to stop.
-    bool WriteFreeSize(const CString& source, const CString& drawing, const CString& destination, int length,
-                       int base);
+    bool WriteFreeSize(const CFilePlace& source, const CFilePlace& drawing, const CString& destination,
+                       int length, int base);
 
   private:
     // Copies one file; on failure asks whether to go on (false: stop).
-    bool CopyPhotoFile(const CString& source, const CString& destination);
+    bool CopyPhotoFile(const CFilePlace& source, const CString& destination);
     // Question 20700 with the system's text for errno; true for Yes.
-    bool AskToGoOn(const CString& source, const CString& destination, const CString& reason);
+    bool AskToGoOn(const CFilePlace& source, const CString& destination, const CString& reason);
 
     CZantobyDoc& m_doc;
     IPhotoOutputMonitor& m_monitor;

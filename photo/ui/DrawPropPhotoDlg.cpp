@@ -49,7 +49,7 @@ void AddLabelled(wxWindow* parent, wxFlexGridSizer* grid, const char* label, wxW
 
 } // namespace
 
-CDrawPropPhotoDlg::CDrawPropPhotoDlg(wxWindow* parent, const CString& path, int width, int height,
+CDrawPropPhotoDlg::CDrawPropPhotoDlg(wxWindow* parent, const CFilePlace& path, int width, int height,
                                      const std::array<int*, CPhotoPropertiesState::kBarCount>& adjustments,
                                      CString* comment, bool editable, bool editRequest)
     : CAnchorDialog(parent, 244, "写真のﾌﾟﾛﾊﾟﾃｨ", wxDefaultSize), m_state(adjustments, comment, editable),
@@ -61,7 +61,7 @@ CDrawPropPhotoDlg::CDrawPropPhotoDlg(wxWindow* parent, const CString& path, int 
     CString size;
     size.Format("%d × %d ﾄﾞｯﾄ", width, height);
     AddLabelled(this, grid, "ｻｲｽﾞ", new wxStaticText(this, 1396, ToWx(size)));
-    AddLabelled(this, grid, "ﾌｧｲﾙ", new wxStaticText(this, 1032, ToWx(path)));
+    AddLabelled(this, grid, "ﾌｧｲﾙ", new wxStaticText(this, 1032, ToWx(path.Path())));
     CFileStatus status;
     const bool known = GetFileStatus(path, status);
     const CString date = known ? FileTime(std::min(status.m_ctime, status.m_mtime)) : CString();

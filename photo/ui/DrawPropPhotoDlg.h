@@ -2,6 +2,7 @@
 
 #include "foundation/ui/AnchorDialog.h"
 #include "photo/PhotoPropertiesState.h"
+#include "platform/FilePlace.h"
 
 #include <wx/timer.h>
 
@@ -26,7 +27,7 @@ class CDrawPropPhotoDlg : public CAnchorDialog
 
     // adjustments (brightness, shade, red, green, blue) and comment belong to the caller; null
     // or not editable shows the photo only.
-    CDrawPropPhotoDlg(wxWindow* parent, const CString& path, int width, int height,
+    CDrawPropPhotoDlg(wxWindow* parent, const CFilePlace& path, int width, int height,
                       const std::array<int*, CPhotoPropertiesState::kBarCount>& adjustments, CString* comment,
                       bool editable, bool editRequest);
     ~CDrawPropPhotoDlg() override;

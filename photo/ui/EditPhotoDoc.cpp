@@ -54,7 +54,7 @@ void CEditPhotoDoc::TakePath(const wxString& path)
     if (m_model.photoIndex >= 0) {
         CString name;
         name.Format("%s 写真[%s]", GetFileNameOfPath(m_model.listPath).GetString(),
-                    GetFileNameOfPath(m_model.originalPath).GetString());
+                    GetFileNameOfPath(m_model.originalPath.Path()).GetString());
         title = ToWx(name);
     }
     SetTitle(title);

@@ -5,14 +5,17 @@
 #include "foundation/PathName.h"
 #include "list/IListHost.h"
 #include "list/ListFileNames.h"
+#include "list/ListPhotoFolder.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
+#include "platform/LinksMet.h"
 #include "platform/MessageBox.h"
 #include "web/exchange/IBackupMonitor.h"
 
 #include <cerrno>
 #include <exception>
-#include <filesystem>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -32,11 +35,10 @@ constexpr PhotoPass kPhotoPasses[] = {
 };
 
 // The last-write time of a file; the earliest time there is for a file that is not there.
-std::filesystem::file_time_type WriteTime(const CString& path)
+std::time_t WriteTime(const CFilePlace& place)
 {
-    std::error_code error;
-    auto time = std::filesystem::last_write_time(FileSystem::ToNative(path), error);
-    return error ? std::filesystem::file_time_type::min() : time;
+    FileSystem::Info info;
+    return place.GetInfo(info) ? info.writeTime : std::numeric_limits<std::time_t>::min();
 }
 
 CString ErrorText(int error)
@@ -60,6 +62,7 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
                                           bool settingsChanged)
 {
     IListHost& host = m_doc.Host();
+    const CString stored = m_doc.backupFolder;
     m_doc.backupFolder = destination;
     m_doc.backupOn = severalDisks;
     // Copies into the list's own folder would land on the files they copy, and keep nothing
@@ -70,6 +73,11 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
     }
     if (!IsValidDestination(destination)) {
         host.ShowWarningMessage(30500, 0);
+        return Outcome::NotStarted;
+    }
+    // A destination typed or picked in the dialog is the user's; the one the list held came
+    // with it, and may be any folder of theirs.
+    if (!host.AcceptChosenFolder(IListHost::FolderUse::Backup, destination, destination == stored)) {
         return Outcome::NotStarted;
     }
     if (settingsChanged || m_doc.IsModified()) {
@@ -88,10 +96,19 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
     m_changedOnly = changedOnly;
     m_severalDisks = severalDisks;
     bool done = false;
+    // The links of the list's folder and the backup folder are never followed; the first met
+    // is named once, and the backup is then not complete.
+    CLinksMet links;
     try {
         done = CopyAll();
     } catch (const std::exception&) {
         host.ReportError(nullptr, "BackupDlg", __LINE__);
+    }
+    m_root.reset();
+    m_folders.clear();
+    if (const CString link = links.First(); !link.IsEmpty()) {
+        host.ShowWarningMessage(30503, 0, link.GetString());
+        done = false;
     }
     m_monitor.ShowBackupStatus(done ? "完了しました" : "中断しました");
     return done ? Outcome::Completed : Outcome::Stopped;
@@ -104,11 +121,12 @@ bool CBackupEngine::CopyAll()
     if (m_severalDisks && !NextDisk(false)) {
         return false;
     }
-    if (!CopyItem(ListFilePath(), m_destination)) {
+    if (!OpenDestination() || !CopyItem(ListFilePath(), CString())) {
         return false;
     }
-    CString photoFolder = m_destination + "/" + m_doc.photoFolderName + "/";
+    const CListPhotoFolder photos(m_doc);
     for (const PhotoPass& pass : kPhotoPasses) {
+        const CString folder = BackupPhotoFolder(pass.folder);
         for (int slot = 0; slot < kMaxPhotos; ++slot) {
             if (slot % 10 == 0) {
                 m_monitor.SetBackupProgress(pass.progressBase + slot);
@@ -120,12 +138,12 @@ bool CBackupEngine::CopyAll()
             if (!photo.inUse) {
                 continue;
             }
-            CString source = m_doc.GetPhotoFilePath(slot, pass.kind, photo.flatFiles);
+            const CFilePlace source = photos.Place(slot, pass.kind, photo.flatFiles);
             // Most photos were never drawn on and have no drawing file.
-            if (pass.kind == CListPhotos::kDrawing && !FileSystem::Exists(source)) {
+            if (pass.kind == CListPhotos::kDrawing && !source.Exists()) {
                 continue;
             }
-            if (!CopyItem(source, photoFolder + pass.folder)) {
+            if (!CopyItem(source, folder)) {
                 return false;
             }
         }
@@ -134,35 +152,85 @@ bool CBackupEngine::CopyAll()
     return true;
 }
 
-bool CBackupEngine::CopyItem(const CString& source, const CString& targetFolder)
+CString CBackupEngine::BackupPhotoFolder(const char* subfolder) const
 {
-    CString name = GetFileNameOfPath(source);
-    CString target = targetFolder + "/" + name;
-    m_monitor.ShowBackupStatus(name);
-    // A copy as new as its source is up to date; so is a missing source with no copy.
-    if (m_changedOnly && WriteTime(target) >= WriteTime(source)) {
-        return true;
+    return m_doc.photoFolderName.IsEmpty() ? CString(subfolder) : m_doc.photoFolderName + "/" + subfolder;
+}
+
+bool CBackupEngine::OpenDestination()
+{
+    m_folders.clear();
+    m_root.reset();
+    if (!FileSystem::IsDirectory(m_destination) && !CreateFolders(m_destination)) {
+        return false;
     }
+    m_root = CConfinedFolder::Open(m_destination);
+    if (!m_root->IsOpen()) {
+        m_doc.Host().ShowWarningMessage(30501, 0, m_destination.GetString(),
+                                        ErrorText(m_root->Error()).GetString());
+        return false;
+    }
+    const std::string listName = FileSystem::ToNative(GetFileNameOfPath(ListFilePath())).native();
+    m_root->RemoveReplaceLeftovers(CString(),
+                                   [&listName](std::string_view name) { return name == listName; });
+    for (const PhotoPass& pass : kPhotoPasses) {
+        m_root->RemoveReplaceLeftovers(BackupPhotoFolder(pass.folder), CListPhotos::IsPhotoFileName);
+    }
+    return true;
+}
+
+CConfinedFolder::Ptr CBackupEngine::TargetFolder(const CString& relative)
+{
+    auto found = m_folders.find(relative);
+    if (found != m_folders.end()) {
+        return found->second;
+    }
+    if (!relative.IsEmpty() && !m_root->MakeFolders(relative)) {
+        return nullptr;
+    }
+    CConfinedFolder::Ptr folder = relative.IsEmpty() ? m_root : m_root->OpenFolder(relative);
+    if (!folder->IsOpen()) {
+        return nullptr;
+    }
+    m_folders[relative] = folder;
+    return folder;
+}
+
+bool CBackupEngine::CopyItem(const CFilePlace& source, const CString& targetFolder)
+{
+    const CString name = GetFileNameOfPath(source.Path());
+    m_monitor.ShowBackupStatus(name);
     for (;;) {
-        if (!FolderExists(targetFolder) && !CreateFolders(targetFolder)) {
+        errno = 0;
+        const CConfinedFolder::Ptr folder = TargetFolder(targetFolder);
+        int error = folder == nullptr ? (errno != 0 ? errno : EIO) : 0;
+        if (folder != nullptr) {
+            const CFilePlace target(folder, name);
+            // A copy as new as its source is up to date; so is a missing source with no copy.
+            if (m_changedOnly && WriteTime(target) >= WriteTime(source)) {
+                return true;
+            }
+            error = CopyFile(source, target);
+        } else if (error != ELOOP) {
+            m_doc.Host().ShowWarningMessage(30501, 0, m_root->PathOf(targetFolder).GetString(),
+                                            ErrorText(error).GetString());
             return false;
         }
-        int error = CopyFile(source, target);
-        if (error == 0) {
+        if (error == 0 || error == ELOOP) {
             return true;
         }
         if (error == ENOSPC || error == EDQUOT) {
-            if (!NextDisk(true)) {
+            if (!NextDisk(true) || !OpenDestination()) {
                 return false;
             }
             continue;
         }
-        return m_doc.Host().AskMessage(20500, MB_YESNO, source.GetString(), ErrorText(error).GetString()) !=
-               IDYES;
+        return m_doc.Host().AskMessage(20500, MB_YESNO, source.Path().GetString(),
+                                       ErrorText(error).GetString()) != IDYES;
     }
 }
 
-int CBackupEngine::CopyFile(const CString& source, const CString& target)
+int CBackupEngine::CopyFile(const CFilePlace& source, const CFilePlace& target)
 {
     errno = 0;
     if (CopySingleFile(source, target)) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/ConfinedFolder.h"
+#include "platform/FilePlace.h"
+
+#include <map>
 
 class CZantobyDoc;
 class IBackupMonitor;
@@ -8,7 +12,9 @@ class IBackupMonitor;
 // Copies a list file and the four files of each of its photos into a backup folder (the list
 // file beside its photo folder with the sub-folders draw, org, m and s), optionally only what
 // changed since the last backup, optionally onto several disks in turn: when one is full the
-// user is asked for the next, which is mounted on the same folder.
+// user is asked for the next, which is mounted on the same folder. The photos are read beneath
+// the list's folder and the copies written beneath the backup folder without following links;
+// a backup folder the list names is used only when the user chose it.
 class CBackupEngine
 {
   public:
@@ -37,13 +43,21 @@ class CBackupEngine
 
   protected:
     // Copies one file over the target; 0 when copied, else the system's error number (ENOSPC
-    // when the disk is full).
-    virtual int CopyFile(const CString& source, const CString& target);
+    // when the disk is full, ELOOP for a link).
+    virtual int CopyFile(const CFilePlace& source, const CFilePlace& target);
 
   private:
     bool CopyAll();
-    // Copies a file into a folder of the backup; false when the run must end.
-    bool CopyItem(const CString& source, const CString& targetFolder);
+    // Opens the backup folder as the disk in the drive has it, and removes what copies of an
+    // earlier run left half-written there when it was killed.
+    bool OpenDestination();
+    // Copies a file into a folder of the backup (relative to it) under its own name; false when
+    // the run must end. A link met is passed over and named when the run ends.
+    bool CopyItem(const CFilePlace& source, const CString& targetFolder);
+    // A subfolder of the photo folder in the backup, relative to the backup folder.
+    CString BackupPhotoFolder(const char* subfolder) const;
+    // A folder of the backup, made when missing, once a disk; null when it cannot be made.
+    CConfinedFolder::Ptr TargetFolder(const CString& relative);
     // Asks for the next disk until its folder is there or the user cancels; diskFull says first
     // that the disk in use is full.
     bool NextDisk(bool diskFull);
@@ -54,6 +68,8 @@ class CBackupEngine
     CZantobyDoc& m_doc;
     IBackupMonitor& m_monitor;
     CString m_destination;
+    CConfinedFolder::Ptr m_root; // the backup folder on the disk in the drive
+    std::map<CString, CConfinedFolder::Ptr> m_folders;
     bool m_changedOnly = false;
     bool m_severalDisks = false;
     int m_disk = 0; // disks used in this run

@@ -8,6 +8,7 @@
 #include "web/site/PagesAhead.h"
 #include "web/site/SimpleListTable.h"
 #include "web/site/WebColors.h"
+#include "web/site/WebOutputFolder.h"
 
 #include <algorithm>
 #include <array>
@@ -35,16 +36,24 @@ void AppendColor(CString& out, const char* key, int index, COLORREF color)
 
 } // namespace
 
-bool CCgiDataWriter::WriteCgiData(bool allColumns, CString& path)
+CString CCgiDataWriter::FileName(const WebOutputSettings& web, bool allColumns)
 {
-    const WebOutputSettings& web = m_doc.web;
     if (allColumns && (web.outputMode != 1 || web.fullName.IsEmpty())) {
+        return CString();
+    }
+    return (allColumns ? web.fullName : web.listName) + "_data." + web.extCgi;
+}
+
+bool CCgiDataWriter::WriteCgiData(const CWebOutputFolder& output, bool allColumns, CString& path)
+{
+    const CString name = FileName(m_doc.web, allColumns);
+    if (name.IsEmpty()) {
         return true;
     }
-    path.Format("%s/%s_data.%s", web.webFolder.GetString(),
-                (allColumns ? web.fullName : web.listName).GetString(), web.extCgi.GetString());
+    const CFilePlace place = output.Place(name);
+    path = place.Path();
     errno = 0;
-    return WriteTextFile(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary,
+    return WriteTextFile(place, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary,
                          BuildText(allColumns));
 }
 

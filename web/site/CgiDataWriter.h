@@ -5,7 +5,9 @@
 
 #include <string>
 
+class CWebOutputFolder;
 class CZantobyDoc;
+struct WebOutputSettings;
 
 // Writes the CGI data file of a Web output folder, the text that the CGI script reads: the
 // program's version, the columns with their drop lists, the simple list's style, the page
@@ -15,10 +17,12 @@ class CCgiDataWriter
   public:
     CCgiDataWriter(const CZantobyDoc& doc, const WebPageContext& page) : m_doc(doc), m_page(page) {}
 
-    // "<list name>_data.<cgi extension>" in the output folder, or the all-columns name's file,
-    // which only a simple list with an all-columns name has. False when the file could not be
-    // written; the caller says so.
-    bool WriteCgiData(bool allColumns, CString& path);
+    // "<list name>_data.<cgi extension>", or the all-columns name's file, which only a simple
+    // list with an all-columns name has; empty when the list has no such file.
+    static CString FileName(const WebOutputSettings& web, bool allColumns);
+    // Writes the file into the output folder; path receives its whole path. False when it could
+    // not be written; the caller says so.
+    bool WriteCgiData(const CWebOutputFolder& output, bool allColumns, CString& path);
 
     // The whole file as text, lines ending in LF.
     CString BuildText(bool allColumns) const;

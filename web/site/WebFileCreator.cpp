@@ -8,17 +8,22 @@
 #include "foundation/TextHelper.h"
 #include "list/IListHost.h"
 #include "list/ListFileNames.h"
+#include "list/ListPhotoFolder.h"
 #include "list/RowExtractor.h"
 #include "list/RowSorter.h"
 #include "list/ZantobyDoc.h"
+#include "platform/ConfinedFolder.h"
 #include "platform/DeferredSync.h"
 #include "platform/FileSystem.h"
+#include "platform/LinksMet.h"
 #include "platform/MessageBox.h"
 #include "web/site/CgiDataWriter.h"
 #include "web/site/WebColumnTable.h"
 #include "web/site/WebPageWriter.h"
 #include "web/site/WebTemplateExpander.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -29,6 +34,7 @@ namespace {
 
 // index.htm is a base file too, which a list page of that name would replace.
 constexpr const char* kBaseFileNames[] = {"list", "free", "construct", "page", "index"};
+constexpr const char* kTopPage = "index.htm";
 
 // True when name is stem followed by digits, ignoring case: the name of one of stem's pages.
 bool IsNumberedPageOf(const CString& name, const CString& stem)
@@ -50,34 +56,42 @@ bool IsBaseFileName(const CString& name)
            0;
 }
 
-// Removes the one file of that path, never read as a pattern.
-void RemoveFile(const CString& path)
+std::time_t WriteTime(const CFilePlace& place)
 {
     FileSystem::Info info;
-    if (FileSystem::GetInfo(path, info) && !info.isDirectory) {
-        std::remove(FileSystem::ToNative(path).c_str());
-    }
+    return place.GetInfo(info) ? info.writeTime : 0;
 }
 
-// Removes the files of a subfolder listed by pattern whose names match the numbered pattern,
-// but those that keep says stay (the run replaces them or keeps them as they are).
-void RemoveNumberedFiles(const CString& pattern, const char* match,
-                         const std::function<bool(const CString& name)>& keep = {})
+// Whether the folder at relative, or a folder inside it, holds a file (a link counts as none).
+bool HoldsAnyFile(const CConfinedFolder& root, const CString& relative)
 {
-    const CString folder = GetFolderOfPath(pattern);
-    CStringArray names;
-    ListFiles(pattern, &names, false);
-    for (int i = 0; i < names.GetSize(); ++i) {
-        if (CTextHelper(names[i]).MatchPattern(match) && !(keep && keep(names[i]))) {
-            RemoveFile(folder + "/" + names[i]);
+    std::vector<FileSystem::Entry> entries;
+    root.List(relative, entries);
+    return std::any_of(entries.begin(), entries.end(), [&](const FileSystem::Entry& entry) {
+        const CString inside = relative.IsEmpty() ? entry.name : relative + "/" + entry.name;
+        return entry.lossless && !entry.isLink && (!entry.isDirectory || HoldsAnyFile(root, inside));
+    });
+}
+
+// Copies the files and folders of from into to, relative folder by folder; links are left out.
+void CopyFolderContents(const CConfinedFolder::Ptr& from, const CConfinedFolder::Ptr& to,
+                        const CString& relative)
+{
+    std::vector<FileSystem::Entry> entries;
+    from->List(relative, entries);
+    for (const FileSystem::Entry& entry : entries) {
+        const CString inside = relative.IsEmpty() ? entry.name : relative + "/" + entry.name;
+        if (!entry.lossless || entry.isLink) {
+            continue;
+        }
+        if (entry.isDirectory) {
+            if (to->MakeFolder(inside)) {
+                CopyFolderContents(from, to, inside);
+            }
+        } else if (to->KindOf(inside) == CConfinedFolder::Kind::Missing) {
+            CopySingleFile(CFilePlace(from, inside), CFilePlace(to, inside));
         }
     }
-}
-
-std::time_t WriteTime(const CString& path)
-{
-    FileSystem::Info info;
-    return FileSystem::GetInfo(path, info) ? info.writeTime : 0;
 }
 
 template <class T> bool Update(T& stored, const T& value)
@@ -130,24 +144,35 @@ WebCreateForm CWebFileCreator::LoadSettings()
 
 bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
 {
+    IListHost& host = m_doc.Host();
     bool complete = false;
+    m_goOnAfterFailure = false;
+    // The output folder's links, and the list's, are never followed; the first met is named
+    // once, at the end.
+    CLinksMet links;
     try {
         // Every page goes in place whole; the disk is waited for once, after the last.
         CDeferredSync sync;
         complete = RunSteps(form, recreate);
         SetStatusText(CString());
-        if (complete && !sync.Finish()) {
+        if (complete && !sync.Finish() && !m_goOnAfterFailure) {
             const CString folder = FileSystem::FromNative(sync.FailedFolder());
-            complete = m_doc.Host().AskMessage(21202, MB_YESNO, folder.GetString(),
-                                               CAppBase::GetLastErrorText().GetString()) == IDYES;
+            complete = host.AskMessage(21202, MB_YESNO, folder.GetString(),
+                                       CAppBase::GetLastErrorText().GetString()) == IDYES;
         }
     } catch (const std::exception& error) {
-        m_doc.Host().ReportError(error.what(), "CreateWebDlg", __LINE__);
+        host.ReportError(error.what(), "CreateWebDlg", __LINE__);
     }
+    // The folder's descriptors are let go with the run.
+    m_output = CWebOutputFolder();
     // However the run ended, the status line names no step of it any more.
     SetStatusText(CString());
+    if (const CString link = links.First(); !link.IsEmpty()) {
+        host.ShowWarningMessage(31216, MB_OK, link.GetString());
+        complete = false;
+    }
     if (complete) {
-        m_doc.Host().ShowInfoMessage(11201, MB_OK);
+        host.ShowInfoMessage(11201, MB_OK);
     }
     return complete;
 }
@@ -158,25 +183,32 @@ bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
     if (!CheckForm(form)) {
         return false;
     }
-    CString previousFolder = m_doc.web.webFolder;
+    const CString previousFolder = m_doc.web.webFolder;
     SetStatusText("入力値を保存しています");
     StoreForm(form);
     SetStatusText("ﾒｯｾｰｼﾞの空白行を削除しています");
     TidyMessage(form);
     SetStatusText("ﾌｫﾙﾀﾞを作成しています");
-    if (!PrepareFolders()) {
+    if (!AcceptFolder(previousFolder) || !PrepareFolders()) {
         return false;
     }
+    m_written.Read(m_output, m_doc.GetPathName());
     SetStatusText("ﾍﾞｰｽﾌｧｲﾙをｺﾋﾟｰしています");
     CopyBaseFiles(previousFolder);
     SetStatusText("一覧を検索しています");
     PickRows();
     SetStatusText("既存のﾌｧｲﾙを削除しています");
     const RenewedFiles renewed = RenewedFilesOf(recreate);
-    bool rowsChanged = RemoveUnpublishedPages();
-    SetStatusText("写真を作成しています");
     const std::vector<int> photos = PublishedPhotos();
-    RemoveUnpublishedPhotos(photos, renewed);
+    std::set<CString> recorded = PlannedFiles(photos);
+    if (!AcceptForeignFiles(recorded)) {
+        return false;
+    }
+    const bool rowsChanged = RemoveStaleFiles(recorded);
+    // The record names the run's files before any is written, so that a run stopped half way
+    // leaves none of its files unnamed.
+    CWebWrittenFiles::Write(m_output, m_doc.GetPathName(), recorded, m_topPage);
+    SetStatusText("写真を作成しています");
     bool complete = CopyPhotos(photos, renewed);
     SetStatusText("HTMLﾌｧｲﾙを作成しています");
     return WriteFiles(rowsChanged || renewed.pages) && complete;
@@ -184,8 +216,8 @@ bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
 
 bool CWebFileCreator::IsListOwnFolder(const CString& folder) const
 {
-    // The run empties the numbered files of its m and s subfolders, which in the photo folder
-    // are the list's own photos.
+    // The run writes into m and s subfolders, which in the photo folder hold the list's own
+    // photos.
     if (!m_doc.photoFolderName.IsEmpty() &&
         FileSystem::IsSameOrInside(folder, m_doc.listFolder + "/" + m_doc.photoFolderName)) {
         return true;
@@ -226,6 +258,17 @@ bool CWebFileCreator::CheckForm(WebCreateForm& form)
             return false;
         }
     }
+    // The longest names the run gives its files must fit the file system: a list page numbered
+    // up to 9999, the CGI data file, a single page.
+    for (const CString& file :
+         {form.listName + "9999." + form.extList, form.listName + "_data." + form.extCgi,
+          form.fullName + "9999." + form.extList, form.fullName + "_data." + form.extCgi,
+          "0000." + form.extPage}) {
+        if (!CListFileNames::FitsFileSystem(file)) {
+            host.ShowWarningMessage(31218, MB_OK, file.GetString());
+            return false;
+        }
+    }
     if (IsBaseFileName(form.listName)) {
         host.ShowWarningMessage(31211, MB_OK);
         return false;
@@ -244,15 +287,6 @@ bool CWebFileCreator::CheckForm(WebCreateForm& form)
     if (rows < 0 || rows > 100) {
         host.ShowWarningMessage(31203, MB_OK);
         return false;
-    }
-    // The pages of an all-columns name given up go with it, from the folder of this run only:
-    // the old name and folder come from the list file as it was received.
-    const WebOutputSettings& web = m_doc.web;
-    if (!web.fullName.IsEmpty() && web.fullName != form.fullName && web.webFolder == form.folder &&
-        CListFileNames::IsPlainName(web.fullName) && CListFileNames::IsPlainName(web.extList) &&
-        CListFileNames::IsPlainName(web.extCgi)) {
-        RemoveFile(web.webFolder + "/" + web.fullName + "." + web.extList);
-        RemoveFile(web.webFolder + "/" + web.fullName + "." + web.extCgi);
     }
     return true;
 }
@@ -305,62 +339,79 @@ void CWebFileCreator::TidyMessage(WebCreateForm& form)
     form.message = tidy;
 }
 
-bool CWebFileCreator::CreateFolder(const CString& path)
+bool CWebFileCreator::AcceptFolder(const CString& previousFolder)
 {
-    if (FileSystem::IsDirectory(path) || FileSystem::CreateFolder(path)) {
-        return true;
-    }
-    m_doc.Host().ShowWarningMessage(31206, MB_OK, path.GetString());
-    return false;
+    const CString& folder = m_doc.web.webFolder;
+    // The folder the list held came with it, and may be any folder of the user's.
+    return !CWebOutputFolder::InsideListFolder(folder, m_doc.listFolder).IsEmpty() ||
+           m_doc.Host().AcceptChosenFolder(IListHost::FolderUse::Web, folder, folder == previousFolder);
 }
 
 bool CWebFileCreator::PrepareFolders()
 {
+    IListHost& host = m_doc.Host();
     const CString& folder = m_doc.web.webFolder;
-    if (!FileSystem::IsDirectory(folder)) {
-        if (m_doc.Host().AskMessage(21201, MB_YESNO, folder.GetString()) != IDYES) {
-            return false;
+    const CString inside = CWebOutputFolder::InsideListFolder(folder, m_doc.listFolder);
+    // A link on the way is told here, as what stopped the run, and not again at its end.
+    CLinksMet links;
+    auto refuse = [&](const CString& path) {
+        if (const CString link = links.First(); !link.IsEmpty()) {
+            host.ShowWarningMessage(31217, MB_OK, folder.GetString(), link.GetString());
+        } else {
+            host.ShowWarningMessage(31206, MB_OK, path.GetString());
         }
-        CStringArrayEx parts;
-        parts.Split(folder, '/');
-        CString path;
-        for (int i = 0; i < parts.GetSize(); ++i) {
-            path += (i > 0 ? "/" : "") + parts[i];
-            if (!parts[i].IsEmpty() && !CreateFolder(path)) {
+        return false;
+    };
+    if (inside.IsEmpty()) {
+        // A folder the user chose is made as its path says, level by level from the top.
+        if (!FileSystem::IsDirectory(folder)) {
+            if (host.AskMessage(21201, MB_YESNO, folder.GetString()) != IDYES) {
                 return false;
             }
+            CStringArrayEx parts;
+            parts.Split(folder, '/');
+            CString path;
+            for (int i = 0; i < parts.GetSize(); ++i) {
+                path += (i > 0 ? "/" : "") + parts[i];
+                if (!parts[i].IsEmpty() && !FileSystem::IsDirectory(path) &&
+                    !FileSystem::CreateFolder(path)) {
+                    return refuse(path);
+                }
+            }
         }
-    }
-    for (const char* sub : {"/s", "/m", "/p"}) {
-        if (!CreateFolder(folder + sub)) {
-            return false;
+        m_output = CWebOutputFolder(CConfinedFolder::Open(folder));
+    } else {
+        // Inside the list's folder no link leads on, the output folder itself included.
+        const CConfinedFolder::Ptr list = m_doc.OpenListFolder();
+        if (list->KindOf(inside) == CConfinedFolder::Kind::Missing && links.First().IsEmpty()) {
+            if (host.AskMessage(21201, MB_YESNO, folder.GetString()) != IDYES) {
+                return false;
+            }
+            if (!list->MakeFolders(inside)) {
+                return refuse(folder);
+            }
         }
+        m_output = CWebOutputFolder(list->OpenFolder(inside));
     }
-    return true;
+    CString failed;
+    if (!m_output.IsOpen()) {
+        return refuse(folder);
+    }
+    return m_output.OpenSubfolders(failed) || refuse(failed);
 }
 
 void CWebFileCreator::CopyBaseFiles(const CString& previousFolder)
 {
     const WebOutputSettings& web = m_doc.web;
-    const CString& folder = web.webFolder;
-    // A folder inside the previous one would receive a copy of itself.
-    bool inside = folder.Find(previousFolder + "/") == 0;
-    if (folder != previousFolder && CListFileNames::IsFolderPath(previousFolder) && !inside &&
-        FileSystem::IsDirectory(previousFolder) && ListFiles(folder + "/*.*", nullptr, true) == 0 &&
-        m_doc.Host().AskMessage(21204, MB_YESNO) == IDYES) {
-        CopyFiles(previousFolder + "/*.*", folder);
-    }
+    CopyPreviousFolder(previousFolder);
     // Base files the user may have edited are never replaced; copies that fail are left out.
     auto copy = [&](const char* source, const CString& target) {
-        CString path = folder + "/" + target;
-        if (!FileSystem::Exists(path)) {
-            CopySingleFile(m_baseFolder + "/" + source, path);
+        if (const CFilePlace place = m_output.Place(target);
+            place.KindOf() == CConfinedFolder::Kind::Missing) {
+            CopySingleFile(m_baseFolder + "/" + source, place);
         }
     };
-    // The top page is written once, with the address of the list page of its time.
-    if (!FileSystem::Exists(folder + "/index.htm")) {
-        WriteIndexPage(folder + "/index.htm");
-    }
+    WriteIndexPage();
     for (const char* name : {"list.htm", "free.htm", "construct.htm"}) {
         copy(name, name);
     }
@@ -374,15 +425,49 @@ void CWebFileCreator::CopyBaseFiles(const CString& previousFolder)
     }
 }
 
-void CWebFileCreator::WriteIndexPage(const CString& path)
+void CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
 {
+    const CString& folder = m_doc.web.webFolder;
+    // A folder inside the previous one would receive a copy of itself. Only a folder the user
+    // chose gives its contents: one that a received list named may be any folder of theirs.
+    const bool inside = folder.Find(previousFolder + "/") == 0;
+    if (folder == previousFolder || inside || !CListFileNames::IsFolderPath(previousFolder) ||
+        (CWebOutputFolder::InsideListFolder(previousFolder, m_doc.listFolder).IsEmpty() &&
+         !m_doc.Host().IsChosenFolder(IListHost::FolderUse::Web, previousFolder))) {
+        return;
+    }
+    const CConfinedFolder::Ptr previous = CWebOutputFolder::OpenRoot(previousFolder, m_doc.listFolder);
+    if (previous->IsOpen() && !HoldsAnyFile(*m_output.Root(), CString()) &&
+        m_doc.Host().AskMessage(21204, MB_YESNO) == IDYES) {
+        CopyFolderContents(previous, m_output.Root(), CString());
+    }
+}
+
+void CWebFileCreator::WriteIndexPage()
+{
+    // The top page follows the list page's name while it is as a run of this list wrote it;
+    // once the user has changed it, or when it was there before, it is theirs.
+    m_topPage = 0;
+    const CFilePlace place = m_output.Place(kTopPage);
+    const CConfinedFolder::Kind kind = place.KindOf();
+    CString old;
+    if (kind != CConfinedFolder::Kind::Missing &&
+        (kind != CConfinedFolder::Kind::File || !m_written.Names(kTopPage) ||
+         !ReadTextFile(old, place, CFile::modeRead | CFile::typeBinary) ||
+         CWebWrittenFiles::Fingerprint(old.view()) != m_written.TopPage())) {
+        return;
+    }
     CString text;
     if (!ReadTextFile(text, m_baseFolder + "/index.htm", CFile::modeRead)) {
         return;
     }
     WebPageContext page;
-    if (CWebTemplateExpander(m_doc, page).ExpandTemplate(0, text, WebExpansionWindow{})) {
-        WriteTextFile(path, CFile::modeCreate | CFile::modeWrite, text);
+    if (!CWebTemplateExpander(m_doc, page).ExpandTemplate(0, text, WebExpansionWindow{})) {
+        return;
+    }
+    const std::string bytes = CStdioFile::ToDiskText(text.view());
+    if (bytes == old.view() || place.ReplaceContents(bytes)) {
+        m_topPage = CWebWrittenFiles::Fingerprint(bytes);
     }
 }
 
@@ -456,35 +541,100 @@ std::vector<int> CWebFileCreator::PublishedPhotos() const
     return slots;
 }
 
-std::pair<CString, CString> CWebFileCreator::PhotoCopy(int slot, bool middle) const
+std::set<CString> CWebFileCreator::PlannedFiles(const std::vector<int>& photos) const
 {
-    CString copy;
-    copy.Format(middle ? "%s/m/%04dm.jpg" : "%s/s/%04ds.jpg", m_doc.web.webFolder.GetString(), slot);
-    return {middle ? m_doc.GetMiddlePhotoPath(slot) : m_doc.GetThumbnailPath(slot), copy};
+    const WebOutputSettings& web = m_doc.web;
+    std::set<CString> files;
+    if (m_topPage != 0) {
+        files.insert(kTopPage);
+    }
+    const bool construction = web.outputMode != 1 && web.outputMode != 2;
+    const int pages = construction ? 1 : CWebPageWriter::PageCount(m_page.RowCount(), web.rowCount);
+    for (int p = 0; p < pages; ++p) {
+        files.insert(CWebPageWriter::ListPageName(web.listName, p, web.extList));
+        if (web.outputMode == 1 && !web.fullName.IsEmpty()) {
+            files.insert(CWebPageWriter::ListPageName(web.fullName, p, web.extList));
+        }
+    }
+    if (!construction && web.pageView != 0) {
+        for (int record : m_page.rows) {
+            if (record >= 0 && record < kMaxRows && m_doc.GetRow(record).inUse) {
+                files.insert(CWebPageWriter::RecordPageName(record, web.extPage));
+            }
+        }
+    }
+    for (bool allColumns : {false, true}) {
+        if (const CString name = CCgiDataWriter::FileName(web, allColumns); !name.IsEmpty()) {
+            files.insert(name);
+        }
+    }
+    for (int slot : photos) {
+        for (bool middle : {true, false}) {
+            files.insert(PhotoCopyName(slot, middle));
+        }
+    }
+    return files;
 }
 
-void CWebFileCreator::RemoveUnpublishedPhotos(const std::vector<int>& slots, const RenewedFiles& renewed)
+bool CWebFileCreator::AcceptForeignFiles(const std::set<CString>& planned)
 {
-    const std::set<int> published(slots.begin(), slots.end());
-    for (bool middle : {true, false}) {
-        // The copies are named by the slot's four digits. Of copies made anew only those the
-        // run makes again stay, to be replaced.
-        const bool renew = middle ? renewed.middle : renewed.small;
-        auto keep = [&](const CString& name) {
-            const int slot = CTextHelper(name.Left(4)).ToInt();
-            if (published.count(slot) == 0) {
-                return false;
-            }
-            const auto [source, copy] = PhotoCopy(slot, middle);
-            return !renew || (GetFileNameOfPath(copy) == name && WriteTime(source) != 0);
-        };
-        RemoveNumberedFiles(m_doc.web.webFolder + (middle ? "/m/*m.*" : "/s/*s.*"),
-                            middle ? "####m.*" : "####s.*", keep);
+    std::vector<CString> foreign;
+    for (const CString& file : planned) {
+        // The top page was judged when it was written.
+        if (file != kTopPage && !m_written.Names(file) &&
+            m_output.Place(file).KindOf() == CConfinedFolder::Kind::File) {
+            foreign.push_back(file);
+        }
     }
+    if (foreign.empty()) {
+        return true;
+    }
+    CString others;
+    if (foreign.size() > 1) {
+        others.Format("\nほか %d 個", static_cast<int>(foreign.size() - 1));
+    }
+    if (m_doc.Host().AskMessage(21206, MB_YESNO, m_output.Place(foreign.front()).Path().GetString(),
+                                others.GetString()) != IDYES) {
+        return false;
+    }
+    // They are written anew, whatever their times.
+    for (const CString& file : foreign) {
+        m_output.Place(file).Remove();
+    }
+    return true;
+}
+
+bool CWebFileCreator::RemoveStaleFiles(std::set<CString>& recorded)
+{
+    bool pagesChanged = false;
+    for (const CString& file : recorded) {
+        pagesChanged = pagesChanged || (file.Left(2) == "p/" && !m_written.Names(file));
+    }
+    for (const CString& file : m_written.Files()) {
+        // A top page the run left alone has become the user's own.
+        if (recorded.count(file) > 0 || file == kTopPage) {
+            continue;
+        }
+        pagesChanged = pagesChanged || file.Left(2) == "p/";
+        // A file that could not be removed stays in the record, for a later run.
+        if (!m_output.Place(file).Remove() && errno != ENOENT) {
+            recorded.insert(file);
+        }
+    }
+    // Pages that stay link to their neighbours and count the pages: a new set rewrites them.
+    return pagesChanged;
+}
+
+CString CWebFileCreator::PhotoCopyName(int slot, bool middle)
+{
+    CString copy;
+    copy.Format(middle ? "m/%04dm.jpg" : "s/%04ds.jpg", slot);
+    return copy;
 }
 
 bool CWebFileCreator::CopyPhotos(const std::vector<int>& slots, const RenewedFiles& renewed)
 {
+    const CListPhotoFolder photos(m_doc);
     bool reported = false;
     int count = static_cast<int>(slots.size());
     for (int k = 0; k < count; ++k) {
@@ -493,14 +643,18 @@ bool CWebFileCreator::CopyPhotos(const std::vector<int>& slots, const RenewedFil
         status.Format("写真を作成しています %d / %d", k + 1, count);
         SetStatusText(status);
         for (bool middle : {true, false}) {
-            const auto [source, target] = PhotoCopy(slot, middle);
+            const CFilePlace source =
+                photos.Place(slot, middle ? CListPhotos::kStandard : CListPhotos::kThumbnail,
+                             m_doc.GetPhoto(slot).flatFiles);
+            const CFilePlace target = m_output.Place(PhotoCopyName(slot, middle));
             const bool renew = middle ? renewed.middle : renewed.small;
             std::time_t sourceTime = WriteTime(source);
             if (sourceTime == 0 || (!renew && WriteTime(target) >= sourceTime)) {
                 continue;
             }
             errno = 0;
-            if (!CopySingleFile(source, target) && !reported) {
+            // A link is not written through; the run names it at its end.
+            if (!CopySingleFile(source, target) && errno != ELOOP && !reported) {
                 // One message for the run: the first photo that failed, and why.
                 m_doc.Host().ShowWarningMessage(31204, MB_OK, slot, CAppBase::GetLastErrorText().GetString());
                 reported = true;
@@ -508,72 +662,6 @@ bool CWebFileCreator::CopyPhotos(const std::vector<int>& slots, const RenewedFil
         }
     }
     return !reported;
-}
-
-bool CWebFileCreator::RemoveUnpublishedPages()
-{
-    const WebOutputSettings& web = m_doc.web;
-    const CString& folder = web.webFolder;
-    bool construction = web.outputMode != 1 && web.outputMode != 2;
-    // The numbered files of p but the pages this run writes go, whether it writes all of them
-    // or only those of rows changed since.
-    std::set<int> published;
-    if (!construction && web.pageView != 0) {
-        for (int record : m_page.rows) {
-            if (record >= 0 && record < kMaxRows && m_doc.GetRow(record).inUse) {
-                published.insert(record);
-            }
-        }
-    }
-    bool rowsChanged = false;
-    CStringArray names;
-    ListFiles(folder + "/p/*.*", &names, false);
-    size_t present = 0;
-    for (int i = 0; i < names.GetSize(); ++i) {
-        const CString& name = names[i];
-        if (!CTextHelper(name).MatchPattern("####.*")) {
-            continue;
-        }
-        if (name.Mid(5) == web.extPage && published.count(CTextHelper(name.Left(4)).ToInt()) > 0) {
-            ++present;
-        } else {
-            RemoveFile(folder + "/p/" + name);
-            rowsChanged = true;
-        }
-    }
-    // Pages that stay link to their neighbours and count the pages: a new set rewrites them.
-    rowsChanged = rowsChanged || present != published.size();
-    int pages = construction ? 1 : CWebPageWriter::PageCount(m_page.RowCount(), web.rowCount);
-    RemoveListPagesFrom(web.listName, pages);
-    if (!web.fullName.IsEmpty()) {
-        RemoveListPagesFrom(web.fullName, web.outputMode == 1 ? pages : 0);
-    }
-    return rowsChanged;
-}
-
-void CWebFileCreator::RemoveListPagesFrom(const CString& name, int first)
-{
-    const WebOutputSettings& web = m_doc.web;
-    CStringArray names;
-    ListFiles(web.webFolder + "/" + name + "*." + web.extList, &names, false);
-    for (int i = 0; i < names.GetSize(); ++i) {
-        const CString& file = names[i];
-        if (file.Left(name.GetLength()) != name ||
-            file.Right(web.extList.GetLength() + 1) != "." + web.extList) {
-            continue;
-        }
-        CString number =
-            file.Mid(name.GetLength(), file.GetLength() - name.GetLength() - web.extList.GetLength() - 1);
-        int page = number.IsEmpty() ? 0 : CTextHelper(number).ToInt();
-        CString written;
-        if (page > 0) {
-            written.Format("%d", page);
-        }
-        // Only the names the writers give their pages: name.ext, name1.ext, name2.ext ...
-        if (number == written && page >= first) {
-            RemoveFile(web.webFolder + "/" + file);
-        }
-    }
 }
 
 bool CWebFileCreator::WriteFiles(bool rowsChanged)
@@ -588,7 +676,7 @@ bool CWebFileCreator::WriteFiles(bool rowsChanged)
             complete = false;
         }
     };
-    CWebPageWriter pages(m_doc, m_page, m_status);
+    CWebPageWriter pages(m_doc, m_page, m_output, m_goOnAfterFailure, m_status);
     bool construction = web.outputMode != 1 && web.outputMode != 2;
     if (web.outputMode == 1) {
         run([&] { return pages.WriteListPages(); });
@@ -604,7 +692,7 @@ bool CWebFileCreator::WriteFiles(bool rowsChanged)
     for (bool allColumns : {false, true}) {
         run([&] {
             CString path;
-            if (CCgiDataWriter(m_doc, m_page).WriteCgiData(allColumns, path)) {
+            if (CCgiDataWriter(m_doc, m_page).WriteCgiData(m_output, allColumns, path) || errno == ELOOP) {
                 return true;
             }
             m_doc.Host().ShowWarningMessage(31206, MB_OK, path.GetString());

@@ -2,17 +2,24 @@
 
 #include "platform/CString.h"
 #include "web/site/WebCreateForm.h"
+#include "web/site/WebOutputFolder.h"
 #include "web/site/WebPageContext.h"
+#include "web/site/WebWrittenFiles.h"
 
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <utility>
 #include <vector>
 
 class CZantobyDoc;
 
 // The creation of a list's Web files: checks and stores the dialog's values, prepares the output
-// folder with its base files, removes stale generated files, picks and orders the rows to
-// publish, copies their photos, and writes the pages and the CGI data files.
+// folder with its base files, picks and orders the rows to publish, removes the files an earlier
+// run wrote that this one does not, copies the photos, and writes the pages and the CGI data
+// files. The output folder is reached without following links; a folder the list names outside
+// its own folder is used only when the user chose it; and the run writes over or removes only
+// files that runs of the list wrote there, as their record says, unless the user agrees.
 class CWebFileCreator
 {
   public:
@@ -48,14 +55,21 @@ class CWebFileCreator
     bool IsListOwnFolder(const CString& folder) const;
     void StoreForm(const WebCreateForm& form);
     void TidyMessage(WebCreateForm& form);
+    // A folder outside the list's own folder is used when the user chose it: typed or picked in
+    // the form (it differs from the one the list held), chosen before, or confirmed now.
+    bool AcceptFolder(const CString& previousFolder);
+    // Makes and opens the output folder and its subfolders; false after a message.
     bool PrepareFolders();
     void CopyBaseFiles(const CString& previousFolder);
-    // The program's top page with the list page's address and the title filled in.
-    void WriteIndexPage(const CString& path);
+    // Copies the files and folders of the previous output folder into the new one, links left
+    // out, when the user chose that folder too.
+    void CopyPreviousFolder(const CString& previousFolder);
+    // The top page with the list page's address and the title filled in, written when it is
+    // missing or still as a run of this list wrote it.
+    void WriteIndexPage();
     // The sets of numbered files a run makes anew, whatever their times: thumbnails (s),
-    // standard photos (m) and single pages (p). Files of such a set that the run does not make
-    // again are removed; those it makes again are replaced in place, so that a run stopped
-    // half way leaves the old files rather than none.
+    // standard photos (m) and single pages (p). Those it makes again are replaced in place, so
+    // that a run stopped half way leaves the old files rather than none.
     struct RenewedFiles
     {
         bool small;
@@ -66,25 +80,29 @@ class CWebFileCreator
     void PickRows();
     // The photo slots of the rows picked, each once, in the order met.
     std::vector<int> PublishedPhotos() const;
-    // A photo slot's source and its copy in the output folder: the standard photo in m or the
-    // thumbnail in s.
-    std::pair<CString, CString> PhotoCopy(int slot, bool middle) const;
-    // Removes the copies of photos the run does not publish, as the pages of rows it no longer
-    // publishes go: the output folder is what the user uploads.
-    void RemoveUnpublishedPhotos(const std::vector<int>& slots, const RenewedFiles& renewed);
-    bool CopyPhotos(const std::vector<int>& slots, const RenewedFiles& renewed);
-    // Removes the pages of rows and pages this run does not publish; true when the set of
+    // Every file of the output this run consists of, by its path in the output folder.
+    std::set<CString> PlannedFiles(const std::vector<int>& photos) const;
+    // Asks once before the run writes over files that no run of this list wrote (a link there
+    // is never written through, and is no such file); false when the user said no. The files
+    // the user gave up are removed, to be written anew.
+    bool AcceptForeignFiles(const std::set<CString>& planned);
+    // Removes the files that runs of this list wrote and this run does not; true when the set of
     // single pages changed.
-    bool RemoveUnpublishedPages();
-    // The list pages of a set under the name from page number first on.
-    void RemoveListPagesFrom(const CString& name, int first);
+    // recorded takes the planned files and keeps those that could not be removed.
+    bool RemoveStaleFiles(std::set<CString>& recorded);
+    // A photo slot's copy in the output folder: the standard photo in m or the thumbnail in s.
+    static CString PhotoCopyName(int slot, bool middle);
+    bool CopyPhotos(const std::vector<int>& slots, const RenewedFiles& renewed);
     bool WriteFiles(bool rowsChanged);
-    // Makes one folder; an existing one is fine. False after warning 31206.
-    bool CreateFolder(const CString& path);
     void SetStatusText(const CString& text);
 
     CZantobyDoc& m_doc;
     CString m_baseFolder;
     StatusSink m_status;
     WebPageContext m_page;
+    // What a run works on, from its start to its end.
+    CWebOutputFolder m_output;
+    CWebWrittenFiles m_written;
+    std::uint64_t m_topPage = 0; // the fingerprint of the top page as this run left it
+    bool m_goOnAfterFailure = false;
 };

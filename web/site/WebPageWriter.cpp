@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/StdioFile.h"
 #include "web/site/SimpleListTable.h"
+#include "web/site/WebOutputFolder.h"
 #include "web/site/WebTemplateExpander.h"
 
 #include <algorithm>
@@ -37,48 +38,69 @@ std::time_t ToTime(const CDateEx& date)
 
 } // namespace
 
-CWebPageWriter::CWebPageWriter(CZantobyDoc& doc, WebPageContext& page, StatusSink status)
-    : m_doc(doc), m_page(page), m_status(std::move(status))
+CWebPageWriter::CWebPageWriter(CZantobyDoc& doc, WebPageContext& page, const CWebOutputFolder& output,
+                               bool& goOnAfterFailure, StatusSink status)
+    : m_doc(doc), m_page(page), m_output(output), m_goOnAfterFailure(goOnAfterFailure),
+      m_status(std::move(status))
 {
 }
 
-CString CWebPageWriter::OutputFolder() const
+CString CWebPageWriter::ListPageName(const CString& name, int page, const CString& extension)
 {
-    return m_doc.web.webFolder;
+    CString file;
+    if (page == 0) {
+        file.Format("%s.%s", name.GetString(), extension.GetString());
+    } else {
+        file.Format("%s%d.%s", name.GetString(), page, extension.GetString());
+    }
+    return file;
+}
+
+CString CWebPageWriter::RecordPageName(int record, const CString& extension)
+{
+    CString file;
+    file.Format("p/%04d.%s", record, extension.GetString());
+    return file;
 }
 
 bool CWebPageWriter::ReadBaseFile(const CString& name, CString& text)
 {
-    CString path = OutputFolder() + name;
+    const CFilePlace place = m_output.Place(name);
     errno = 0;
-    if (ReadTextFile(text, path, CFile::modeRead) && !text.IsEmpty()) {
+    if (ReadTextFile(text, place, CFile::modeRead) && !text.IsEmpty()) {
         return true;
     }
-    m_doc.Host().ShowErrorMessage(41201, MB_OK, path.GetString(), CAppBase::GetLastErrorText().GetString());
+    m_doc.Host().ShowErrorMessage(41201, MB_OK, place.Path().GetString(),
+                                  CAppBase::GetLastErrorText().GetString());
     return false;
 }
 
-bool CWebPageWriter::WritePage(const CString& path, const CString& page)
+bool CWebPageWriter::WritePage(const CString& name, const CString& page)
 {
+    const CFilePlace place = m_output.Place(name);
     errno = 0;
-    if (WriteTextFile(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, page)) {
+    if (WriteTextFile(place, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, page)) {
         return true;
     }
-    return m_doc.Host().AskMessage(21202, MB_YESNO, path.GetString(),
-                                   CAppBase::GetLastErrorText().GetString()) == IDYES;
+    if (errno == ELOOP || m_goOnAfterFailure) {
+        return true;
+    }
+    m_goOnAfterFailure = m_doc.Host().AskMessage(21202, MB_YESNO, place.Path().GetString(),
+                                                 CAppBase::GetLastErrorText().GetString()) == IDYES;
+    return m_goOnAfterFailure;
 }
 
-bool CWebPageWriter::WritePages(const std::vector<CString>& paths, const CPagesAhead::Make& make)
+bool CWebPageWriter::WritePages(const std::vector<CString>& names, const CPagesAhead::Make& make)
 {
-    CPagesAhead ahead(m_doc, m_page, static_cast<int>(paths.size()), make);
-    for (const CString& path : paths) {
+    CPagesAhead ahead(m_doc, m_page, static_cast<int>(names.size()), make);
+    for (const CString& name : names) {
         CString page;
         CString failure;
         if (!ahead.TakeNext(page, failure)) {
             m_doc.Host().ShowErrorMessage(41202, MB_OK, failure.GetString());
             return false;
         }
-        if (!WritePage(path, page)) {
+        if (!WritePage(name, page)) {
             return false;
         }
     }
@@ -88,7 +110,7 @@ bool CWebPageWriter::WritePages(const std::vector<CString>& paths, const CPagesA
 bool CWebPageWriter::WriteListPages()
 {
     CString base;
-    if (!ReadBaseFile("/list.htm", base) || !WritePageSet(base, m_doc.web.listName, true, false)) {
+    if (!ReadBaseFile("list.htm", base) || !WritePageSet(base, m_doc.web.listName, true, false)) {
         return false;
     }
     return m_doc.web.fullName.IsEmpty() || WritePageSet(base, m_doc.web.fullName, true, true);
@@ -97,7 +119,7 @@ bool CWebPageWriter::WriteListPages()
 bool CWebPageWriter::WriteFreePages()
 {
     CString base;
-    return ReadBaseFile("/free.htm", base) && WritePageSet(base, m_doc.web.listName, false, false);
+    return ReadBaseFile("free.htm", base) && WritePageSet(base, m_doc.web.listName, false, false);
 }
 
 int CWebPageWriter::PageCount(int rowCount, int rowsPerPage)
@@ -120,18 +142,11 @@ bool CWebPageWriter::WritePageSet(const CString& baseText, const CString& name, 
     }
     m_page.singlePage = 0;
     m_page.pageCount = pages;
-    std::vector<CString> paths;
+    std::vector<CString> names;
     for (int p = 0; p < pages; ++p) {
-        CString path;
-        if (p == 0) {
-            path.Format("%s/%s.%s", OutputFolder().GetString(), name.GetString(), web.extList.GetString());
-        } else {
-            path.Format("%s/%s%d.%s", OutputFolder().GetString(), name.GetString(), p,
-                        web.extList.GetString());
-        }
-        paths.push_back(path);
+        names.push_back(ListPageName(name, p, web.extList));
     }
-    return WritePages(paths, [&](int p, CPagesAhead::Maker& maker, CString& page, CString& failure) {
+    return WritePages(names, [&](int p, CPagesAhead::Maker& maker, CString& page, CString& failure) {
         maker.page.currentPage = p;
         int first = perPage > 0 ? p * perPage : 0;
         int rows = perPage > 0 ? std::min(perPage, count - first) : count;
@@ -162,7 +177,7 @@ bool CWebPageWriter::WriteConstructPage()
         m_status("[一覧表]を工事中として作成しています");
     }
     CString text;
-    if (!ReadBaseFile("/construct.htm", text)) {
+    if (!ReadBaseFile("construct.htm", text)) {
         return false;
     }
     m_page.singlePage = 0;
@@ -171,10 +186,8 @@ bool CWebPageWriter::WriteConstructPage()
     if (!CWebTemplateExpander(m_doc, m_page).ExpandTemplate(0, text, WebExpansionWindow{})) {
         return false;
     }
-    CString path;
-    path.Format("%s/%s.%s", OutputFolder().GetString(), m_doc.web.listName.GetString(),
-                m_doc.web.extList.GetString());
-    return WritePage(path, CString(CStdioFile::ToDiskText(text.view())));
+    return WritePage(ListPageName(m_doc.web.listName, 0, m_doc.web.extList),
+                     CString(CStdioFile::ToDiskText(text.view())));
 }
 
 bool CWebPageWriter::WriteRecordPages(bool rewriteAll)
@@ -184,31 +197,30 @@ bool CWebPageWriter::WriteRecordPages(bool rewriteAll)
         return true;
     }
     CString base;
-    if (!ReadBaseFile("/p/page.htm", base)) {
+    if (!ReadBaseFile("p/page.htm", base)) {
         return false;
     }
     m_page.singlePage = 1;
     m_page.pageCount = count;
     // The positions in the row list whose pages are written.
     std::vector<int> positions;
-    std::vector<CString> paths;
+    std::vector<CString> names;
     for (int i = 0; i < count; ++i) {
         int record = m_page.rows[static_cast<size_t>(i)];
         if (record < 0 || record >= kMaxRows || !m_doc.GetRow(record).inUse) {
             continue;
         }
-        CString path;
-        path.Format("%s/p/%04d.%s", OutputFolder().GetString(), record, m_doc.web.extPage.GetString());
+        const CString name = RecordPageName(record, m_doc.web.extPage);
         // A change in the second the page was written still rewrites it.
         FileSystem::Info info;
-        if (!rewriteAll && FileSystem::GetInfo(path, info) &&
+        if (!rewriteAll && m_output.Place(name).GetInfo(info) &&
             ToTime(m_doc.GetRow(record).lastChange) < info.writeTime) {
             continue;
         }
         positions.push_back(i);
-        paths.push_back(path);
+        names.push_back(name);
     }
-    return WritePages(paths, [&](int index, CPagesAhead::Maker& maker, CString& page, CString& failure) {
+    return WritePages(names, [&](int index, CPagesAhead::Maker& maker, CString& page, CString& failure) {
         int i = positions[static_cast<size_t>(index)];
         maker.page.currentPage = i;
         CString text = base;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class CWebOutputFolder;
 class CZantobyDoc;
 
 // Writes the pages of a Web output folder from its base files: the simple list pages, the free
@@ -17,8 +18,12 @@ class CWebPageWriter
   public:
     using StatusSink = std::function<void(const CString& text)>;
 
-    // page holds the rows to publish; the writers set its page fields as they go.
-    CWebPageWriter(CZantobyDoc& doc, WebPageContext& page, StatusSink status);
+    // page holds the rows to publish; the writers set its page fields as they go. The base
+    // files are read from output and the pages written there. goOnAfterFailure is the run's:
+    // once the user said to go on past a page that could not be written, the answer holds for
+    // the rest of the run and is not asked again.
+    CWebPageWriter(CZantobyDoc& doc, WebPageContext& page, const CWebOutputFolder& output,
+                   bool& goOnAfterFailure, StatusSink status);
 
     // Each returns false when it stopped early, after showing why.
     bool WriteListPages();
@@ -30,6 +35,11 @@ class CWebPageWriter
 
     // The number of list pages of a set: one page when rows are not divided or there are none.
     static int PageCount(int rowCount, int rowsPerPage);
+    // The file of a list page of a set under a name: "NAME.EXT" for the first page, then
+    // "NAME1.EXT", "NAME2.EXT" ...
+    static CString ListPageName(const CString& name, int page, const CString& extension);
+    // The file of a row's single page: "p/0012.EXT".
+    static CString RecordPageName(int record, const CString& extension);
 
   private:
     // The pages of a set under a name, from a base file; the simple table is put in first when
@@ -41,14 +51,17 @@ class CWebPageWriter
     // the failure message.
     static bool Make(CPagesAhead::Maker& maker, CString& text, const WebExpansionWindow& window,
                      CString& page, CString& failure);
-    // Writes the pages of the files of paths in order, each made by make on a worker thread;
-    // false when one could not be made or the user stopped after a failed write.
-    bool WritePages(const std::vector<CString>& paths, const CPagesAhead::Make& make);
-    // Writes a finished page, as it goes to its file; on failure asks whether to go on (true: go on).
-    bool WritePage(const CString& path, const CString& page);
-    CString OutputFolder() const;
+    // Writes the pages of the files of names (relative to the output folder) in order, each made
+    // by make on a worker thread; false when one could not be made or the user stopped after a
+    // failed write.
+    bool WritePages(const std::vector<CString>& names, const CPagesAhead::Make& make);
+    // Writes a finished page, as it goes to its file; on failure asks once a run whether to go on
+    // (true: go on). A link in the page's place is not written through; the run names it.
+    bool WritePage(const CString& name, const CString& page);
 
     CZantobyDoc& m_doc;
     WebPageContext& m_page;
+    const CWebOutputFolder& m_output;
+    bool& m_goOnAfterFailure;
     StatusSink m_status;
 };

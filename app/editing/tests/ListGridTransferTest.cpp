@@ -71,7 +71,7 @@ TEST_F(ListGridTransferTest, CellsCopiedToAnotherListBringNewPhotosWithTheirName
     CClipTable copied;
     ASSERT_TRUE(CListGridTransfer(*a).FillTable({{0, 0, photoColumn + 1, 0}}, copied));
     EXPECT_EQ(copied.GetFileCount(), 1);
-    EXPECT_EQ(copied.GetFileName(0), a->GetMiddlePhotoPath(Photos(*a, 0)[0]));
+    EXPECT_EQ(copied.GetFileName(0), a->GetMiddlePhotoPath(Photos(*a, 0)[0]).Path());
     EXPECT_EQ(copied.GetPhotoId(photoColumn + 1, 0), -1);
 
     // Through the clipboard's text, as another list window reads it.
@@ -86,7 +86,7 @@ TEST_F(ListGridTransferTest, CellsCopiedToAnotherListBringNewPhotosWithTheirName
     ASSERT_EQ(Photos(*b, 0).size(), 1u);
     const int slot = Photos(*b, 0)[0];
     EXPECT_EQ(b->GetPhoto(slot).name, "りんご-0");
-    EXPECT_TRUE(FileSystem::Exists(b->GetThumbnailPath(slot)));
+    EXPECT_TRUE(FileSystem::Exists(b->GetThumbnailPath(slot).Path()));
     EXPECT_EQ(b->displayCount, 2);
     EXPECT_FALSE(b->IsUndoStepOpen());
 

@@ -128,7 +128,7 @@ void CListGridClipboard::CopyPhotoFileName()
     }
     if (const int photo = CListRowEdits(*doc).PhotoAt(m_grid.CurrentColumn(), m_grid.CurrentRow());
         photo >= 0) {
-        CClipboardText::CopyToClipboard(doc->GetMiddlePhotoPath(photo));
+        CClipboardText::CopyToClipboard(doc->GetMiddlePhotoPath(photo).Path());
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(NavigatorTest, SummaryReadsTitleCountsAndWebPageWithoutOpeningTheList)
     EXPECT_EQ(summary.GetPhotoCount(), 2) << "r10000 is no photo";
     EXPECT_EQ(summary.GetPhotoAt(1), 12);
     EXPECT_EQ(summary.GetPhotoAt(2), -1);
-    EXPECT_EQ(summary.GetThumbnailPath(9), scratch / "photo/s/0009s.jpg");
+    EXPECT_EQ(summary.GetThumbnailPath(9).Path(), scratch / "photo/s/0009s.jpg");
     EXPECT_EQ(summary.GetWebPagePath(), scratch / "Web/list.htm");
 
     ScratchFolder::WriteBytes(scratch / "old.zbk", ListText(210503, "a\\nb", 0, {}));
@@ -112,7 +112,7 @@ TEST_F(NavigatorTest, ASummaryFollowsNoWebPageOrPhotoFolderOutsideTheList)
     const CListSummary summary =
         withSettings("folder='/srv/web'\r\nlistname='goods'\r\next.list='html'", "folder='../../elsewhere'");
     EXPECT_EQ(summary.GetWebPagePath(), "/srv/web/goods.html") << "a whole folder of its own is followed";
-    EXPECT_EQ(summary.GetThumbnailPath(7), scratch / "Photo-received/s/0007s.jpg");
+    EXPECT_EQ(summary.GetThumbnailPath(7).Path(), scratch / "Photo-received/s/0007s.jpg");
 }
 
 TEST_F(NavigatorTest, InfoFileGivesAtMostFiveEntriesAndAnEntryCutShortStaysEmpty)

@@ -108,6 +108,14 @@ class CZantobyApp : public wxApp, public IListHost
     bool GetAutoView() override { return Settings().GetAutoView(); }
     bool GetAutoBackup() override { return Settings().GetAutoBackup(); }
     bool GetAutoCheck() override { return Settings().GetAutoCheck(); }
+    bool IsChosenFolder(FolderUse use, const CString& folder) override
+    {
+        return Settings().IsChosenFolder(use == FolderUse::Web, folder);
+    }
+    void RememberChosenFolder(FolderUse use, const CString& folder) override
+    {
+        Settings().RememberChosenFolder(use == FolderUse::Web, folder);
+    }
     void RefreshListFrames(int mode) override;
     bool IsListToolbarOn() override;
     void SetListToolbarOn(bool on) override;

@@ -11,6 +11,8 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 // A scripted application for list tests: records every message, beep and progress text, answers
@@ -36,6 +38,14 @@ class FakeListHost : public IListHost
     bool GetAutoView() override { return true; }
     bool GetAutoBackup() override { return false; }
     bool GetAutoCheck() override { return autoCheck; }
+    bool IsChosenFolder(FolderUse use, const CString& folder) override
+    {
+        return chosenFolders.count({use, folder}) > 0;
+    }
+    void RememberChosenFolder(FolderUse use, const CString& folder) override
+    {
+        chosenFolders.insert({use, folder});
+    }
     void RefreshListFrames(int) override {}
     bool IsListToolbarOn() override { return listToolbar; }
     void SetListToolbarOn(bool on) override { listToolbar = on; }
@@ -110,6 +120,8 @@ class FakeListHost : public IListHost
     CString csvFilter;
     bool continuousImportShown = false;
     bool autoCheck = false;
+    // The folders the user chose on this account, as the settings would keep them.
+    std::set<std::pair<FolderUse, CString>> chosenFolders;
     bool waitCursor = false;
     int pumps = 0;
     // The input check's options: the switches the user leaves ticked (none: the dialog is

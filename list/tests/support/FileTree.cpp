@@ -13,7 +13,8 @@ FileTree ReadFileTree(const CString& folder)
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::none, error);
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        const std::string relative = fs::relative(it->path(), root).string();
+        // Lexically: a link met on the way is not resolved.
+        const std::string relative = it->path().lexically_relative(root).string();
         if (it->is_symlink()) {
             tree[relative] = "link:" + fs::read_symlink(it->path()).string();
         } else if (it->is_directory()) {

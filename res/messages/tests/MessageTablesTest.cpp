@@ -69,9 +69,12 @@ TEST(MessageTables, HoldEveryMessageOfTheProgram)
         }
     }
     EXPECT_EQ(counts[0], 7);
-    EXPECT_EQ(counts[1], 32);
-    // A list in a folder that cannot be written opens read-only, naming the folder and why.
-    EXPECT_EQ(counts[2], 83);
+    // The Web and backup folders a list brings are asked about, and so are files a Web run
+    // would write over that no run wrote.
+    EXPECT_EQ(counts[1], 35);
+    // A list in a folder that cannot be written opens read-only, naming the folder and why; the
+    // links a run would not follow are named.
+    EXPECT_EQ(counts[2], 88);
     ASSERT_TRUE(FindMessage(30221, message));
     EXPECT_NE(std::strstr(message.text, "ﾌｫﾙﾀﾞ名 : %s\n原因 : %s"), nullptr);
     // The error table also names the cause of a failed save, beside 40206 which names none.

@@ -36,12 +36,12 @@ class CountingBackup : public CBackupEngine
   public:
     using CBackupEngine::CBackupEngine;
 
-    int CopyFile(const CString& source, const CString& target) override
+    int CopyFile(const CFilePlace& source, const CFilePlace& target) override
     {
         ++copies;
         if (diskSize > 0) {
             std::error_code error;
-            auto size = static_cast<std::int64_t>(fs::file_size(FileSystem::ToNative(source), error));
+            auto size = static_cast<std::int64_t>(fs::file_size(FileSystem::ToNative(source.Path()), error));
             if (used + size > diskSize) {
                 return ENOSPC;
             }
@@ -271,6 +271,64 @@ TEST_F(Backup, AFolderThatCannotBeMadeOrACancelEndsTheRun)
     monitor.callsBeforeCancel = 2;
     EXPECT_FALSE(Run(false));
     EXPECT_EQ(monitor.status, "中断しました");
+}
+
+TEST_F(Backup, AFolderTheListNamesIsUsedOnlyWhenTheUserSaysSo)
+{
+    // The list came with its backup folder set: any existing folder of the user's.
+    doc->backupFolder = destination;
+    host.answers = {IDNO};
+    EXPECT_FALSE(Run(false));
+    EXPECT_EQ(outcome, CBackupEngine::Outcome::NotStarted);
+    EXPECT_NE(host.TextOf(20503).Find(destination), -1) << "the question names the folder";
+    EXPECT_FALSE(FileSystem::Exists(destination)) << "declined, nothing is made there";
+    EXPECT_EQ(engine.copies, 0);
+
+    host.answers = {IDYES};
+    ASSERT_TRUE(Run(false));
+    host.messages.clear();
+    ASSERT_TRUE(Run(false));
+    EXPECT_TRUE(host.messages.empty()) << "the user's word is kept in their settings";
+    EXPECT_TRUE(host.IsChosenFolder(IListHost::FolderUse::Backup, destination));
+}
+
+TEST_F(Backup, LinksInTheBackupOrTheListsFolderAreNotFollowedAndNamedOnce)
+{
+    const CString outside = temp.Path() + "outside";
+    FileSystem::CreateFolder(outside);
+    WriteFileBytes(outside + "/secret.txt", "secret");
+    // The backup's standard pictures folder leads elsewhere, and an original of the list is a
+    // link to a private file.
+    fs::create_directories(FileSystem::ToNative(destination + "/" + doc->photoFolderName));
+    fs::create_directory_symlink(FileSystem::ToNative(outside),
+                                 FileSystem::ToNative(destination + "/" + doc->photoFolderName + "/m"));
+    const CString original = PhotoFiles(PhotoFolder(), 1)[1];
+    fs::remove(FileSystem::ToNative(original));
+    fs::create_symlink(FileSystem::ToNative(outside + "/secret.txt"), FileSystem::ToNative(original));
+
+    EXPECT_FALSE(Run(false)) << "the backup is not complete";
+    EXPECT_EQ(outcome, CBackupEngine::Outcome::Stopped);
+    EXPECT_EQ(host.CountOf(30503), 1);
+    EXPECT_FALSE(host.HasMessage(20500)) << "no question for each file behind a link";
+    EXPECT_EQ(std::distance(fs::directory_iterator(FileSystem::ToNative(outside)), fs::directory_iterator()),
+              1);
+    EXPECT_EQ(ReadFileBytes(outside + "/secret.txt"), "secret");
+    EXPECT_FALSE(FileSystem::Exists(BackupFiles(destination)[2 + 4])) << "the linked original is not copied";
+    EXPECT_TRUE(FileSystem::Exists(BackupFiles(destination)[2])) << "the other originals are";
+}
+
+TEST_F(Backup, TheHalfWrittenCopiesOfAKilledBackupGoWithTheNextOne)
+{
+    ASSERT_TRUE(Run(false));
+    const CString org = destination + "/" + doc->photoFolderName + "/org";
+    for (const CString& leftover : {org + "/0001.jpg.Ab12Cd", destination + "/商品.zbk.xY34zW"}) {
+        WriteFileBytes(leftover, "half");
+    }
+    WriteFileBytes(org + "/notes.txt.Ab12Cd", "the user's");
+    ASSERT_TRUE(Run(true));
+    EXPECT_FALSE(FileSystem::Exists(org + "/0001.jpg.Ab12Cd"));
+    EXPECT_FALSE(FileSystem::Exists(destination + "/商品.zbk.xY34zW"));
+    EXPECT_TRUE(FileSystem::Exists(org + "/notes.txt.Ab12Cd")) << "only copies of the backup's own files";
 }
 
 } // namespace

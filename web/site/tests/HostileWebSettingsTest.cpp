@@ -130,9 +130,11 @@ TEST_F(HostileWebSettings, TheOldAllColumnsPagesGoOnlyFromTheRunsOwnFolder)
         doc.web.webFolder = folder + "/Web";
         doc.web.fullName = "old";
     });
-    WriteFileBytes(folder + "/Web/old.htm", "old all-columns page");
+    WriteFileBytes(folder + "/Web/old.htm", "a page the sender's run wrote");
     EXPECT_TRUE(Create([](WebCreateForm& f) { f.fullName = "every"; })) << Messages();
-    EXPECT_FALSE(FileSystem::Exists(folder + "/Web/old.htm")) << "in the run's folder it goes";
+    EXPECT_TRUE(FileSystem::Exists(folder + "/Web/old.htm")) << "no run of this user's wrote it";
+    EXPECT_TRUE(Create([](WebCreateForm& f) { f.fullName = "again"; })) << Messages();
+    EXPECT_FALSE(FileSystem::Exists(folder + "/Web/every.htm")) << "in the run's folder its own pages go";
 }
 
 TEST_F(HostileWebSettings, AWebFolderThatIsNoWholePathIsRefusedAndNamed)
@@ -148,6 +150,148 @@ TEST_F(HostileWebSettings, AWebFolderThatIsNoWholePathIsRefusedAndNamed)
         }
         EXPECT_TRUE(ChangedPaths(before, ReadFileTree(root)).empty());
     }
+}
+
+// The Web folder of a received list, where the sender's archive left links.
+class ReceivedWebLinks : public HostileWebSettings
+{
+  protected:
+    void Link(const CString& target, const CString& link)
+    {
+        std::filesystem::create_symlink(FileSystem::ToNative(target), FileSystem::ToNative(link));
+    }
+
+    int CountOf(int id) const { return list.host.CountOf(id); }
+
+    // Whether any file in the list's Web folder holds what the victims' files hold.
+    bool CopiedIn() const
+    {
+        for (const auto& [path, bytes] : ReadFileTree(folder + "/Web")) {
+            if (bytes.find("someone else's") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(ReceivedWebLinks, AWebFolderBesideTheListThatIsALinkIsNotWrittenInto)
+{
+    Link(root + "/victim", folder + "/Web");
+    Receive([](CZantobyDoc&) {});
+    const FileTree before = ReadFileTree(root + "/victim");
+    EXPECT_FALSE(Create());
+    EXPECT_EQ(CountOf(31217), 1) << Messages();
+    EXPECT_EQ(list.host.messages.size(), 1u) << "the only message names the link: " << Messages();
+    EXPECT_NE(list.host.TextOf(31217).Find(folder + "/Web"), -1);
+    EXPECT_TRUE(ChangedPaths(before, ReadFileTree(root + "/victim")).empty());
+}
+
+TEST_F(ReceivedWebLinks, ASubfolderOfTheWebFolderThatIsALinkStopsTheRun)
+{
+    FileSystem::CreateFolder(folder + "/Web");
+    Link(root + "/victim/p", folder + "/Web/p");
+    Receive([](CZantobyDoc&) {});
+    const FileTree before = ReadFileTree(root + "/victim");
+    EXPECT_FALSE(Create());
+    EXPECT_EQ(CountOf(31217), 1) << Messages();
+    EXPECT_FALSE(list.host.HasMessage(11201));
+    EXPECT_TRUE(ChangedPaths(before, ReadFileTree(root + "/victim")).empty());
+}
+
+TEST_F(ReceivedWebLinks, LinksAtThePagesPlacesAreNotWrittenThroughAndTheRestIsWritten)
+{
+    for (const char* sub : {"", "/p", "/m", "/s"}) {
+        FileSystem::CreateFolder(folder + "/Web" + sub);
+    }
+    Link(root + "/victim/goods.htm", folder + "/Web/goods.htm");
+    Link(root + "/victim/.cgi", folder + "/Web/goods_data.cgi");
+    Link(root + "/victim/p/0000.htm", folder + "/Web/p/0000.htm");
+    Link(root + "/victim/missing.htm", folder + "/Web/p/0001.htm");
+    Receive([](CZantobyDoc&) {});
+    const FileTree before = ReadFileTree(root + "/victim");
+    EXPECT_FALSE(Create()) << "the run is not complete";
+    EXPECT_EQ(CountOf(31216), 1) << "named once, not once a file: " << Messages();
+    EXPECT_FALSE(list.host.HasMessage(11201));
+    EXPECT_FALSE(list.host.HasMessage(21202)) << "no question for a link";
+    EXPECT_TRUE(ChangedPaths(before, ReadFileTree(root + "/victim")).empty());
+    EXPECT_FALSE(FileSystem::Exists(root + "/victim/missing.htm"));
+    EXPECT_TRUE(FileSystem::Exists(folder + "/Web/index.htm")) << "what may be written is";
+    EXPECT_FALSE(CopiedIn());
+}
+
+TEST_F(ReceivedWebLinks, APictureOrABaseFileThatIsALinkIsNotCopiedIntoThePages)
+{
+    // The standard picture of the published photo leads to a private file.
+    FileSystem::CreateFolder(folder + "/Photo-A");
+    FileSystem::CreateFolder(folder + "/Photo-A/m");
+    FileSystem::CreateFolder(folder + "/Photo-A/s");
+    Link(root + "/victim/.bashrc", folder + "/Photo-A/m/0000m.jpg");
+    WriteFileBytes(folder + "/Photo-A/s/0000s.jpg", "thumbnail");
+    Receive([](CZantobyDoc&) {});
+    EXPECT_FALSE(Create());
+    EXPECT_EQ(CountOf(31216), 1) << Messages();
+    EXPECT_FALSE(list.host.HasMessage(31204)) << "a link is no failed photo";
+    EXPECT_EQ(ReadFileBytes(folder + "/Web/s/0000s.jpg"), "thumbnail");
+    EXPECT_FALSE(FileSystem::Exists(folder + "/Web/m/0000m.jpg"));
+    EXPECT_FALSE(CopiedIn());
+
+    // A base file in the Web folder that leads to a private file is not read as a template.
+    std::filesystem::remove(FileSystem::ToNative(folder + "/Web/list.htm"));
+    Link(root + "/victim/list.htm", folder + "/Web/list.htm");
+    EXPECT_FALSE(Create());
+    EXPECT_TRUE(list.host.HasMessage(41201)) << Messages();
+    EXPECT_FALSE(CopiedIn());
+}
+
+TEST_F(ReceivedWebLinks, AFolderTheListNamesElsewhereIsUsedOnlyWhenTheUserSaysSo)
+{
+    // Any existing folder of the user's, with numbered files that no run wrote.
+    const FileTree before = ReadFileTree(root + "/victim");
+    Receive([&](CZantobyDoc& doc) { doc.web.webFolder = root + "/victim"; });
+    form = creator->LoadSettings();
+    list.host.messages.clear();
+    list.host.answers = {IDNO};
+    EXPECT_FALSE(creator->CreateWebFiles(form, true));
+    EXPECT_EQ(list.host.messages.size(), 1u);
+    EXPECT_NE(list.host.TextOf(21205).Find(root + "/victim"), -1) << "the question names the folder";
+    EXPECT_TRUE(ChangedPaths(before, ReadFileTree(root + "/victim")).empty());
+
+    // Confirmed, the run still asks before it writes over a file no run of this list wrote.
+    list.host.answers = {IDYES, IDNO};
+    EXPECT_FALSE(creator->CreateWebFiles(form, true));
+    EXPECT_NE(list.host.TextOf(21206).Find(root + "/victim/goods.htm"), -1)
+        << list.host.TextOf(21206).GetString();
+    for (const char* kept :
+         {"/goods.htm", "/p/0000.htm", "/m/0000m.jpg", "/s/0000s.jpg", "/.bashrc", "/list.htm"}) {
+        EXPECT_EQ(ReadFileBytes(root + "/victim" + kept), "someone else's") << kept;
+    }
+
+    // The confirmation is remembered for the user, and the files are written once allowed; the
+    // folder's own base file is the template.
+    const std::string base = CString("<!--$TABLE--> someone else's").str();
+    WriteFileBytes(root + "/victim/list.htm", base);
+    list.host.messages.clear();
+    list.host.answers = {IDYES};
+    EXPECT_TRUE(creator->CreateWebFiles(form, true)) << Messages();
+    EXPECT_FALSE(list.host.HasMessage(21205));
+    EXPECT_TRUE(list.host.HasMessage(21206));
+    EXPECT_NE(ReadFileBytes(root + "/victim/goods.htm"), "someone else's");
+    EXPECT_EQ(ReadFileBytes(root + "/victim/.bashrc"), "someone else's");
+    EXPECT_EQ(ReadFileBytes(root + "/victim/list.htm"), base) << "a base file is never replaced";
+    list.host.messages.clear();
+    EXPECT_TRUE(creator->CreateWebFiles(form, false));
+    EXPECT_EQ(list.host.messages.size(), 1u) << "its own files now: " << Messages();
+}
+
+TEST_F(ReceivedWebLinks, AFolderTheUserTypesIsTheirsAndIsNotAskedAbout)
+{
+    Receive([&](CZantobyDoc& doc) { doc.web.webFolder = root + "/victim"; });
+    const CString typed = root + "/mine";
+    EXPECT_TRUE(Create([&](WebCreateForm& f) { f.folder = typed; })) << Messages();
+    EXPECT_FALSE(list.host.HasMessage(21205));
+    EXPECT_TRUE(list.host.IsChosenFolder(IListHost::FolderUse::Web, typed));
+    EXPECT_TRUE(FileSystem::Exists(typed + "/goods.htm"));
 }
 
 // Random settings of the kinds a list file can hold: a run and a save change only the list's

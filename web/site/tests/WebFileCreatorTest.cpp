@@ -28,7 +28,8 @@ class WebFileCreator : public ::testing::Test
     // Makes the standard and thumbnail copies of a photo slot in the list's photo folder.
     void MakePhotoFiles(int slot)
     {
-        for (const CString& path : {list.doc->GetMiddlePhotoPath(slot), list.doc->GetThumbnailPath(slot)}) {
+        for (const CString& path :
+             {list.doc->GetMiddlePhotoPath(slot).Path(), list.doc->GetThumbnailPath(slot).Path()}) {
             std::filesystem::create_directories(FileSystem::ToNative(path).parent_path());
             WriteFileBytes(path, "jpeg");
         }
@@ -123,13 +124,13 @@ TEST_F(WebFileCreator, ARunPreparesTheFolderAndWritesEveryFile)
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
     EXPECT_NE(Read("goods.htm").find("edited"), std::string::npos);
     EXPECT_EQ(Read("m/0003m.jpg"), "kept");
-    std::filesystem::last_write_time(FileSystem::ToNative(list.doc->GetMiddlePhotoPath(3)),
+    std::filesystem::last_write_time(FileSystem::ToNative(list.doc->GetMiddlePhotoPath(3).Path()),
                                      std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
     EXPECT_EQ(Read("m/0003m.jpg"), "jpeg") << "a newer standard photo is copied again";
 }
 
-TEST_F(WebFileCreator, ReCreatingDeletesOnlyTheNumberedFiles)
+TEST_F(WebFileCreator, ReCreatingRenewsTheFilesRunsWroteAndLeavesAllOthers)
 {
     list.AddPhoto(list.AddRow({"机"}), 3);
     MakePhotoFiles(3);
@@ -152,11 +153,11 @@ TEST_F(WebFileCreator, ReCreatingDeletesOnlyTheNumberedFiles)
     ASSERT_TRUE(creator.CreateWebFiles(form, true));
     EXPECT_EQ(Read("s/0003s.jpg"), "jpeg") << "re-created, the copies are made anew";
     EXPECT_EQ(Read("p/0000.htm"), CString("anew 机").str()) << "and every single page";
-    for (const char* name : {"s/0099s.jpg", "m/0099m.jpg", "m/0003m.png", "p/0042.htm", "p/0000.txt"}) {
-        EXPECT_FALSE(Has(name)) << name;
+    // Numbered like the run's own files, but no run wrote them.
+    for (const char* name : {"s/0099s.jpg", "m/0099m.jpg", "m/0003m.png", "p/0042.htm", "p/0000.txt",
+                             "s/logo.gif", "p/notes.htm"}) {
+        EXPECT_EQ(Read(name), "x") << name;
     }
-    EXPECT_TRUE(Has("s/logo.gif"));
-    EXPECT_TRUE(Has("p/notes.htm"));
 }
 
 TEST_F(WebFileCreator, ARecreationKilledHalfWayLeavesEveryPageWholeAndInPlace)
@@ -263,8 +264,8 @@ TEST_F(WebFileCreator, TheListsOwnFoldersAreRefusedBeforeAnyFileIsTouched)
         EXPECT_EQ(list.host.messages[0].id, 31214);
         EXPECT_TRUE(status.IsEmpty()) << "the status line still says " << status.GetString();
     }
-    EXPECT_TRUE(FileSystem::Exists(list.doc->GetMiddlePhotoPath(3)));
-    EXPECT_TRUE(FileSystem::Exists(list.doc->GetThumbnailPath(3)));
+    EXPECT_TRUE(FileSystem::Exists(list.doc->GetMiddlePhotoPath(3).Path()));
+    EXPECT_TRUE(FileSystem::Exists(list.doc->GetThumbnailPath(3).Path()));
     EXPECT_TRUE(FileSystem::Exists(photos + "/old.htm"));
     EXPECT_FALSE(FileSystem::Exists(photos + "/index.htm"));
     EXPECT_FALSE(FileSystem::Exists(photos + "/m/new"));
@@ -394,11 +395,12 @@ TEST_F(WebFileCreator, TheFreeListLeadsToTheSinglePageOfEachRowWhenThereAreAny)
     EXPECT_NE(page.find(CString("机A").str()), std::string::npos);
 }
 
-TEST_F(WebFileCreator, TheTopPageLeadsToTheListPageAndIsNeverReplaced)
+TEST_F(WebFileCreator, TheTopPageAndTheFilesFollowTheListsNameAndModeUntilTheTopPageIsEdited)
 {
     list.AddRow({"机"});
     WebCreateForm form = creator.LoadSettings();
     form.listName = "shouhin";
+    form.fullName = "allcols";
     list.host.answers = {IDYES};
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
     std::string top = Read("index.htm");
@@ -407,10 +409,49 @@ TEST_F(WebFileCreator, TheTopPageLeadsToTheListPageAndIsNeverReplaced)
         << top;
     EXPECT_NE(top.find(CString("<TITLE>テスト</TITLE>").str()), std::string::npos) << top;
     EXPECT_EQ(top.find("<!--$"), std::string::npos);
+    for (const char* name :
+         {"shouhin.htm", "shouhin_data.cgi", "allcols.htm", "allcols_data.cgi", "p/0000.htm"}) {
+        ASSERT_TRUE(Has(name)) << name;
+    }
 
+    // Renamed, the top page leads to the new pages, and no page of the old name is left.
+    form.listName = "items";
+    ASSERT_TRUE(creator.CreateWebFiles(form, false));
+    top = Read("index.htm");
+    EXPECT_NE(top.find("<A href=\"items.htm\">"), std::string::npos) << top;
+    EXPECT_TRUE(Has("items.htm"));
+    EXPECT_TRUE(Has("items_data.cgi"));
+    EXPECT_FALSE(Has("shouhin.htm"));
+    EXPECT_FALSE(Has("shouhin_data.cgi"));
+    EXPECT_TRUE(Has("p/0000.htm"));
+
+    // A free list has no all-columns pages or data.
+    form.outputMode = 2;
+    ASSERT_TRUE(creator.CreateWebFiles(form, false));
+    EXPECT_FALSE(Has("allcols.htm"));
+    EXPECT_FALSE(Has("allcols_data.cgi"));
+
+    // Edited, the top page is the user's.
     WriteFileBytes(web + "/index.htm", "edited");
+    form.listName = "goods";
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
     EXPECT_EQ(Read("index.htm"), "edited");
+}
+
+TEST_F(WebFileCreator, AListOpenedThroughTheUsersOwnLinkToItsFolderWritesItsWebFolder)
+{
+    const CString mine = list.temp.Path() + "mine";
+    std::filesystem::create_directory_symlink(FileSystem::ToNative(list.Folder()),
+                                              FileSystem::ToNative(mine));
+    list.doc->listFolder = mine;
+    list.AddRow({"机"});
+    WebCreateForm form = creator.LoadSettings();
+    EXPECT_EQ(form.folder, mine + "/Web");
+    list.host.answers = {IDYES};
+    ASSERT_TRUE(creator.CreateWebFiles(form, false));
+    EXPECT_FALSE(list.host.HasMessage(21205)) << "the list's own Web folder is no folder elsewhere";
+    EXPECT_TRUE(Has("goods.htm"));
+    EXPECT_TRUE(Has("p/0000.htm"));
 }
 
 } // namespace

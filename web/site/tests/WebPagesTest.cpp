@@ -3,6 +3,7 @@
 #include "shared/WebTestList.h"
 #include "support/FileBytes.h"
 #include "web/site/CgiDataWriter.h"
+#include "web/site/WebOutputFolder.h"
 #include "web/site/WebPageWriter.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@ class WebPages : public ::testing::Test
         }
         list.doc->web.webFolder = out;
         list.doc->web.listName = "items";
+        output = CWebOutputFolder(CConfinedFolder::Open(out));
+        CString failed;
+        EXPECT_TRUE(output.OpenSubfolders(failed));
     }
 
     void AddRows(int count)
@@ -38,7 +42,9 @@ class WebPages : public ::testing::Test
     WebTestList list;
     WebPageContext page;
     CString out;
-    CWebPageWriter writer{*list.doc, page, nullptr};
+    CWebOutputFolder output;
+    bool goOnAfterFailure = false;
+    CWebPageWriter writer{*list.doc, page, output, goOnAfterFailure, nullptr};
 };
 
 TEST_F(WebPages, ListPagesHoldTheRowsOfTheirPageWithWindowsLineEnds)
@@ -122,7 +128,8 @@ TEST_F(WebPages, PagesMadeAheadAreWrittenInTheirOrderAndAFailureEndsTheSetAtItsP
     EXPECT_EQ(list.host.messages.size(), 1u);
     EXPECT_NE(list.host.TextOf(41202).Find("list.htm / free.htm"), -1);
 
-    // A page that cannot be written asks; yes goes on with the next, no ends the set.
+    // A page that cannot be written asks once a run; yes goes on with the next and holds for
+    // the pages that fail after it (a full disk fails every page), no ends the set.
     WriteFileBytes(out + "/free.htm", "<!--$PAGE-->");
     page.rows.resize(8);
     list.doc->web.rowCount = 1;
@@ -130,10 +137,21 @@ TEST_F(WebPages, PagesMadeAheadAreWrittenInTheirOrderAndAFailureEndsTheSetAtItsP
         std::filesystem::remove(FileSystem::ToNative(out + name));
         FileSystem::CreateFolder(out + name);
     }
+    list.host.messages.clear();
     list.host.answers = {IDYES, IDNO};
-    EXPECT_FALSE(writer.WriteFreePages());
+    EXPECT_TRUE(writer.WriteFreePages());
+    EXPECT_EQ(list.host.CountOf(21202), 1);
     EXPECT_EQ(Page("items4.htm"), "5");
-    EXPECT_NE(Page("items6.htm"), "7") << "no page after the one the user stopped at";
+    EXPECT_EQ(Page("items6.htm"), "7");
+
+    goOnAfterFailure = false; // another run
+    for (const char* name : {"/items4.htm", "/items6.htm"}) {
+        std::filesystem::remove(FileSystem::ToNative(out + name));
+    }
+    list.host.answers = {IDNO};
+    EXPECT_FALSE(writer.WriteFreePages());
+    EXPECT_FALSE(Has("items4.htm")) << "no page after the one the user stopped at";
+    EXPECT_FALSE(Has("items6.htm"));
 }
 
 TEST_F(WebPages, SinglePagesAreRewrittenOnlyForRowsChangedSince)
@@ -185,7 +203,7 @@ TEST_F(WebPages, CgiDataFileBytes)
     page.rows = {record};
 
     CString path;
-    ASSERT_TRUE(CCgiDataWriter(doc, page).WriteCgiData(false, path));
+    ASSERT_TRUE(CCgiDataWriter(doc, page).WriteCgiData(output, false, path));
     EXPECT_EQ(path, out + "/items_data.cgi");
     std::string bytes = ReadFileBytes(path);
     size_t date = bytes.find(",date=");
@@ -221,7 +239,7 @@ TEST_F(WebPages, CgiDataFileBytes)
 
     doc.web.fullName = "full";
     doc.web.outputMode = 2;
-    ASSERT_TRUE(CCgiDataWriter(doc, page).WriteCgiData(true, path));
+    ASSERT_TRUE(CCgiDataWriter(doc, page).WriteCgiData(output, true, path));
     EXPECT_FALSE(Has("full_data.cgi")) << "only a simple list has the all-columns file";
 }
 

@@ -5,10 +5,11 @@
 #include "list/IListHost.h"
 #include "list/ListFileNames.h"
 #include "list/ZantobyDoc.h"
-#include "platform/FileSystem.h"
+#include "platform/ConfinedFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/WxText.h"
 #include "shell/ui/ResourceBitmaps.h"
+#include "web/site/WebOutputFolder.h"
 #include "web/site/ui/WebColumnGrid.h"
 #include "web/site/ui/WebListStyleDlg.h"
 
@@ -64,7 +65,7 @@ enum : int
 };
 
 // The base files the popup offers, under the output folder.
-const char* const kBaseFiles[] = {"/list.htm", "/free.htm", "/construct.htm", "/p/page.htm", "/page.htm"};
+const char* const kBaseFiles[] = {"list.htm", "free.htm", "construct.htm", "p/page.htm", "page.htm"};
 const char* const kBaseFileItems[] = {"簡単設定一覧ﾍﾟｰｼﾞ(&L)", "自由設定一覧ﾍﾟｰｼﾞ(&F)", "工事中ﾍﾟｰｼﾞ(&C)",
                                       "単票ﾍﾟｰｼﾞ(&P)", "単票ﾍﾟｰｼﾞ(CGI用)(&G)"};
 
@@ -384,8 +385,11 @@ void CCreateWebDlg::OnOpenBaseFile(wxCommandEvent& event)
     if (!CListFileNames::IsFolderPath(folder)) {
         return;
     }
-    CString path = folder + kBaseFiles[event.GetId() - idFirstBaseFile];
-    if (FileSystem::Exists(path)) {
+    // Only a plain file of the folder is opened, never one a link there points to.
+    const CString name = kBaseFiles[event.GetId() - idFirstBaseFile];
+    const CConfinedFolder::Ptr root = CWebOutputFolder::OpenRoot(folder, m_doc.listFolder);
+    if (root->KindOf(name) == CConfinedFolder::Kind::File) {
+        const CString path = root->PathOf(name);
         ShowOpenFailure(path, OpenInTextEditor(path));
     }
 }
@@ -408,9 +412,11 @@ void CCreateWebDlg::OnOpenHtml(wxCommandEvent&)
             return;
         }
     }
-    CString path;
-    path.Format("%s/%s.%s", web.webFolder.GetString(), web.listName.GetString(), web.extList.GetString());
-    if (!FileSystem::Exists(path)) {
+    // Only a plain file of the folder is opened, never one a link there points to.
+    const CString name = web.listName + "." + web.extList;
+    const CConfinedFolder::Ptr root = CWebOutputFolder::OpenRoot(web.webFolder, m_doc.listFolder);
+    const CString path = root->PathOf(name);
+    if (root->KindOf(name) != CConfinedFolder::Kind::File) {
         m_doc.Host().ShowWarningMessage(31200, MB_OK, path.GetString());
         return;
     }

@@ -89,8 +89,8 @@ TEST(LargePhotoWindowTest, ALargePhotoTakesShapesAt8PercentAndAFarShapeKeepsItsP
     ASSERT_GE(line, 0);
     const int photo = list.GetRow(list.displayOrder[line]).photos[0];
     // The photo becomes a phone's panorama with a box far out on it.
-    ASSERT_TRUE(TestPhotos::WriteLargeJpeg(list.GetOriginalPhotoPath(photo), kWidth, kHeight));
-    std::ofstream(FileSystem::ToNative(list.GetDrawingPath(photo)))
+    ASSERT_TRUE(TestPhotos::WriteLargeJpeg(list.GetOriginalPhotoPath(photo).Path(), kWidth, kHeight));
+    std::ofstream(FileSystem::ToNative(list.GetDrawingPath(photo).Path()))
         << "; Zantoby 2.108.0 Drawing Data\nphoto\nselected\nbox,ps.x1=" << kFarBox.left
         << ",ps.y1=" << kFarBox.top << ",ps.x2=" << kFarBox.right << ",ps.y2=" << kFarBox.bottom
         << ",bd.w=1,bd.c=255,bk.c=-1,sd.x=0,sd.y=0,sd.c=-1,sd.s=0\n";

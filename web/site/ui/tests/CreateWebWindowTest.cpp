@@ -30,6 +30,8 @@ TEST(CreateWebWindowTest, EditsTheSettingsAndCreatesTheFiles)
     list.doc->web.webFolder = folder;
     list.doc->web.listName = "goods";
     list.doc->web.webTitle = "春の新商品";
+    // The user chose that folder, outside the list's own, in an earlier run.
+    list.host.RememberChosenFolder(IListHost::FolderUse::Web, folder);
 
     auto* dialog = new CCreateWebDlg(nullptr, *list.doc);
     dialog->Creator().SetBaseFolder(ZANTOBY_WEB_BASE);

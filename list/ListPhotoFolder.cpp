@@ -1,0 +1,42 @@
+#include "list/ListPhotoFolder.h"
+
+#include "list/ZantobyDoc.h"
+
+CListPhotoFolder::CListPhotoFolder(const CZantobyDoc& doc) : m_doc(doc), m_root(doc.OpenListFolder()) {}
+
+const CConfinedFolder::Ptr& CListPhotoFolder::PhotoFolder() const
+{
+    if (m_photoFolder == nullptr || !m_photoFolder->IsOpen()) {
+        m_photoFolder = m_doc.photoFolderName.IsEmpty() ? m_root : m_root->OpenFolder(m_doc.photoFolderName);
+    }
+    return m_photoFolder;
+}
+
+const CConfinedFolder::Ptr* CListPhotoFolder::Folder(CListPhotos::FileKind kind, bool flat) const
+{
+    const CConfinedFolder::Ptr& photos = PhotoFolder();
+    if (!photos->IsOpen()) {
+        return nullptr;
+    }
+    if (flat) {
+        return &photos;
+    }
+    CConfinedFolder::Ptr& sub = m_subfolders[kind];
+    if (sub == nullptr || !sub->IsOpen()) {
+        sub = photos->OpenFolder(CListPhotos::SubfolderOf(kind));
+    }
+    return sub->IsOpen() ? &sub : nullptr;
+}
+
+CFilePlace CListPhotoFolder::Place(int slot, CListPhotos::FileKind kind, bool flat) const
+{
+    const CString name = CListPhotos::FileNameOf(slot, kind);
+    if (name.IsEmpty()) {
+        return CFilePlace();
+    }
+    // A folder that cannot be opened is named whole, so that the file's operations say why.
+    if (const CConfinedFolder::Ptr* folder = Folder(kind, flat)) {
+        return CFilePlace(*folder, name);
+    }
+    return m_doc.Photos().PlaceOf(m_root, slot, kind, flat);
+}

@@ -1,0 +1,28 @@
+#include "SentList.h"
+
+#include "FakeListHost.h"
+#include "foundation/PathName.h"
+#include "list/ListFileNames.h"
+#include "list/ListFileWriter.h"
+#include "list/ZantobyDoc.h"
+
+void WriteSentList(const CString& listPath, int photos)
+{
+    FakeListHost sender;
+    CZantobyDoc sent(sender);
+    sent.listFolder = GetFolderOfPath(listPath);
+    sent.photoFolderName = "Photo-A";
+    sent.web.webFolder = CListFileNames::kDefaultWebFolder;
+    sent.web.listName = "goods";
+    for (int slot = 0; slot < photos; ++slot) {
+        const int position = sent.displayCount - 1;
+        sent.SetCellTextAt(0, position, "品");
+        sent.AppendNewRowLine();
+        sent.GetPhoto(slot).inUse = true;
+        sent.GetPhoto(slot).width = 16;
+        sent.GetPhoto(slot).height = 8;
+        ProductRecord& row = sent.GetRow(sent.displayOrder[position]);
+        row.photos[row.photoCount++] = slot;
+    }
+    CListFileWriter(sent).Write(listPath);
+}

@@ -1,0 +1,106 @@
+// The photo editor's save in a list received with links in its photo folder: the drawing data
+// and the pictures never go where a link points, and the user is told once.
+#include "list/drawing/DrawBox.h"
+#include "platform/FileSystem.h"
+#include "support/EditorFixture.h"
+#include "support/FileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditorLinks : public EditorFixture
+{
+  protected:
+    EditorLinks()
+    {
+        outside = temp.Path() + "outside";
+        fs::create_directories(FileSystem::ToNative(outside + "/draw"));
+        WriteFileBytes(outside + "/victim.txt", "the user's own");
+        WriteFileBytes(outside + "/draw/0000.drw", "another list's drawing");
+    }
+
+    CString Photos(const char* relative) const
+    {
+        return list->listFolder + "/" + list->photoFolderName + "/" + relative;
+    }
+
+    // Draws a box and saves; the save's outcome.
+    bool DrawAndSave()
+    {
+        auto box = std::make_unique<CDrawBox>();
+        box->SetRect(CRect(10, 10, 30, 30));
+        model.drawing.shapes.AddShape(std::move(box));
+        model.SetModifiedFlag(true);
+        host.messages.clear();
+        host.reports.clear();
+        return model.Save();
+    }
+
+    void ExpectOutsideUntouched() const
+    {
+        EXPECT_EQ(ReadFileBytes(outside + "/victim.txt"), "the user's own");
+        EXPECT_EQ(ReadFileBytes(outside + "/draw/0000.drw"), "another list's drawing");
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(FileSystem::ToNative(outside)),
+                                fs::recursive_directory_iterator()),
+                  3)
+            << "nothing made there";
+    }
+
+    CString outside;
+};
+
+TEST_F(EditorLinks, ADrawingFileThatIsALinkIsNotWrittenThrough)
+{
+    fs::create_directories(FileSystem::ToNative(Photos("draw")));
+    fs::create_symlink(FileSystem::ToNative(outside + "/victim.txt"),
+                       FileSystem::ToNative(Photos("draw/0000.drw")));
+    OpenPhoto();
+    EXPECT_FALSE(DrawAndSave());
+    EXPECT_EQ(host.messages, std::vector<int>{41003}) << "one message, naming the file";
+    EXPECT_TRUE(host.reports.empty());
+    EXPECT_TRUE(model.IsModified()) << "the drawing is not lost: it stays to be saved";
+    ExpectOutsideUntouched();
+}
+
+TEST_F(EditorLinks, ADrawingFolderThatIsALinkIsNotWrittenInto)
+{
+    fs::create_directory_symlink(FileSystem::ToNative(outside + "/draw"),
+                                 FileSystem::ToNative(Photos("draw")));
+    OpenPhoto();
+    EXPECT_FALSE(DrawAndSave());
+    EXPECT_EQ(host.messages, std::vector<int>{41003});
+    ExpectOutsideUntouched();
+}
+
+TEST_F(EditorLinks, APictureThatIsALinkIsNamedOnceAndNotWrittenThrough)
+{
+    fs::create_symlink(FileSystem::ToNative(outside + "/victim.txt"),
+                       FileSystem::ToNative(Photos("m/0000m.jpg")));
+    OpenPhoto();
+    EXPECT_TRUE(DrawAndSave()) << "the drawing is saved";
+    EXPECT_EQ(host.messages, std::vector<int>{30222}) << "the link is named, once";
+    EXPECT_TRUE(host.reports.empty());
+    EXPECT_TRUE(FileSystem::Exists(Photos("draw/0000.drw")));
+    ExpectOutsideUntouched();
+}
+
+TEST_F(EditorLinks, TheSaveFindsThePhotosFilesWhereTheListHasThemNow)
+{
+    // The list was saved while the editor was open, and its loose files moved into the subfolders.
+    list->GetPhoto(0).flatFiles = true;
+    fs::rename(FileSystem::ToNative(Photos("org/0000.jpg")), FileSystem::ToNative(Photos("0000.jpg")));
+    OpenPhoto();
+    fs::rename(FileSystem::ToNative(Photos("0000.jpg")), FileSystem::ToNative(Photos("org/0000.jpg")));
+    list->GetPhoto(0).flatFiles = false;
+    ASSERT_TRUE(DrawAndSave());
+    EXPECT_TRUE(FileSystem::Exists(Photos("draw/0000.drw")));
+    EXPECT_FALSE(FileSystem::Exists(Photos("0000.drw"))) << "no drawing left loose beside the subfolders";
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+#include "platform/ReplacingWrite.h"
+
+#include "platform/DeferredSync.h"
+#include "platform/FileCommitHook.h"
+#include "platform/FileSystem.h"
+#include "platform/LinksMet.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <utility>
+
+namespace FileSystem {
+
+namespace {
+
+CommitHook& Hook()
+{
+    static CommitHook hook;
+    return hook;
+}
+
+} // namespace
+
+void SetCommitHook(CommitHook hook)
+{
+    Hook() = std::move(hook);
+}
+
+} // namespace FileSystem
+
+namespace {
+
+// The permission bits a newly created file gets, read once: umask can only be read by setting it.
+mode_t NewFileMode()
+{
+    static const mode_t mode = [] {
+        mode_t mask = umask(0);
+        umask(mask);
+        return static_cast<mode_t>(0666 & ~mask);
+    }();
+    return mode;
+}
+
+// The name of name in the folder open as folder, for the calls that take only paths; the link
+// to the folder is the process's own, and the name itself is not followed by the l- calls.
+std::string PathAt(int folder, const std::string& name)
+{
+    return "/proc/self/fd/" + std::to_string(folder) + "/" + name;
+}
+
+// Gives the new file the creation time of the file it replaces.
+void KeepCreation(int fd, int folder, const std::string& target, const struct statx& old)
+{
+    char value[32] = {};
+    const ssize_t length = lgetxattr(PathAt(folder, target).c_str(), CReplacingWrite::kCreatedAttribute,
+                                     value, sizeof(value) - 1);
+    std::time_t created = 0;
+    if (length > 0) {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(value, &end, 10);
+        created = end == value + length && seconds > 0 ? static_cast<std::time_t>(seconds) : 0;
+    }
+    if (created == 0) {
+        created = (old.stx_mask & STATX_BTIME) != 0 ? old.stx_btime.tv_sec : old.stx_mtime.tv_sec;
+    }
+    const std::string note = std::to_string(static_cast<long long>(created));
+    // A file system without user attributes only loses the note.
+    fsetxattr(fd, CReplacingWrite::kCreatedAttribute, note.data(), note.size(), 0);
+}
+
+// A new file beside target in folder, under target's name and a unique ending; its descriptor,
+// or -1 with errno set.
+int MakeNewFile(int folder, const std::string& target, std::string& temp)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[CReplacingWrite::kUniqueLength] = {};
+        if (getrandom(random, sizeof(random), 0) != static_cast<ssize_t>(sizeof(random))) {
+            return -1;
+        }
+        temp = target + ".";
+        for (unsigned char byte : random) {
+            temp += kLetters[byte % (sizeof(kLetters) - 1)];
+        }
+        const int fd = openat(folder, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+CReplacingWrite::CReplacingWrite(int folder, std::string name, const CString& shownPath, bool confined)
+    : m_folder(folder), m_target(std::move(name)), m_shownPath(shownPath), m_confined(confined)
+{
+    if (m_folder < 0) {
+        return;
+    }
+    m_fd = MakeNewFile(m_folder, m_target, m_temp);
+    if (m_fd < 0) {
+        const int error = errno;
+        close(m_folder);
+        m_folder = -1;
+        errno = error;
+    }
+}
+
+CReplacingWrite::~CReplacingWrite()
+{
+    Abandon();
+    if (m_folder >= 0) {
+        close(m_folder);
+    }
+}
+
+CReplacingWrite::CReplacingWrite(CReplacingWrite&& other) noexcept
+    : m_folder(std::exchange(other.m_folder, -1)), m_fd(std::exchange(other.m_fd, -1)),
+      m_stream(std::exchange(other.m_stream, nullptr)), m_temp(std::move(other.m_temp)),
+      m_target(std::move(other.m_target)), m_shownPath(std::move(other.m_shownPath)),
+      m_confined(other.m_confined)
+{
+}
+
+CReplacingWrite& CReplacingWrite::operator=(CReplacingWrite&& other) noexcept
+{
+    if (this != &other) {
+        Abandon();
+        if (m_folder >= 0) {
+            close(m_folder);
+        }
+        m_folder = std::exchange(other.m_folder, -1);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_stream = std::exchange(other.m_stream, nullptr);
+        m_temp = std::move(other.m_temp);
+        m_target = std::move(other.m_target);
+        m_shownPath = std::move(other.m_shownPath);
+        m_confined = other.m_confined;
+    }
+    return *this;
+}
+
+FILE* CReplacingWrite::Stream(bool readable)
+{
+    if (m_stream == nullptr && m_fd >= 0) {
+        m_stream = fdopen(m_fd, readable ? "w+b" : "wb");
+    }
+    return m_stream;
+}
+
+bool CReplacingWrite::Write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(m_fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            errno = written == 0 ? EIO : errno;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+void CReplacingWrite::Close()
+{
+    if (m_stream != nullptr) {
+        std::fclose(m_stream);
+    } else if (m_fd >= 0) {
+        close(m_fd);
+    }
+    m_stream = nullptr;
+    m_fd = -1;
+}
+
+void CReplacingWrite::Abandon()
+{
+    if (m_fd < 0) {
+        return;
+    }
+    const int saved = errno;
+    Close();
+    unlinkat(m_folder, m_temp.c_str(), 0);
+    errno = saved;
+}
+
+bool CReplacingWrite::CommitContents(std::string_view bytes)
+{
+    if (!IsOpen()) {
+        return false;
+    }
+    if (!Write(bytes)) {
+        Abandon();
+        return false;
+    }
+    return Commit();
+}
+
+bool CReplacingWrite::Commit()
+{
+    if (m_fd < 0) {
+        errno = EBADF;
+        return false;
+    }
+    auto fail = [this](int error) {
+        Abandon();
+        errno = error;
+        return false;
+    };
+    if (m_stream != nullptr && std::fflush(m_stream) != 0) {
+        return fail(errno);
+    }
+    if (const FileSystem::CommitHook& hook = FileSystem::Hook(); hook) {
+        if (const int error = hook(m_shownPath); error != 0) {
+            return fail(error);
+        }
+    }
+    struct statx old
+    {
+    };
+    const bool replacing = statx(m_folder, m_target.c_str(), AT_SYMLINK_NOFOLLOW,
+                                 STATX_MODE | STATX_BTIME | STATX_MTIME, &old) == 0;
+    if (replacing && S_ISLNK(old.stx_mode) && m_confined) {
+        CLinksMet::Note(m_shownPath);
+        return fail(ELOOP);
+    }
+    const mode_t mode = replacing ? (old.stx_mode & 07777) : NewFileMode();
+    // A new file has no creation time to keep.
+    if (replacing && S_ISREG(old.stx_mode)) {
+        KeepCreation(m_fd, m_folder, m_target, old);
+    }
+    // Inside a run of many files the run waits for the disk once, at its end.
+    const bool sync = !CDeferredSync::Defer(FileSystem::ToNative(m_shownPath).parent_path());
+    if (fchmod(m_fd, mode) != 0 || (sync && fsync(m_fd) != 0)) {
+        return fail(errno);
+    }
+    const int fd = std::exchange(m_fd, -1);
+    FILE* stream = std::exchange(m_stream, nullptr);
+    const int closed = stream != nullptr ? std::fclose(stream) : close(fd);
+    if (closed != 0 || renameat(m_folder, m_temp.c_str(), m_folder, m_target.c_str()) != 0) {
+        const int error = errno;
+        unlinkat(m_folder, m_temp.c_str(), 0);
+        errno = error;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/CString.h"
+
+#include <cstdint>
+#include <set>
+#include <string_view>
+
+class CWebOutputFolder;
+
+// The record that Web runs keep in their output folder of the files they wrote there for one
+// list, so that a later run of that list removes only what the record names and asks before it
+// writes over any other file. The record names the list by a fingerprint of its path, not the
+// path, since the folder is uploaded as it is. Only names of the forms runs give their files
+// are taken from it: a record that came with a received folder can at most name that folder's
+// own pages and photo copies.
+class CWebWrittenFiles
+{
+  public:
+    // The record's own file in the output folder.
+    static constexpr const char* kFileName = ".zantoby-web";
+
+    // Whether a path relative to the output folder has a form runs give the files they write:
+    // the top page, list pages and CGI data files ("NAME.EXT", "NAME12.EXT", "NAME_data.EXT"),
+    // single pages ("p/0012.EXT") and photo copies ("m/0012m.jpg", "s/0012s.jpg"), never a
+    // base file.
+    static bool IsWrittenFileName(std::string_view relative);
+    // A fingerprint of bytes (64-bit FNV-1a), to know a file again.
+    static std::uint64_t Fingerprint(std::string_view bytes);
+
+    // Reads the record of the output folder for the list at listPath. A missing or damaged
+    // record, or one of another list, names nothing.
+    void Read(const CWebOutputFolder& folder, const CString& listPath);
+    bool Names(const CString& relative) const { return m_files.count(relative) > 0; }
+    const std::set<CString>& Files() const { return m_files; }
+    // The fingerprint of the top page as a run of this list wrote it; 0 when none did.
+    std::uint64_t TopPage() const { return m_topPage; }
+
+    // Writes the record of the files and of the top page's fingerprint (0: not the run's).
+    // False with errno set.
+    static bool Write(const CWebOutputFolder& folder, const CString& listPath, const std::set<CString>& files,
+                      std::uint64_t topPage);
+
+  private:
+    std::set<CString> m_files;
+    std::uint64_t m_topPage = 0;
+};
