@@ -134,3 +134,11 @@ void FakeInput::Sync()
 {
     XSync(XDisplay(), False);
 }
+
+void FakeInput::TakeKeyboardFromEveryWindow()
+{
+    if (GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
+        XSetInputFocus(XDisplay(), None, RevertToNone, CurrentTime);
+        XSync(XDisplay(), False);
+    }
+}

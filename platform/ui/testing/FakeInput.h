@@ -21,4 +21,8 @@ class FakeInput
     static void Key(int key, int modifiers);
     // Sends what is queued to the server and waits until it has taken it in.
     static void Sync();
+    // Leaves the keyboard with no window until one is given it. An X server that a program
+    // before left as it starts hands the keys to whatever window the pointer is over, so a window
+    // would seem active while the pointer rests on it and lose its keys when the pointer moves.
+    static void TakeKeyboardFromEveryWindow();
 };

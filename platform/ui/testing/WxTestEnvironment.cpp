@@ -3,6 +3,7 @@
 #include "platform/SystemText.h"
 #include "platform/ui/InputMethod.h"
 #include "platform/ui/WindowPlatform.h"
+#include "platform/ui/testing/FakeInput.h"
 #include "platform/ui/testing/TestDisplay.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ void WxTestEnvironment::Ensure()
     wxInitAllImageHandlers();
     // As every program of the project does before its first window.
     InputMethod::Install();
+    FakeInput::TakeKeyboardFromEveryWindow();
 }
 
 bool WxTestEnvironment::PumpUntilSized(wxWindow& window, int timeoutMs)
