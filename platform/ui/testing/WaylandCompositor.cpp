@@ -61,8 +61,19 @@ WaylandCompositor::~WaylandCompositor()
 bool WaylandCompositor::HasKeyboard(const std::string& title)
 {
     ReadLog();
-    const auto focused = m_titles.find(m_keyboardSurface);
-    return focused != m_titles.end() && focused->second.rfind(title, 0) == 0;
+    const auto focused = m_toplevels.find(m_keyboardSurface);
+    return focused != m_toplevels.end() && focused->second.title.rfind(title, 0) == 0;
+}
+
+std::optional<std::string> WaylandCompositor::AppIdOf(const std::string& title)
+{
+    ReadLog();
+    for (const auto& [surface, toplevel] : m_toplevels) {
+        if (toplevel.title.rfind(title, 0) == 0) {
+            return toplevel.appId;
+        }
+    }
+    return std::nullopt;
 }
 
 void WaylandCompositor::ReadLog()
@@ -122,16 +133,17 @@ void WaylandCompositor::TakeMessage(const std::string& line)
     } else if (request && name == "get_toplevel" && objects.size() == 1) {
         const std::string surface = m_surfaceOf[object];
         m_surfaceOf[objects[0]] = surface;
-        m_titles[surface] = std::string();
-    } else if (request && interface == "xdg_toplevel" && name == "set_title") {
-        const auto toplevel = m_titles.find(m_surfaceOf[object]);
+        m_toplevels[surface] = Toplevel();
+    } else if (request && interface == "xdg_toplevel" && (name == "set_title" || name == "set_app_id")) {
+        const auto toplevel = m_toplevels.find(m_surfaceOf[object]);
         const size_t first = arguments.find('"');
         const size_t last = arguments.rfind('"');
-        if (toplevel != m_titles.end() && first < last) {
-            toplevel->second = arguments.substr(first + 1, last - first - 1);
+        if (toplevel != m_toplevels.end() && first < last) {
+            (name == "set_title" ? toplevel->second.title : toplevel->second.appId) =
+                arguments.substr(first + 1, last - first - 1);
         }
     } else if (request && interface == "xdg_toplevel" && name == "destroy") {
-        m_titles.erase(m_surfaceOf[object]);
+        m_toplevels.erase(m_surfaceOf[object]);
     } else if (!request && interface == "wl_keyboard" && name == "enter" && objects.size() == 1) {
         m_keyboardSurface = objects[0];
     } else if (!request && interface == "wl_keyboard" && name == "leave" && objects.size() == 1 &&

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -31,7 +32,8 @@ using namespace ProgramWindows;
 
 constexpr char kMainTitle[] = "Zantoby";
 
-TEST(WaylandProgramWindowTest, TypingGoesIntoTheCurrentCellAndAListOpensWithoutToolkitWarnings)
+TEST(WaylandProgramWindowTest,
+     TheWindowNamesItsDesktopEntryAndTypingGoesIntoTheCurrentCellWithoutToolkitWarnings)
 {
     ScratchFolder scratch;
     const fs::path root = FileSystem::ToNative(scratch.Path());
@@ -78,6 +80,8 @@ TEST(WaylandProgramWindowTest, TypingGoesIntoTheCurrentCellAndAListOpensWithoutT
     // after the splash that had the keyboard has gone.
     ASSERT_TRUE(WaitUntil([&] { return compositor.HasKeyboard(kMainTitle); }))
         << "the compositor did not give the main window the keyboard";
+    EXPECT_EQ(compositor.AppIdOf(kMainTitle), std::optional<std::string>(ZANTOBY_APP_ID))
+        << "the desktop finds no entry for the window";
     PressKeys(display, {XK_w, XK_l, XK_7, XK_Return});
     // Saved again, should the first Ctrl+S have come while the program was busy with the cell.
     EXPECT_TRUE(WaitUntil([&] {
