@@ -10,6 +10,7 @@
 #include <wx/translation.h>
 
 #include <X11/Xlib.h>
+#include <glib.h>
 
 #include <cstdlib>
 #include <memory>
@@ -85,4 +86,10 @@ bool WindowPlatform::HasDisplay()
         DisplayProbe() = XOpenDisplay(nullptr);
     }
     return DisplayProbe() != nullptr;
+}
+
+void WindowPlatform::SetDesktopId(const char* id)
+{
+    // GTK takes the program's name from its command only when none is set.
+    g_set_prgname(id);
 }

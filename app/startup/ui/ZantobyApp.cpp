@@ -10,6 +10,7 @@
 #include "app/listwindow/ui/ListDocument.h"
 #include "app/printing/PrintCommands.h"
 #include "app/printing/ui/PageSetupDlg.h"
+#include "app/settings/VersionInfo.h"
 #include "app/startup/ui/FeatureHosts.h"
 #include "app/startup/ui/OpenModalDialogs.h"
 #include "app/startup/ui/ZantobyDocManager.h"
@@ -73,6 +74,9 @@ CZantobyApp::CZantobyApp(SingleInstance* instance, std::vector<std::string> argu
     : m_instance(instance), m_arguments(std::move(arguments)), m_recentFiles(m_core, kRecentFileCount),
       m_printMode(ID_FILE_PREVIEW_LIST)
 {
+    // wx gives every window the display name as its class (WM_CLASS), which the desktop entry
+    // names; taken from the command's name, it would change with it.
+    SetAppDisplayName(ToWx(kProductName));
 }
 
 CZantobyApp::~CZantobyApp()

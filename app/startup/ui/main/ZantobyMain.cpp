@@ -28,6 +28,7 @@ int main(int argc, char** argv)
             ToWx("zantoby: 画面に接続できません。DISPLAY の設定を確かめてください。").utf8_str().data());
         return 1;
     }
+    WindowPlatform::SetDesktopId(ZANTOBY_APP_ID);
     wxApp::SetInstance(new CZantobyApp(&instance, std::move(arguments)));
     return wxEntry(argc, argv);
 }

@@ -18,6 +18,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <csignal>
@@ -371,7 +372,7 @@ TEST_F(InstalledProgramWindowTest, AUserTriesTheSampleOnACopyOfTheirOwnAndOpensT
     XCloseDisplay(display);
 }
 
-TEST_F(InstalledProgramWindowTest, TheDesktopEntryOpensAListWithAJapaneseName)
+TEST_F(InstalledProgramWindowTest, TheDesktopEntryOpensAListWithAJapaneseNameInAWindowOfTheEntry)
 {
     ASSERT_TRUE(installed) << installOutput;
     PrivateDisplay privateDisplay;
@@ -397,6 +398,24 @@ TEST_F(InstalledProgramWindowTest, TheDesktopEntryOpensAListWithAJapaneseName)
     const fs::path lock = list.string() + "$";
     EXPECT_TRUE(WaitUntil([&] { return fs::exists(lock); })) << "the list was not opened";
     EXPECT_EQ(Lines(root / "open.log"), std::vector<std::string>{list.string()});
+
+    // Docks tell which entry a window belongs to by its class (WM_CLASS): the class the entry
+    // names, or an instance name that is the entry's own name.
+    Display* display = TestDisplay::Open();
+    ASSERT_NE(display, nullptr);
+    Window main = 0;
+    EXPECT_TRUE(WaitUntil([&] { return (main = FindMainWindow(display, copy)) != 0; })) << "no main window";
+    XClassHint hint{};
+    if (main != 0 && XGetClassHint(display, main, &hint) != 0) {
+        EXPECT_EQ(std::string(hint.res_class), EntryValue("StartupWMClass"));
+        EXPECT_EQ(std::string(hint.res_name), kAppId);
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    } else {
+        ADD_FAILURE() << "the main window has no class";
+    }
+    XCloseDisplay(display);
+
     kill(copy, SIGTERM);
     EXPECT_EQ(WaitForExit(copy), 0);
     EXPECT_FALSE(fs::exists(lock));

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -29,7 +30,10 @@ namespace fs = std::filesystem;
 using namespace ProgramProcess;
 using namespace ProgramWindows;
 
-TEST(WaylandProgramWindowTest, TypingGoesIntoTheCurrentCellAndAListOpensWithoutToolkitWarnings)
+constexpr char kMainTitle[] = "Zantoby";
+
+TEST(WaylandProgramWindowTest,
+     TheWindowNamesItsDesktopEntryAndTypingGoesIntoTheCurrentCellWithoutToolkitWarnings)
 {
     ScratchFolder scratch;
     const fs::path root = FileSystem::ToNative(scratch.Path());
@@ -53,6 +57,14 @@ TEST(WaylandProgramWindowTest, TypingGoesIntoTheCurrentCellAndAListOpensWithoutT
     Window weston = 0;
     ASSERT_TRUE(WaitUntil(
         [&] { return (weston = FindShownWindow(display, 0, WaylandCompositor::kWindowTitle)) != 0; }));
+    // The display's keyboard goes to the compositor's window before the program starts: while
+    // that window has none, the compositor takes the keyboard from the windows it shows.
+    XWindowAttributes attributes;
+    ASSERT_NE(XGetWindowAttributes(display, weston, &attributes), 0);
+    XTestFakeMotionEvent(display, DefaultScreen(display), attributes.x + attributes.width / 2,
+                         attributes.y + attributes.height / 2, CurrentTime);
+    XSetInputFocus(display, weston, RevertToPointerRoot, CurrentTime);
+    XFlush(display);
 
     // The program sees the compositor alone, as on a Wayland desktop.
     const std::string xDisplay = std::getenv("DISPLAY");
@@ -63,14 +75,13 @@ TEST(WaylandProgramWindowTest, TypingGoesIntoTheCurrentCellAndAListOpensWithoutT
     unsetenv("GDK_BACKEND");
     EXPECT_TRUE(WaitUntil([&] { return Lines(root / "paint.log").size() >= 2; })) << "the list never showed";
 
-    // The keyboard of the display is the compositor's: typed into its window, the keys reach the
-    // program's list, whose current cell takes them.
-    XWindowAttributes attributes;
-    ASSERT_NE(XGetWindowAttributes(display, weston, &attributes), 0);
-    XTestFakeMotionEvent(display, DefaultScreen(display), attributes.x + attributes.width / 2,
-                         attributes.y + attributes.height / 2, CurrentTime);
-    XSetInputFocus(display, weston, RevertToPointerRoot, CurrentTime);
-    XFlush(display);
+    // Keys typed into the compositor's window reach the window it has given the keyboard, and
+    // none before: the program draws its list before the compositor shows the main window,
+    // after the splash that had the keyboard has gone.
+    ASSERT_TRUE(WaitUntil([&] { return compositor.HasKeyboard(kMainTitle); }))
+        << "the compositor did not give the main window the keyboard";
+    EXPECT_EQ(compositor.AppIdOf(kMainTitle), std::optional<std::string>(ZANTOBY_APP_ID))
+        << "the desktop finds no entry for the window";
     PressKeys(display, {XK_w, XK_l, XK_7, XK_Return});
     // Saved again, should the first Ctrl+S have come while the program was busy with the cell.
     EXPECT_TRUE(WaitUntil([&] {
