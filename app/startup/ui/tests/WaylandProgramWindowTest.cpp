@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <csignal>
@@ -65,16 +64,11 @@ TEST(WaylandProgramWindowTest, TypingGoesIntoTheCurrentCellAndAListOpensWithoutT
 
     // The keyboard of the display is the compositor's: typed into its window, the keys reach the
     // program's list, whose current cell takes them.
-    XWindowAttributes attributes;
-    ASSERT_NE(XGetWindowAttributes(display, weston, &attributes), 0);
-    XTestFakeMotionEvent(display, DefaultScreen(display), attributes.x + attributes.width / 2,
-                         attributes.y + attributes.height / 2, CurrentTime);
-    XSetInputFocus(display, weston, RevertToPointerRoot, CurrentTime);
-    XFlush(display);
+    ASSERT_TRUE(GiveKeyboard(display, weston));
     PressKeys(display, {XK_w, XK_l, XK_7, XK_Return});
     // Saved again, should the first Ctrl+S have come while the program was busy with the cell.
     EXPECT_TRUE(WaitUntil([&] {
-        PressKeys(display, {XK_s}, true);
+        PressKeys(display, {XK_s}, XK_Control_L);
         return WaitUntil(
             [&] {
                 return ScratchFolder::ReadBytes(FileSystem::FromNative(list)).find("wl7") !=
