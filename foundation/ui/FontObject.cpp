@@ -1,6 +1,7 @@
 #include "foundation/ui/FontObject.h"
 
 #include "platform/canvas/FontMapper.h"
+#include "platform/ui/GtkGlue.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/dcscreen.h>
@@ -73,7 +74,7 @@ bool CFontObject::RefreshLogFont()
     // installed family and a size rounded through points.
     if (!m_madeHere) {
         m_logFont.faceName = FromWx(m_font.GetFaceName());
-        m_logFont.height = -m_font.GetPixelSize().y;
+        m_logFont.height = -GtkGlue::CharacterHeight(m_font);
         m_logFont.width = 0;
     }
     m_logFont.weight = m_font.GetNumericWeight();

@@ -15,6 +15,7 @@
 #include "grid/ui/MaskedCellEdit.h"
 #include "grid/ui/SheetTabBar.h"
 #include "platform/SystemColors.h"
+#include "platform/ui/GtkGlue.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/dcclient.h>
@@ -74,7 +75,7 @@ bool CCellGrid::AttachToDialogItem(wxWindow* dialog, int id)
     }
     if (font.IsOk()) {
         m_standardFont.faceName = FromWx(font.GetFaceName());
-        m_standardFont.height = -font.GetPixelSize().GetHeight();
+        m_standardFont.height = -GtkGlue::CharacterHeight(font);
         m_standardFont.weight = font.GetNumericWeight();
         m_standardFont.italic = font.GetStyle() == wxFONTSTYLE_ITALIC;
         SetDefaultFont(&m_standardFont);

@@ -50,6 +50,7 @@ CGridCellArea::CGridCellArea(CCellGrid& grid)
     Bind(wxEVT_RIGHT_UP, &CGridCellArea::OnRightUp, this);
     Bind(wxEVT_MOTION, &CGridCellArea::OnMotion, this);
     Bind(wxEVT_MOUSEWHEEL, &CGridCellArea::OnWheel, this);
+    Bind(wxEVT_CREATE, &CGridCellArea::OnRealised, this);
     Bind(wxEVT_SET_FOCUS, &CGridCellArea::OnSetFocus, this);
     Bind(wxEVT_KILL_FOCUS, &CGridCellArea::OnKillFocus, this);
     Bind(wxEVT_SET_CURSOR, &CGridCellArea::OnSetCursor, this);
@@ -459,21 +460,36 @@ void CGridCellArea::OnWheel(wxMouseEvent& event)
     grid.SetSelectionTrigger(SelectionTrigger::Keyboard);
 }
 
+void CGridCellArea::FollowCompositions()
+{
+    // wx makes the window's input context as it realises the window, which may come before the
+    // window takes the keyboard or after (the list's grid as the program starts).
+    if (m_followsCompositions) {
+        return;
+    }
+    m_followsCompositions =
+        InputMethod::FollowCompositions(*this, [this](InputMethod::CompositionChange change) {
+            // Known at once, so that keys and an edit opening meanwhile see it; acted on once the
+            // input method is done telling.
+            if (change != InputMethod::CompositionChange::kChanged) {
+                m_composing = change == InputMethod::CompositionChange::kStarted;
+            }
+            CallAfter([this, change] { OnComposition(change); });
+        });
+}
+
+void CGridCellArea::OnRealised(wxWindowCreateEvent& event)
+{
+    event.Skip();
+    if (event.GetWindow() == this) {
+        FollowCompositions();
+    }
+}
+
 void CGridCellArea::OnSetFocus(wxFocusEvent& event)
 {
     CCellGrid& grid = Grid();
-    // wx makes the window's input context once the window is realised.
-    if (!m_followsCompositions) {
-        m_followsCompositions =
-            InputMethod::FollowCompositions(*this, [this](InputMethod::CompositionChange change) {
-                // Known at once, so that keys and an edit opening meanwhile see it; acted on once
-                // the input method is done telling.
-                if (change != InputMethod::CompositionChange::kChanged) {
-                    m_composing = change == InputMethod::CompositionChange::kStarted;
-                }
-                CallAfter([this, change] { OnComposition(change); });
-            });
-    }
+    FollowCompositions();
     // An edit left open without the keyboard (its composition ended while the focus was away)
     // takes it, so that keys do not stay with the idle cell.
     if (grid.IsEditing() && !m_composing) {

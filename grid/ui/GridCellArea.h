@@ -44,11 +44,13 @@ class CGridCellArea : public CGridPartWindow
     void OnRightUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
+    void OnRealised(wxWindowCreateEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnSetCursor(wxSetCursorEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnAutoScroll(wxTimerEvent& event);
+    void FollowCompositions();
     // A composition on the idle cell opens the cell's edit, shows there while it goes on and
     // gives the edit the keyboard when it ends.
     void OnComposition(InputMethod::CompositionChange change);

@@ -17,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -28,6 +29,8 @@ constexpr int kGridInsert = 1085;
 constexpr int kGridDelete = 1087;
 // The palette answers with the colour target: border, fill, text and shadow.
 constexpr int kFirstColorTarget = 33011;
+// The width of a row's fields: numbers, colours and the line width.
+constexpr int kFieldWidth = 130;
 
 int TargetOf(int controlId)
 {
@@ -86,8 +89,11 @@ void CDrawPropBaseDlg::BeginRow(const char* heading)
 void CDrawPropBaseDlg::AddSpin(int id, const char* label, int& value, int minimum, int maximum)
 {
     m_row->Add(new wxStaticText(this, wxID_ANY, ToWx(label)), 0, wxALIGN_CENTER_VERTICAL);
-    auto* spin = new wxSpinCtrl(this, id, wxEmptyString, wxDefaultPosition, wxSize(130, -1), wxSP_ARROW_KEYS,
+    auto* spin = new wxSpinCtrl(this, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                                 minimum, maximum, value);
+    // GTK cannot draw a spin field narrower than the longest number of its range and its two
+    // buttons need (a critical each time the dialog opened): a wide range widens the field.
+    spin->SetMinSize(wxSize(std::max(kFieldWidth, spin->GetBestSize().x), -1));
     m_row->Add(spin);
     m_spins.emplace_back(spin, &value);
 }
@@ -104,7 +110,7 @@ void CDrawPropBaseDlg::AddCheck(int id, const char* label, bool& value)
 void CDrawPropBaseDlg::AddColor(int id, const char* label, COLORREF& value)
 {
     m_row->Add(new wxStaticText(this, wxID_ANY, ToWx(label)), 0, wxALIGN_CENTER_VERTICAL);
-    auto* button = new wxButton(this, id, wxEmptyString, wxDefaultPosition, wxSize(130, -1));
+    auto* button = new wxButton(this, id, wxEmptyString, wxDefaultPosition, wxSize(kFieldWidth, -1));
     m_row->Add(button);
     m_colors.push_back({button, &value, value, TargetOf(id)});
     ShowColor(m_colors.back(), value);
@@ -114,7 +120,8 @@ void CDrawPropBaseDlg::AddColor(int id, const char* label, COLORREF& value)
 void CDrawPropBaseDlg::AddBorderWidth()
 {
     m_row->Add(new wxStaticText(this, wxID_ANY, ToWx("線の太さ")), 0, wxALIGN_CENTER_VERTICAL);
-    m_widthButton = new wxButton(this, IDC_BORDER_WIDTH, wxEmptyString, wxDefaultPosition, wxSize(130, -1));
+    m_widthButton =
+        new wxButton(this, IDC_BORDER_WIDTH, wxEmptyString, wxDefaultPosition, wxSize(kFieldWidth, -1));
     m_row->Add(m_widthButton);
     ShowBorderWidth();
     m_widthButton->Bind(wxEVT_BUTTON, &CDrawPropBaseDlg::OnWidthButton, this);

@@ -1,8 +1,11 @@
 #include "platform/ui/GtkGlue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <wx/font.h>
+#include <wx/fontutil.h>
 #include <wx/listbox.h>
 #include <wx/mdi.h>
 #include <wx/toplevel.h>
@@ -100,6 +103,15 @@ double GtkGlue::FontResolution()
     GdkScreen* screen = gdk_screen_get_default();
     const double resolution = screen != nullptr ? gdk_screen_get_resolution(screen) : -1;
     return resolution > 0 ? resolution : 96.0;
+}
+
+int GtkGlue::CharacterHeight(const wxFont& font)
+{
+    const PangoFontDescription* description = font.GetNativeFontInfo()->description;
+    const double size = pango_font_description_get_size(description) / static_cast<double>(PANGO_SCALE);
+    const double pixels =
+        pango_font_description_get_size_is_absolute(description) ? size : size * FontResolution() / 72.0;
+    return std::max(1, static_cast<int>(std::lround(pixels)));
 }
 
 wxSize GtkGlue::GetMinimumSize(wxWindow& window)

@@ -2,6 +2,7 @@
 
 #include <wx/gdicmn.h>
 
+class wxFont;
 class wxListBox;
 class wxMDIChildFrame;
 class wxString;
@@ -48,6 +49,10 @@ class GtkGlue
 
     // The resolution GTK turns font points into pixels by (96 unless the desktop sets another).
     static double FontResolution();
+    // The height of the font's characters in pixels (its em, a description's negative height):
+    // wx gives the line height of a font sized in points as its pixel size, which is larger, and
+    // the more so as a Japanese desktop's fonts reach high and low.
+    static int CharacterHeight(const wxFont& font);
 
     // The smallest size GTK lays the window's widget out in (its minimum width and height),
     // whatever size it has now; a smaller one makes GTK complain and draw it wrong. GTK measures

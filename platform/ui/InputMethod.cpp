@@ -331,6 +331,14 @@ class InputMethodFilter : public wxEventFilter
         if (window.m_imContext != nullptr && own != nullptr && !window.IsTopLevel()) {
             gtk_im_context_set_client_window(window.m_imContext, gdk_window_get_toplevel(own));
         }
+        // wx makes the context here and tells it of the keyboard as the window takes it; a
+        // window that took the keyboard before it was realised (a list's grid as the program
+        // starts) had no context then, and its input method would take no key of it, nor its
+        // top-level window's mode, until the keyboard had gone elsewhere and come back.
+        if (window.m_imContext != nullptr && gtk_widget_has_focus(window.GetConnectWidget())) {
+            gtk_im_context_focus_in(window.m_imContext);
+            KeyboardMoved(window);
+        }
     }
 };
 

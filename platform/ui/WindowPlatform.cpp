@@ -3,6 +3,7 @@
 #include "platform/PrintSpooler.h"
 #include "platform/ui/CupsPrintSpooler.h"
 #include "platform/ui/InputMethod.h"
+#include "platform/ui/PointerCapture.h"
 #include "platform/ui/WxMessageBox.h"
 
 #include <wx/debug.h>
@@ -62,6 +63,7 @@ void WindowPlatform::Install()
     }
     PrintSpooler::Install(std::make_unique<CupsPrintSpooler>());
     InputMethod::Install();
+    PointerCapture::Install();
     static bool assertsInstalled = false;
     if (!assertsInstalled) {
         assertsInstalled = true;

@@ -131,19 +131,32 @@ void DoubleClick(Display* display, Window window, int x, int y)
     XFlush(display);
 }
 
-void PressKeys(Display* display, const std::vector<unsigned long>& keys, bool control)
+bool GiveKeyboard(Display* display, Window window)
 {
-    const KeyCode ctrl = XKeysymToKeycode(display, XK_Control_L);
-    if (control) {
-        XTestFakeKeyEvent(display, ctrl, True, CurrentTime);
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) == 0) {
+        return false;
+    }
+    XTestFakeMotionEvent(display, DefaultScreen(display), attributes.x + attributes.width / 2,
+                         attributes.y + attributes.height / 2, CurrentTime);
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    XFlush(display);
+    return true;
+}
+
+void PressKeys(Display* display, const std::vector<unsigned long>& keys, unsigned long heldKey)
+{
+    const KeyCode held = heldKey != 0 ? XKeysymToKeycode(display, heldKey) : 0;
+    if (held != 0) {
+        XTestFakeKeyEvent(display, held, True, CurrentTime);
     }
     for (unsigned long key : keys) {
         const KeyCode code = XKeysymToKeycode(display, key);
         XTestFakeKeyEvent(display, code, True, CurrentTime);
         XTestFakeKeyEvent(display, code, False, CurrentTime);
     }
-    if (control) {
-        XTestFakeKeyEvent(display, ctrl, False, CurrentTime);
+    if (held != 0) {
+        XTestFakeKeyEvent(display, held, False, CurrentTime);
     }
     XFlush(display);
 }

@@ -39,9 +39,13 @@ bool ShowsContent(Display* display, unsigned long window);
 // A double click of the left button at a point of the window, as a user gives it.
 void DoubleClick(Display* display, unsigned long window, int x, int y);
 
-// Presses and lets go each key (X keysyms) in turn, with Ctrl held when control is set, as a
-// user types them into the window that has the keyboard.
-void PressKeys(Display* display, const std::vector<unsigned long>& keys, bool control = false);
+// Rests the pointer in the middle of the window and gives it the keyboard, as a user's click on
+// it does; false when the window is not there.
+bool GiveKeyboard(Display* display, unsigned long window);
+
+// Presses and lets go each key (X keysyms) in turn, with a modifier held when one is given
+// (XK_Control_L, XK_Alt_L), as a user types them into the window that has the keyboard.
+void PressKeys(Display* display, const std::vector<unsigned long>& keys, unsigned long heldKey = 0);
 
 // Where a top-level window is on the screen with its frame, as a desktop saves and restores it:
 // under a window manager the frame around the window, else the window itself.

@@ -1,9 +1,12 @@
 #include "foundation/ui/FontObject.h"
+#include "platform/ui/GtkGlue.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/dcscreen.h>
+
+#include <cmath>
 
 class FontObjectWindowTest : public ::testing::Test
 {
@@ -49,9 +52,12 @@ TEST_F(FontObjectWindowTest, CopyingAnUnreadableFontLeavesNoFont)
     EXPECT_FALSE(font.HasFont());
     EXPECT_FALSE(font.SetWeight(700));
 
+    // A window's font is sized in points: its characters are as high as the points come to at
+    // the display's resolution, less than the line that wx gives as its pixel size.
     CFontObject other;
-    ASSERT_TRUE(other.CopyFrom(wxFontInfo(wxSize(0, 18)).FaceName("IPAMincho").Bold()));
+    ASSERT_TRUE(other.CopyFrom(wxFontInfo(12).FaceName("IPAMincho").Bold()));
     EXPECT_EQ(other.GetLogFont().faceName, "IPAMincho");
-    EXPECT_NEAR(other.GetLogFont().height, -18, 1);
+    EXPECT_EQ(other.GetLogFont().height, -std::lround(12 * GtkGlue::FontResolution() / 72));
+    EXPECT_LT(-other.GetLogFont().height, other.GetFont().GetPixelSize().y);
     EXPECT_EQ(other.GetLogFont().weight, 700);
 }

@@ -14,6 +14,7 @@
 #include "grid/ui/testing/GridScreen.h"
 #include "grid/ui/tests/support/GridDemoSheet.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/ui/GtkGlue.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
 
@@ -21,6 +22,8 @@
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+
+#include <cmath>
 
 namespace {
 
@@ -315,7 +318,7 @@ TEST(GridInDialog, TakesThePlaceIdAndFontOfAPlaceholder)
     WxTestEnvironment::Ensure();
     wxDialog dialog(nullptr, wxID_ANY, "dialog", wxDefaultPosition, wxSize(400, 300));
     auto* placeholder = new wxPanel(&dialog, 1000, wxPoint(10, 20), wxSize(300, 200));
-    placeholder->SetFont(wxFontInfo(wxSize(0, 14)).FaceName("IPAGothic"));
+    placeholder->SetFont(wxFontInfo(10.5).FaceName("IPAGothic"));
     auto* grid = new CCellGrid();
     auto* after = new wxPanel(&dialog, 1001, wxPoint(10, 230), wxSize(300, 20));
     ASSERT_TRUE(grid->AttachToDialogItem(&dialog, 1000));
@@ -324,7 +327,8 @@ TEST(GridInDialog, TakesThePlaceIdAndFontOfAPlaceholder)
     EXPECT_EQ(grid->GetRect(), wxRect(10, 20, 300, 200));
     EXPECT_EQ(grid->GetNextSibling(), after) << "the grid keeps the control's place in the tab order";
     ASSERT_NE(grid->CurrentSheet()->defaultFont, nullptr);
-    EXPECT_EQ(grid->CurrentSheet()->defaultFont->height, -14);
+    // Its characters, 10.5 points at the display's resolution (14 pixels at 96 dpi).
+    EXPECT_EQ(grid->CurrentSheet()->defaultFont->height, -std::lround(10.5 * GtkGlue::FontResolution() / 72));
     EXPECT_NE(grid->CellArea(), nullptr);
     CCellGrid other;
     EXPECT_FALSE(other.AttachToDialogItem(&dialog, 4321)) << "no such control";

@@ -1,11 +1,26 @@
-// The property dialogs as a user meets them: fields filled from the shape, only 設定 takes what
-// was entered, the point grid's buttons, and the photo's corrections put back on cancel.
+// The property dialogs as a user meets them: every one opens whole and without a complaint of
+// the toolkit, fields filled from the shape, only 設定 takes what was entered, the point grid's
+// buttons, and the photo's corrections put back on cancel.
+#include "list/drawing/DrawArea.h"
 #include "list/drawing/DrawBox.h"
+#include "list/drawing/DrawEllipse.h"
+#include "list/drawing/DrawFreeLine.h"
+#include "list/drawing/DrawGroup.h"
+#include "list/drawing/DrawLine.h"
 #include "list/drawing/DrawPolygon.h"
+#include "list/drawing/DrawShade.h"
+#include "list/drawing/DrawText.h"
 #include "photo/ShapePropertyValues.h"
+#include "photo/ui/DrawPropAreaDlg.h"
 #include "photo/ui/DrawPropBoxDlg.h"
+#include "photo/ui/DrawPropEllipseDlg.h"
+#include "photo/ui/DrawPropFreeLineDlg.h"
+#include "photo/ui/DrawPropGroupDlg.h"
+#include "photo/ui/DrawPropLineDlg.h"
 #include "photo/ui/DrawPropPhotoDlg.h"
 #include "photo/ui/DrawPropPolygonDlg.h"
+#include "photo/ui/DrawPropShadeDlg.h"
+#include "photo/ui/DrawPropTextDlg.h"
 #include "platform/ui/testing/InputSteps.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
@@ -17,13 +32,61 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class PropertyDialogsWindowTest : public ::testing::Test
 {
   protected:
-    void SetUp() override { WxTestEnvironment::Ensure(); }
+    void SetUp() override
+    {
+        WxTestEnvironment::FailOnToolkitWarnings();
+        WxTestEnvironment::Ensure();
+    }
 };
+
+// The shape's dialog, opened and closed by Esc; its number fields are as wide as GTK needs for
+// the longest number they take.
+template <class Dialog> void OpenAndLeave(CDrawShape& shape)
+{
+    ShapePropertyValues values = ShapePropertyValues::From(shape);
+    Dialog dialog(values);
+    auto stayed = std::make_shared<bool>(false);
+    UserInput::AnswerNextModal([&dialog, stayed](wxWindow*) {
+        for (wxWindow* child : dialog.GetChildren()) {
+            if (auto* spin = dynamic_cast<wxSpinCtrl*>(child)) {
+                EXPECT_GE(spin->GetSize().x, spin->GetBestSize().x) << "field " << spin->GetId();
+            }
+        }
+        UserInput::PressToClose(dialog, WXK_ESCAPE, stayed);
+    });
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_TRUE(UserInput::Finish());
+    EXPECT_FALSE(*stayed);
+}
+
+TEST_F(PropertyDialogsWindowTest, EveryShapesDialogOpensWholeAndClosesByEsc)
+{
+    CDrawArea area;
+    CDrawBox box;
+    CDrawEllipse ellipse;
+    CDrawLine line;
+    CDrawFreeLine freeLine;
+    CDrawPolygon polygon;
+    CDrawShade shade;
+    CDrawText text;
+    CDrawGroup group;
+    OpenAndLeave<CDrawPropAreaDlg>(area);
+    OpenAndLeave<CDrawPropBoxDlg>(box);
+    OpenAndLeave<CDrawPropEllipseDlg>(ellipse);
+    OpenAndLeave<CDrawPropLineDlg>(line);
+    OpenAndLeave<CDrawPropFreeLineDlg>(freeLine);
+    OpenAndLeave<CDrawPropPolygonDlg>(polygon);
+    OpenAndLeave<CDrawPropShadeDlg>(shade);
+    OpenAndLeave<CDrawPropTextDlg>(text);
+    OpenAndLeave<CDrawPropGroupDlg>(group);
+}
 
 TEST_F(PropertyDialogsWindowTest, TheBoxDialogTakesWhatWasEnteredOnlyOnSet)
 {

@@ -8,6 +8,7 @@
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -73,6 +74,34 @@ void KeyEvent(KeySym symbol, bool down)
     if (code != 0) {
         XTestFakeKeyEvent(XDisplay(), code, down, CurrentTime);
     }
+}
+
+// A key code without symbols, given the symbol; 0 when the keyboard has none spare.
+KeyCode SpareKeyFor(KeySym symbol)
+{
+    Display* display = XDisplay();
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(display, &first, &last);
+    int perCode = 0;
+    KeySym* symbols = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    if (symbols == nullptr) {
+        return 0;
+    }
+    KeyCode spare = 0;
+    // Keyboards leave their highest codes unused.
+    for (int code = last; code >= first && spare == 0; --code) {
+        const KeySym* own = symbols + (code - first) * perCode;
+        if (std::all_of(own, own + perCode, [](KeySym each) { return each == NoSymbol; })) {
+            spare = static_cast<KeyCode>(code);
+        }
+    }
+    XFree(symbols);
+    if (spare != 0) {
+        XChangeKeyboardMapping(display, spare, 1, &symbol, 1);
+        XSync(display, False);
+    }
+    return spare;
 }
 
 } // namespace
@@ -141,4 +170,17 @@ void FakeInput::TakeKeyboardFromEveryWindow()
         XSetInputFocus(XDisplay(), None, RevertToNone, CurrentTime);
         XSync(XDisplay(), False);
     }
+}
+
+void FakeInput::JapaneseKey(unsigned long keySymbol)
+{
+    KeyCode code = XKeysymToKeycode(XDisplay(), keySymbol);
+    if (code == 0) {
+        code = SpareKeyFor(keySymbol);
+    }
+    if (code != 0) {
+        XTestFakeKeyEvent(XDisplay(), code, True, CurrentTime);
+        XTestFakeKeyEvent(XDisplay(), code, False, CurrentTime);
+    }
+    XFlush(XDisplay());
 }

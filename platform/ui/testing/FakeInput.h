@@ -19,6 +19,9 @@ class FakeInput
     // Presses and releases a key with the modifiers held (wxMOD_CONTROL | wxMOD_SHIFT ...). key is
     // a WXK_ code or an ASCII character; an upper-case letter or a shifted sign adds Shift.
     static void Key(int key, int modifiers);
+    // Presses and releases a key of a Japanese keyboard that has no wx code (XK_Zenkaku_Hankaku
+    // ...) by its X key symbol; where the display's keyboard lacks it, a spare key is given it.
+    static void JapaneseKey(unsigned long keySymbol);
     // Sends what is queued to the server and waits until it has taken it in.
     static void Sync();
     // Leaves the keyboard with no window until one is given it. An X server that a program

@@ -101,27 +101,28 @@ bool Fail(const char* why)
     return false;
 }
 
-// Each engine starts in hiragana, as a Japanese desktop's input method is set up: anthy would
-// start in Latin input, mozc in direct input.
-void StartInHiragana(const fs::path& config)
+// Left alone, anthy starts in Latin input and mozc in direct input.
+void SetFirstMode(const fs::path& config, IbusSession::FirstMode mode)
 {
+    const bool hiragana = mode == IbusSession::FirstMode::kHiragana;
     fs::create_directories(config / "glib-2.0" / "settings");
     std::ofstream(config / "glib-2.0" / "settings" / "keyfile")
-        << "[org/freedesktop/ibus/engine/anthy/common]\ninput-mode=0\n";
+        << "[org/freedesktop/ibus/engine/anthy/common]\ninput-mode=" << (hiragana ? 0 : 3) << "\n";
     fs::create_directories(config / "mozc");
     std::ofstream(config / "mozc" / "ibus_config.textproto")
         << "engines {\n  name: \"mozc-jp\"\n  longname: \"Mozc\"\n  layout: \"default\"\n"
-           "  layout_variant: \"\"\n  layout_option: \"\"\n  rank: 80\n}\nactive_on_launch: True\n";
+           "  layout_variant: \"\"\n  layout_option: \"\"\n  rank: 80\n}\nactive_on_launch: "
+        << (hiragana ? "True" : "False") << "\n";
 }
 
-bool StartOnce(IbusSession::Client client, IbusSession::Engine engine)
+bool StartOnce(IbusSession::Client client, IbusSession::Engine engine, IbusSession::FirstMode mode)
 {
     Running& session = Session();
     if (!session.processes.MakeFolder("zantoby-ibus")) {
         return Fail("no folder");
     }
     const fs::path config = session.processes.ConfigFolder();
-    StartInHiragana(config);
+    SetFirstMode(config, mode);
 
     const bool xim = client == IbusSession::Client::kXimServer;
     // The memory config and the key file settings need no desktop's settings service.
@@ -170,11 +171,11 @@ bool StartOnce(IbusSession::Client client, IbusSession::Engine engine)
 
 } // namespace
 
-bool IbusSession::Start(Client client, Engine engine)
+bool IbusSession::Start(Client client, Engine engine, FirstMode mode)
 {
     static std::optional<bool> started;
     if (!started) {
-        started = StartOnce(client, engine);
+        started = StartOnce(client, engine, mode);
     }
     return *started;
 }

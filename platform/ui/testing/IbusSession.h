@@ -6,7 +6,7 @@
 #include <sys/types.h>
 
 // A Japanese input method of the test program's own, as our users' desktops have one: IBus with
-// anthy or mozc in hiragana, on a D-Bus session bus and in folders of its own, so that it never
+// anthy or mozc, on a D-Bus session bus and in folders of its own, so that it never
 // meets a user's. It must start before the toolkit, which takes the input method from the
 // environment it leaves, and it ends with the test program.
 class IbusSession
@@ -26,9 +26,18 @@ class IbusSession
         kMozc
     };
 
+    // The mode a window's input context begins in: hiragana, as Japanese desktops are often set
+    // up, or the engine's own plain input (anthy's Latin input, mozc's direct input), as the
+    // engines come, to be turned on with 全角/半角.
+    enum class FirstMode
+    {
+        kHiragana,
+        kPlain
+    };
+
     // Starts it once for the test program and waits until the engine takes keys; later calls
     // return the first answer. False (with the reason on stderr) when it could not start.
-    static bool Start(Client client, Engine engine = Engine::kAnthy);
+    static bool Start(Client client, Engine engine = Engine::kAnthy, FirstMode mode = FirstMode::kHiragana);
     // Ends it now: the daemon, its engines and whatever they started, waiting for them all.
     static void End();
     // The input context the daemon gives the keys to now, empty while no window of the program

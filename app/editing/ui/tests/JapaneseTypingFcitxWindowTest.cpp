@@ -16,8 +16,8 @@ namespace {
 const bool kUnprivileged = UnprivilegedRun::Ensure();
 
 // Each window's context starts off; Ctrl+Space turns it on, in mozc's hiragana.
-const JapaneseJourneys::Desktop kFcitx{[] { UserInput::Press(WXK_SPACE, wxMOD_CONTROL); }, &FcitxSession::IsOn,
-                                       "あいう"};
+const JapaneseJourneys::Desktop kFcitx{[] { UserInput::Press(WXK_SPACE, wxMOD_CONTROL); },
+                                       &FcitxSession::IsOn, &FcitxSession::FocusedContext, "あいう"};
 
 CGridView& View()
 {

@@ -15,7 +15,7 @@ namespace {
 const bool kUnprivileged = UnprivilegedRun::Ensure();
 
 // mozc starts in hiragana here and offers every mode by name.
-const JapaneseJourneys::Desktop kMozc{{}, {}, "アイウ"};
+const JapaneseJourneys::Desktop kMozc{{}, {}, &IbusSession::FocusedContext, "アイウ"};
 
 CGridView& View()
 {

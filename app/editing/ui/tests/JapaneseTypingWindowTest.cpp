@@ -37,7 +37,7 @@ namespace {
 constexpr int kName = JapaneseJourneys::kName;
 constexpr int kPrice = JapaneseJourneys::kPrice;
 // anthy starts in hiragana and takes every mode by name.
-const JapaneseJourneys::Desktop kAnthy{{}, {}, "アイウ"};
+const JapaneseJourneys::Desktop kAnthy{{}, {}, &IbusSession::FocusedContext, "アイウ"};
 
 CGridView& View()
 {

@@ -494,7 +494,7 @@ TEST_F(ManagedProgramTest, AStartAndAListsOpeningPrintNoToolkitWarningsAndTyping
                                    const std::string& value) {
         PressKeys(display, keys);
         PressKeys(display, {XK_Return});
-        PressKeys(display, {XK_s}, true);
+        PressKeys(display, {XK_s}, XK_Control_L);
         return WaitUntil(
             [&] {
                 return ScratchFolder::ReadBytes(FileSystem::FromNative(list)).find(value) !=

@@ -332,7 +332,7 @@ TEST_F(InstalledProgramWindowTest, AUserTriesTheSampleOnACopyOfTheirOwnAndOpensT
             asked = true;
             PressKeys(display, {XK_Return});
         } else {
-            PressKeys(display, {XK_s}, true);
+            PressKeys(display, {XK_s}, XK_Control_L);
         }
         return WaitUntil([&] { return ReadText(sample).find("zz9") != std::string::npos; }, 5);
     })) << "the typed value did not land in the user's copy";

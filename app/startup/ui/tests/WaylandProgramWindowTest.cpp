@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <csignal>
@@ -59,12 +58,7 @@ TEST(WaylandProgramWindowTest,
         [&] { return (weston = FindShownWindow(display, 0, WaylandCompositor::kWindowTitle)) != 0; }));
     // The display's keyboard goes to the compositor's window before the program starts: while
     // that window has none, the compositor takes the keyboard from the windows it shows.
-    XWindowAttributes attributes;
-    ASSERT_NE(XGetWindowAttributes(display, weston, &attributes), 0);
-    XTestFakeMotionEvent(display, DefaultScreen(display), attributes.x + attributes.width / 2,
-                         attributes.y + attributes.height / 2, CurrentTime);
-    XSetInputFocus(display, weston, RevertToPointerRoot, CurrentTime);
-    XFlush(display);
+    ASSERT_TRUE(GiveKeyboard(display, weston));
 
     // The program sees the compositor alone, as on a Wayland desktop.
     const std::string xDisplay = std::getenv("DISPLAY");
@@ -85,7 +79,7 @@ TEST(WaylandProgramWindowTest,
     PressKeys(display, {XK_w, XK_l, XK_7, XK_Return});
     // Saved again, should the first Ctrl+S have come while the program was busy with the cell.
     EXPECT_TRUE(WaitUntil([&] {
-        PressKeys(display, {XK_s}, true);
+        PressKeys(display, {XK_s}, XK_Control_L);
         return WaitUntil(
             [&] {
                 return ScratchFolder::ReadBytes(FileSystem::FromNative(list)).find("wl7") !=

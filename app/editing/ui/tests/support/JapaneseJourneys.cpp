@@ -57,16 +57,16 @@ void Compose(CListGrid& grid, const char* keys, const char* shown)
 
 void TurnOnIfOff(const JapaneseJourneys::Desktop& desktop)
 {
-    if (!desktop.turnOn) {
+    if (!desktop.turnOn || desktop.isOn()) {
         return;
     }
-    // On a busy machine the input method may take its window's context after the first press, and
-    // a key that comes before that goes nowhere: pressed again while the input method stays off.
-    for (int press = 0; press < 3 && !desktop.isOn(); ++press) {
-        desktop.turnOn();
-        WxTestEnvironment::PumpUntil(desktop.isOn, 5000);
-    }
-    ASSERT_TRUE(desktop.isOn()) << "the input method is on";
+    // A key reaches the input method once it names the context that has the keyboard: the
+    // toolkit makes and announces a window's context a moment after the window takes it.
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return !desktop.focusedContext().empty(); }))
+        << "the input method has a context with the keyboard";
+    desktop.turnOn();
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil(desktop.isOn, 10000))
+        << "the first press turns the input method on";
 }
 
 // Esc takes back the composition, the next one the edit, once the edit has the keyboard.
@@ -208,5 +208,16 @@ void JapaneseJourneys::TypeIntoAPlainColumnAfterANumberColumn(CGridView& view, c
     GridInput::Click(grid, kPrice, 0);
     GridInput::Click(grid, kName, 0);
     Compose(grid, "ka", asLeft);
+    TakeBack(grid);
+}
+
+void JapaneseJourneys::TurnOnRightAfterStart(CGridView& view, const Desktop& desktop)
+{
+    CListGrid& grid = *view.Grid();
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] {
+        return wxGetApp().GetMainFrame()->IsActive() && wxWindow::FindFocus() == grid.CellArea();
+    })) << "the window manager gives the list's window the keyboard";
+    TurnOnIfOff(desktop);
+    Compose(grid, "nihonn", "にほん");
     TakeBack(grid);
 }

@@ -21,6 +21,8 @@ class JapaneseJourneys
         std::function<void()> turnOn;
         // Whether it is on in the window that has the keyboard.
         std::function<bool()> isOn;
+        // The input context it gives the keys to, empty while no window of the program has it.
+        std::function<std::string()> focusedContext;
         // What "aiu" composes to in a column of full-width katakana: the mode itself, or the
         // input method on in the mode it has where a program cannot choose kana modes.
         const char* katakanaColumnAiu;
@@ -46,4 +48,8 @@ class JapaneseJourneys
     // A text column of no mode of its own, left with the input method on and entered again from
     // a number column, still types through it.
     static void TypeIntoAPlainColumnAfterANumberColumn(CGridView& view, const Desktop& desktop);
+    // Right after the program has started on a desktop whose window manager gives its window the
+    // keyboard: the desktop's key turns the input method on at its first press, and a word
+    // composes in the current cell.
+    static void TurnOnRightAfterStart(CGridView& view, const Desktop& desktop);
 };
