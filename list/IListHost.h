@@ -76,7 +76,7 @@ class IListHost
     virtual bool IsListToolbarOn() = 0;
     virtual void SetListToolbarOn(bool on) = 0;
 
-    // The last print command (33065 to 33068).
+    // The last print command (ID_FILE_PREVIEW_LIST to ID_FILE_PRINT_SHEET).
     virtual void SetPrintMode(int commandId) = 0;
     virtual int GetPrintMode() = 0;
 
@@ -90,8 +90,9 @@ class IListHost
     virtual int RunSearchDialog() = 0;
 
     // Modal dialogs with the document as their subject. The extract dialog returns IDOK when it
-    // stored new extract conditions; page setup IDOK, IDCANCEL or a print command 33065 to
-    // 33068; the sort details IDOK when they changed the sort keys.
+    // stored new extract conditions; page setup IDOK, IDCANCEL or a print command
+    // (ID_FILE_PREVIEW_LIST to ID_FILE_PRINT_SHEET); the sort details IDOK when they changed the
+    // sort keys.
     virtual int RunExtractDialog(CZantobyDoc& doc) = 0;
     virtual int RunPageSetupDialog(CZantobyDoc& doc) = 0;
     virtual int RunSortDetailDialog(CZantobyDoc& doc) = 0;

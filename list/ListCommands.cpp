@@ -6,6 +6,7 @@
 #include "list/PhotoBatchImport.h"
 #include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
+#include "res/menus/CommandIds.h"
 
 #include <algorithm>
 #include <exception>
@@ -13,16 +14,12 @@
 
 namespace {
 
-constexpr int kPrintInMode = 33064;
-constexpr int kFirstPrintMode = 33065;
-constexpr int kLastPrintMode = 33068;
-
 constexpr char kCsvExtension[] = "csv";
 constexpr char kCsvFilter[] = "ﾃｷｽﾄﾌｧｲﾙ(*.csv;*.txt)|*.csv;*.txt|全てのﾌｧｲﾙ(*.*)|*.*||";
 
 bool IsPrintMode(int commandId)
 {
-    return commandId >= kFirstPrintMode && commandId <= kLastPrintMode;
+    return commandId >= ID_FILE_PREVIEW_LIST && commandId <= ID_FILE_PRINT_SHEET;
 }
 
 } // namespace
@@ -75,7 +72,7 @@ void CListCommands::OnPrint(int commandId)
 {
     if (IsPrintMode(commandId)) {
         m_host.SetPrintMode(commandId);
-    } else if (commandId != kPrintInMode) {
+    } else if (commandId != ID_PRINT_IN_MODE) {
         return;
     }
     m_doc.UpdateAllViews(nullptr, kHintPrint);

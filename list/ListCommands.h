@@ -17,7 +17,8 @@ class CListCommands
     void OnBackup();
     void OnImportCsv();
     void OnExportCsv();
-    // 33065 to 33068 become the print mode; 33064 prints in the mode kept.
+    // ID_FILE_PREVIEW_LIST to ID_FILE_PRINT_SHEET become the print mode; ID_PRINT_IN_MODE prints in
+    // the mode kept.
     void OnPrint(int commandId);
     void OnPageSetup();
 

@@ -1,14 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
-
-// Control ids of the format toolbar's swatches; the colour ids are also the colour palette's
-// targets when it sets the drawing defaults.
-constexpr int IDC_BORDER_WIDTH = 33010;
-constexpr int IDC_BORDER_COLOR = 33011;
-constexpr int IDC_FILL_COLOR = 33012;
-constexpr int IDC_TEXT_COLOR = 33013;
-constexpr int IDC_SHADOW_COLOR = 33014;
+#include "res/menus/CommandIds.h"
 
 // What the photo editor gives a new shape, as chosen on the format toolbar: border width in
 // dots (0 no line, up to 8) and the border, fill, text and shadow colours (kDefaultColor: none).
@@ -27,3 +20,6 @@ struct DrawingDefaults
     // Sets the colour of a swatch id; false (nothing changed) for any other id.
     bool SetColor(int target, COLORREF color);
 };
+
+// Each border width has its command.
+static_assert(ID_BORDER_LAST - ID_BORDER_NONE == DrawingDefaults::kMaxBorderWidth);

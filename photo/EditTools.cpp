@@ -10,8 +10,8 @@
 #include "list/drawing/DrawText.h"
 #include "list/drawing/EditViewMapping.h"
 #include "photo/EditPhotoModel.h"
-#include "photo/EditorCommandIds.h"
 #include "platform/canvas/Canvas.h"
+#include "res/menus/CommandIds.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,7 @@
 #include "shell/ColorPalette.h"
 
+#include "res/menus/CommandIds.h"
+
 #include <array>
 
 namespace {
@@ -27,10 +29,16 @@ struct Caption
 };
 
 constexpr Caption kCaptions[] = {
-    {33011, "境界線の色"},     {33012, "背景の色"},       {33013, "文字の色"},
-    {33014, "影の色"},         {34000, "先頭行の文字色"}, {34001, "先頭行の背景色"},
-    {34002, "ヘッダの文字色"}, {34003, "ヘッダの背景色"}, {34004, "明細の文字色"},
-    {34005, "明細の背景色"},
+    {IDC_BORDER_COLOR, "境界線の色"},
+    {IDC_FILL_COLOR, "背景の色"},
+    {IDC_TEXT_COLOR, "文字の色"},
+    {IDC_SHADOW_COLOR, "影の色"},
+    {ID_WEB_TOP_TEXT_COLOR, "先頭行の文字色"},
+    {ID_WEB_TOP_BACK_COLOR, "先頭行の背景色"},
+    {ID_WEB_HEAD_TEXT_COLOR, "ヘッダの文字色"},
+    {ID_WEB_HEAD_BACK_COLOR, "ヘッダの背景色"},
+    {ID_WEB_DETAIL_TEXT_COLOR, "明細の文字色"},
+    {ID_WEB_DETAIL_BACK_COLOR, "明細の背景色"},
 };
 
 } // namespace

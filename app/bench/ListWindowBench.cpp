@@ -13,6 +13,7 @@
 #include "grid/ui/GridCellArea.h"
 #include "list/ZantobyDoc.h"
 #include "platform/PrivateTempFolder.h"
+#include "res/menus/CommandIds.h"
 #include "support/FakeListHost.h"
 
 #include <benchmark/benchmark.h>
@@ -102,10 +103,6 @@ void BM_ScrollToTheEnd(benchmark::State& state)
 }
 BENCHMARK(BM_ScrollToTheEnd)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The list window's undo and redo commands.
-constexpr int kUndo = 57643;
-constexpr int kRedo = 57644;
-
 // A list of 10,000 rows whose 128 columns all hold a value, open in the window.
 CGridView& FullListView()
 {
@@ -135,7 +132,7 @@ template <typename Command> void TimeOnEveryCell(benchmark::State& state, Comman
         command(view);
         ShowScreen(*view.Grid());
         state.PauseTiming();
-        view.RunCommand(kUndo);
+        view.RunCommand(ID_EDIT_UNDO);
         ShowScreen(*view.Grid());
         state.ResumeTiming();
     }
@@ -154,12 +151,12 @@ void BM_UndoAndRedoOfClearingEveryCell(benchmark::State& state)
     view.DeleteCells(0);
     ShowScreen(*view.Grid());
     for (auto _ : state) {
-        view.RunCommand(kUndo);
+        view.RunCommand(ID_EDIT_UNDO);
         ShowScreen(*view.Grid());
-        view.RunCommand(kRedo);
+        view.RunCommand(ID_EDIT_REDO);
         ShowScreen(*view.Grid());
     }
-    view.RunCommand(kUndo);
+    view.RunCommand(ID_EDIT_UNDO);
     ShowScreen(*view.Grid());
 }
 BENCHMARK(BM_UndoAndRedoOfClearingEveryCell)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,6 +1,6 @@
 #include "app/frame/ToolbarImages.h"
 
-#include "app/printing/PrintCommands.h"
+#include "res/menus/CommandIds.h"
 
 #include <algorithm>
 #include <array>

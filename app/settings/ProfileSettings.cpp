@@ -1,9 +1,9 @@
 #include "app/settings/ProfileSettings.h"
 
-#include "app/printing/PrintCommands.h"
 #include "foundation/AppBase.h"
 #include "foundation/FileUtility.h"
 #include "platform/ShowCommands.h"
+#include "res/menus/CommandIds.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "res/menus/CommandIds.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
 #include "support/TestPhotos.h"
@@ -166,16 +167,16 @@ TEST_F(ListCommands, FindTakesTheCurrentCellAndFindNextNeverAsks)
 
 TEST_F(ListCommands, PrintModesAndPageSetupPrintButtons)
 {
-    commands.OnPrint(33066);
-    EXPECT_EQ(host.printMode, 33066);
-    EXPECT_TRUE(commands.IsPrintModeChecked(33066));
-    EXPECT_FALSE(commands.IsPrintModeChecked(33067));
-    commands.OnPrint(33064);
-    EXPECT_EQ(host.printMode, 33066) << "the print button repeats the mode";
+    commands.OnPrint(ID_FILE_PREVIEW_SHEET);
+    EXPECT_EQ(host.printMode, ID_FILE_PREVIEW_SHEET);
+    EXPECT_TRUE(commands.IsPrintModeChecked(ID_FILE_PREVIEW_SHEET));
+    EXPECT_FALSE(commands.IsPrintModeChecked(ID_FILE_PRINT_LIST));
+    commands.OnPrint(ID_PRINT_IN_MODE);
+    EXPECT_EQ(host.printMode, ID_FILE_PREVIEW_SHEET) << "the print button repeats the mode";
 
-    host.answers = {33065};
+    host.answers = {ID_FILE_PREVIEW_LIST};
     commands.OnPageSetup();
-    EXPECT_EQ(host.printMode, 33065);
+    EXPECT_EQ(host.printMode, ID_FILE_PREVIEW_LIST);
     host.answers = {IDOK};
     commands.OnPageSetup();
     EXPECT_EQ(Hints(), std::vector<int>({kHintPrint, kHintPrint, kHintPrint}));

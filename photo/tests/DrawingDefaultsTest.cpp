@@ -1,4 +1,5 @@
 #include "photo/DrawingDefaults.h"
+#include "res/menus/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,8 @@ TEST(DrawingDefaults, StartAsTheFormatToolbarShowsThemAndChangeByTarget)
     EXPECT_EQ(defaults.shadowColor, 0x808080u);
     EXPECT_EQ(defaults.fillColor, kDefaultColor);
     // Other targets change nothing.
-    EXPECT_FALSE(defaults.SetColor(34000, 0x0000FF));
+    EXPECT_FALSE(defaults.SetColor(ID_WEB_TOP_TEXT_COLOR, 0x0000FF));
     EXPECT_FALSE(defaults.SetColor(IDC_BORDER_WIDTH, 0x0000FF));
-    EXPECT_EQ(defaults.GetColor(34000), kDefaultColor);
+    EXPECT_EQ(defaults.GetColor(ID_WEB_TOP_TEXT_COLOR), kDefaultColor);
     EXPECT_EQ(defaults.borderColor, RGB(0, 0, 0));
 }

@@ -8,7 +8,7 @@
 #include "list/drawing/DrawShade.h"
 #include "list/drawing/DrawText.h"
 #include "list/drawing/EditViewMapping.h"
-#include "photo/EditorCommandIds.h"
+#include "res/menus/CommandIds.h"
 #include "support/EditorFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "photo/PointListEditor.h"
 #include "platform/ui/WxText.h"
 #include "res/images/BitmapArt.h"
+#include "res/menus/CommandIds.h"
 #include "shell/ui/ColorPaletteDlg.h"
 #include "shell/ui/ResourceBitmaps.h"
 
@@ -27,22 +28,21 @@ constexpr int kGridDown = 1083;
 constexpr int kGridAppend = 1084;
 constexpr int kGridInsert = 1085;
 constexpr int kGridDelete = 1087;
-// The palette answers with the colour target: border, fill, text and shadow.
-constexpr int kFirstColorTarget = 33011;
 // The width of a row's fields: numbers, colours and the line width.
 constexpr int kFieldWidth = 130;
 
+// The palette answers with the colour target of the format toolbar's swatch of that colour.
 int TargetOf(int controlId)
 {
     switch (controlId) {
     case CDrawPropBaseDlg::IDC_BORDER_COLOR:
-        return kFirstColorTarget;
+        return IDC_BORDER_COLOR;
     case CDrawPropBaseDlg::IDC_FILL_COLOR:
-        return kFirstColorTarget + 1;
+        return IDC_FILL_COLOR;
     case CDrawPropBaseDlg::IDC_TEXT_COLOR:
-        return kFirstColorTarget + 2;
+        return IDC_TEXT_COLOR;
     default:
-        return kFirstColorTarget + 3;
+        return IDC_SHADOW_COLOR;
     }
 }
 
@@ -64,8 +64,9 @@ CDrawPropBaseDlg::CDrawPropBaseDlg(int templateId, const char* caption, const ch
     m_fields = new wxFlexGridSizer(1);
     m_palette = new CColorPaletteDlg(this);
     m_palette->SetTransparentLabel("透明");
-    Bind(wxEVT_MENU, &CDrawPropBaseDlg::OnPaletteColor, this, kFirstColorTarget, kFirstColorTarget + 3);
-    Bind(wxEVT_MENU, &CDrawPropBaseDlg::OnWidthMenu, this, ID_WIDTH_FIRST, ID_WIDTH_FIRST + 8);
+    // The palette's targets, not the buttons of this dialog that have the same names.
+    Bind(wxEVT_MENU, &CDrawPropBaseDlg::OnPaletteColor, this, ::IDC_BORDER_COLOR, ::IDC_SHADOW_COLOR);
+    Bind(wxEVT_MENU, &CDrawPropBaseDlg::OnWidthMenu, this, ID_BORDER_NONE, ID_BORDER_LAST);
 }
 
 CDrawPropBaseDlg::~CDrawPropBaseDlg() = default;
@@ -316,12 +317,12 @@ void CDrawPropBaseDlg::ShowBorderWidth()
 void CDrawPropBaseDlg::OnWidthButton(wxCommandEvent&)
 {
     wxMenu menu;
-    menu.Append(ID_WIDTH_FIRST, ToWx("線なし"));
+    menu.Append(ID_BORDER_NONE, ToWx("線なし"));
     menu.AppendSeparator();
     for (int width = 1; width <= ShapePropertyValues::kMaxBorderWidth; ++width) {
         CString label;
         label.Format("%dﾄﾞｯﾄ", width);
-        menu.Append(ID_WIDTH_FIRST + width, ToWx(label));
+        menu.Append(ID_BORDER_NONE + width, ToWx(label));
     }
     const wxRect rect = m_widthButton->GetRect();
     PopupMenu(&menu, rect.GetLeft(), rect.GetBottom() + 1);
@@ -329,7 +330,7 @@ void CDrawPropBaseDlg::OnWidthButton(wxCommandEvent&)
 
 void CDrawPropBaseDlg::OnWidthMenu(wxCommandEvent& event)
 {
-    m_pickedWidth = std::clamp(event.GetId() - ID_WIDTH_FIRST, 0, ShapePropertyValues::kMaxBorderWidth);
+    m_pickedWidth = std::clamp(event.GetId() - ID_BORDER_NONE, 0, ShapePropertyValues::kMaxBorderWidth);
     ShowBorderWidth();
 }
 

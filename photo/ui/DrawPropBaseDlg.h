@@ -19,7 +19,7 @@ class wxTextCtrl;
 class CDrawPropBaseDlg : public CAnchorDialog
 {
   public:
-    // Control and command ids
+    // Control ids
     static constexpr int IDC_BORDER_WIDTH = 1256;
     static constexpr int IDC_BORDER_COLOR = 1258;
     static constexpr int IDC_FILL_COLOR = 1260;
@@ -28,7 +28,6 @@ class CDrawPropBaseDlg : public CAnchorDialog
     static constexpr int IDC_POINT_GRID = 1029;
     static constexpr int IDC_SET = 1104;
     static constexpr int IDC_HELP = 1091;
-    static constexpr int ID_WIDTH_FIRST = 33015; // "線なし", then 1 to 8 dots
 
     CDrawPropBaseDlg(int templateId, const char* caption, const char* helpTopic, ShapePropertyValues& values);
     ~CDrawPropBaseDlg() override;

@@ -1,18 +1,16 @@
 #include "photo/ui/EditPhotoDoc.h"
 
 #include "foundation/PathName.h"
-#include "photo/EditorCommandIds.h"
 #include "photo/ui/EditPhotoView.h"
 #include "photo/ui/EditorServices.h"
 #include "photo/ui/IEditorWindowHost.h"
 #include "platform/ui/UpdateUiCheck.h"
 #include "platform/ui/WxText.h"
+#include "res/menus/CommandIds.h"
 
 #include <wx/filename.h>
 
 namespace {
-
-constexpr int ID_VIEW_TOOLBAR = 59392;
 
 IEditorWindowHost::Toolbar BarOf(int id)
 {

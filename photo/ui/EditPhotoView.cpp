@@ -4,7 +4,6 @@
 #include "list/drawing/DrawShapeList.h"
 #include "photo/EditPhotoModel.h"
 #include "photo/EditTools.h"
-#include "photo/EditorCommandIds.h"
 #include "photo/IPhotoEditorHost.h"
 #include "photo/ShapeCommands.h"
 #include "photo/ui/EditPhotoDoc.h"
@@ -18,6 +17,7 @@
 #include "platform/canvas/CanvasConstants.h"
 #include "platform/canvas/ImageOps.h"
 #include "platform/ui/UpdateUiCheck.h"
+#include "res/menus/CommandIds.h"
 
 #include <wx/menu.h>
 #include <wx/utils.h>
@@ -27,12 +27,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CEditPhotoView, wxView);
 
 namespace {
-
-constexpr int ID_EDIT_COPY = 57634;
-constexpr int ID_EDIT_CUT = 57635;
-constexpr int ID_EDIT_PASTE = 57637;
-constexpr int ID_EDIT_UNDO = 57643;
-constexpr int ID_EDIT_REDO = 57644;
 
 // The update hint that renders the photo again (the photo properties' preview).
 constexpr int kHintRender = 2;

@@ -1,6 +1,7 @@
 #include "res/menus/MenuTables.h"
 
 #include "platform/Cp932.h"
+#include "res/menus/CommandIds.h"
 
 #include <cstring>
 
@@ -33,151 +34,157 @@ constexpr MenuEntry End()
 
 // Shared popups
 
-constexpr MenuEntry kToolsMenu[] = {Cmd(32871, "ｸﾞﾛｰﾊﾞﾙ抽出(&G)"), Sep(), Cmd(32771, "環境設定(&O)..."),
-                                    End()};
+constexpr MenuEntry kToolsMenu[] = {Cmd(ID_GLOBAL_EXTRACT, "ｸﾞﾛｰﾊﾞﾙ抽出(&G)"), Sep(),
+                                    Cmd(ID_SETTINGS, "環境設定(&O)..."), End()};
 
-constexpr MenuEntry kHelpMenu[] = {
-    Cmd(57664, "ﾊﾞｰｼﾞｮﾝ情報(&A)..."), Cmd(32878, "ｴﾗｰ履歴(&E)..."), Sep(), Cmd(32772, "ﾍﾙﾌﾟ(&H)\tF1"),
-    Cmd(33071, "ﾁｭｰﾄﾘｱﾙ(&T)"),        Cmd(33072, "ｻﾎﾟｰﾄﾍﾟｰｼﾞ(&S)"), End()};
+constexpr MenuEntry kHelpMenu[] = {Cmd(ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(&A)..."),
+                                   Cmd(ID_ERROR_LOG, "ｴﾗｰ履歴(&E)..."),
+                                   Sep(),
+                                   Cmd(ID_HELP_INDEX, "ﾍﾙﾌﾟ(&H)\tF1"),
+                                   Cmd(ID_TUTORIAL, "ﾁｭｰﾄﾘｱﾙ(&T)"),
+                                   Cmd(ID_SUPPORT_PAGE, "ｻﾎﾟｰﾄﾍﾟｰｼﾞ(&S)"),
+                                   End()};
 
 // Main window (no document open)
 
-constexpr MenuEntry kMainFile[] = {Cmd(57600, "新規作成(&N)...\tCtrl+N"),
-                                   Cmd(57601, "開く(&O)...\tCtrl+O"),
-                                   Cmd(33070, "ｻﾝﾌﾟﾙを開く(&E)..."),
+constexpr MenuEntry kMainFile[] = {Cmd(ID_FILE_NEW, "新規作成(&N)...\tCtrl+N"),
+                                   Cmd(ID_FILE_OPEN, "開く(&O)...\tCtrl+O"),
+                                   Cmd(ID_OPEN_SAMPLE, "ｻﾝﾌﾟﾙを開く(&E)..."),
                                    Sep(),
                                    Recent(),
                                    Sep(),
-                                   Cmd(57665, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"),
+                                   Cmd(ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"),
                                    End()};
 
-constexpr MenuEntry kMainView[] = {Chk(59392, "ﾂｰﾙ ﾊﾞｰ(&T)"), Chk(59393, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), End()};
+constexpr MenuEntry kMainView[] = {Chk(ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"),
+                                   Chk(ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), End()};
 
 constexpr MenuEntry kMainMenu[] = {Popup("ﾌｧｲﾙ(&F)", kMainFile), Popup("表示(&V)", kMainView),
                                    Popup("ﾂｰﾙ(&T)", kToolsMenu), Popup("ﾍﾙﾌﾟ(&H)", kHelpMenu), End()};
 
 // List window
 
-constexpr MenuEntry kListCsv[] = {Cmd(32885, "ｲﾝﾎﾟｰﾄ(&I)..."), Cmd(32886, "ｴｸｽﾎﾟｰﾄ(&E)..."), End()};
+constexpr MenuEntry kListCsv[] = {Cmd(ID_IMPORT_CSV, "ｲﾝﾎﾟｰﾄ(&I)..."), Cmd(ID_EXPORT_CSV, "ｴｸｽﾎﾟｰﾄ(&E)..."),
+                                  End()};
 
-constexpr MenuEntry kListFile[] = {Cmd(57600, "新規作成(&N)...\tCtrl+N"),
-                                   Cmd(57601, "開く(&O)...\tCtrl+O"),
-                                   Cmd(33070, "ｻﾝﾌﾟﾙを開く(&E)..."),
-                                   Cmd(57602, "閉じる(&C)"),
-                                   Cmd(57603, "上書き保存(&S)\tCtrl+S"),
-                                   Cmd(57604, "名前を付けて保存(&A)..."),
+constexpr MenuEntry kListFile[] = {Cmd(ID_FILE_NEW, "新規作成(&N)...\tCtrl+N"),
+                                   Cmd(ID_FILE_OPEN, "開く(&O)...\tCtrl+O"),
+                                   Cmd(ID_OPEN_SAMPLE, "ｻﾝﾌﾟﾙを開く(&E)..."),
+                                   Cmd(ID_FILE_CLOSE, "閉じる(&C)"),
+                                   Cmd(ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S"),
+                                   Cmd(ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."),
                                    Sep(),
-                                   Cmd(32809, "ﾘｽﾄ情報設定(&I)"),
-                                   Cmd(32887, "ﾘｽﾄﾌﾟﾛﾊﾟﾃｨ(&T)..."),
+                                   Cmd(ID_LIST_INFO, "ﾘｽﾄ情報設定(&I)"),
+                                   Cmd(ID_LIST_PROPERTIES, "ﾘｽﾄﾌﾟﾛﾊﾟﾃｨ(&T)..."),
                                    Popup("CSV(&V)", kListCsv),
-                                   Cmd(32888, "ﾊﾞｯｸｱｯﾌﾟ(&B)..."),
+                                   Cmd(ID_BACKUP, "ﾊﾞｯｸｱｯﾌﾟ(&B)..."),
                                    Sep(),
-                                   Chk(33067, "一覧印刷(&1)..."),
-                                   Chk(33068, "単票印刷(&2)..."),
-                                   Chk(33065, "一覧印刷ﾌﾟﾚﾋﾞｭｰ(&3)..."),
-                                   Chk(33066, "単票印刷ﾌﾟﾚﾋﾞｭｰ(&4)..."),
-                                   Cmd(57605, "ﾍﾟｰｼﾞ設定(&R)..."),
+                                   Chk(ID_FILE_PRINT_LIST, "一覧印刷(&1)..."),
+                                   Chk(ID_FILE_PRINT_SHEET, "単票印刷(&2)..."),
+                                   Chk(ID_FILE_PREVIEW_LIST, "一覧印刷ﾌﾟﾚﾋﾞｭｰ(&3)..."),
+                                   Chk(ID_FILE_PREVIEW_SHEET, "単票印刷ﾌﾟﾚﾋﾞｭｰ(&4)..."),
+                                   Cmd(ID_FILE_PAGE_SETUP, "ﾍﾟｰｼﾞ設定(&R)..."),
                                    Sep(),
                                    Recent(),
                                    Sep(),
-                                   Cmd(57665, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"),
+                                   Cmd(ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"),
                                    End()};
 
-constexpr MenuEntry kListEdit[] = {Cmd(57643, "元に戻す(&U)\tCtrl+Z"),
-                                   Cmd(57644, "やり直し(&R)\tCtrl+Y"),
+constexpr MenuEntry kListEdit[] = {Cmd(ID_EDIT_UNDO, "元に戻す(&U)\tCtrl+Z"),
+                                   Cmd(ID_EDIT_REDO, "やり直し(&R)\tCtrl+Y"),
                                    Sep(),
-                                   Cmd(57635, "切り取り\tCtrl+X"),
-                                   Cmd(57634, "ｺﾋﾟｰ\tCtrl+C"),
-                                   Cmd(57637, "貼り付け\tCtrl+V"),
-                                   Cmd(57638, "参照貼り付け"),
-                                   Cmd(57645, "写真ﾌｧｲﾙ名をｺﾋﾟｰ"),
+                                   Cmd(ID_EDIT_CUT, "切り取り\tCtrl+X"),
+                                   Cmd(ID_EDIT_COPY, "ｺﾋﾟｰ\tCtrl+C"),
+                                   Cmd(ID_EDIT_PASTE, "貼り付け\tCtrl+V"),
+                                   Cmd(ID_PASTE_REFERENCE, "参照貼り付け"),
+                                   Cmd(ID_COPY_PHOTO_NAME, "写真ﾌｧｲﾙ名をｺﾋﾟｰ"),
                                    Sep(),
-                                   Cmd(32889, "ｶｰｿﾙ位置を編集"),
-                                   Cmd(32933, "自動入力"),
+                                   Cmd(ID_EDIT_AT_CURSOR, "ｶｰｿﾙ位置を編集"),
+                                   Cmd(ID_AUTO_INPUT, "自動入力"),
                                    Sep(),
-                                   Cmd(32774, "行挿入"),
-                                   Cmd(32776, "行複写"),
-                                   Cmd(32777, "行削除"),
-                                   Cmd(32874, "表示中の全行削除"),
+                                   Cmd(ID_INSERT_LINE, "行挿入"),
+                                   Cmd(ID_DUPLICATE_ROW, "行複写"),
+                                   Cmd(ID_DELETE_ROWS, "行削除"),
+                                   Cmd(ID_DELETE_ALL_ROWS, "表示中の全行削除"),
                                    Sep(),
-                                   Cmd(33078, "ｾﾙ挿入"),
-                                   Cmd(33079, "ｾﾙ削除"),
+                                   Cmd(ID_INSERT_CELLS, "ｾﾙ挿入"),
+                                   Cmd(ID_DELETE_CELLS, "ｾﾙ削除"),
                                    Sep(),
-                                   Cmd(32780, "検索(&F)\tCtrl+F"),
-                                   Cmd(32870, "次を検索(&N)\tF3"),
-                                   Cmd(32872, "前を検索(&B)\tShift+F3"),
+                                   Cmd(ID_FIND, "検索(&F)\tCtrl+F"),
+                                   Cmd(ID_FIND_NEXT, "次を検索(&N)\tF3"),
+                                   Cmd(ID_FIND_PREVIOUS, "前を検索(&B)\tShift+F3"),
                                    End()};
 
-constexpr MenuEntry kListView[] = {Chk(59392, "ﾂｰﾙ ﾊﾞｰ(&T)"),
-                                   Chk(59393, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
+constexpr MenuEntry kListView[] = {Chk(ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"),
+                                   Chk(ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
                                    Sep(),
-                                   Cmd(32787, "全ﾃﾞｰﾀ表示(&L)"),
-                                   Cmd(32786, "全ﾃﾞｰﾀを非表示(&C)"),
-                                   Cmd(57636, "抽出(&E)\tCtrl+E"),
+                                   Cmd(ID_SHOW_ALL, "全ﾃﾞｰﾀ表示(&L)"),
+                                   Cmd(ID_HIDE_ALL, "全ﾃﾞｰﾀを非表示(&C)"),
+                                   Cmd(ID_EXTRACT, "抽出(&E)\tCtrl+E"),
                                    Sep(),
-                                   Cmd(32803, "昇順並替"),
-                                   Cmd(32804, "降順並替"),
-                                   Cmd(32837, "並替設定(&O)..."),
+                                   Cmd(ID_SORT_ASCENDING, "昇順並替"),
+                                   Cmd(ID_SORT_DESCENDING, "降順並替"),
+                                   Cmd(ID_SORT_SETTINGS, "並替設定(&O)..."),
                                    Sep(),
-                                   Cmd(32879, "先頭行に移動"),
-                                   Cmd(32880, "最終行に移動"),
-                                   Cmd(32881, "指定行に移動(&J)\tCtrl+G"),
-                                   Cmd(32882, "元の位置に戻る"),
+                                   Cmd(ID_FIRST_LINE, "先頭行に移動"),
+                                   Cmd(ID_LAST_LINE, "最終行に移動"),
+                                   Cmd(ID_JUMP_TO_LINE, "指定行に移動(&J)\tCtrl+G"),
+                                   Cmd(ID_GO_BACK, "元の位置に戻る"),
                                    Sep(),
-                                   Cmd(32930, "行の高さを自動調整"),
-                                   Cmd(32931, "全行の高さを自動調整"),
+                                   Cmd(ID_AUTO_HEIGHT, "行の高さを自動調整"),
+                                   Cmd(ID_AUTO_HEIGHT_ALL, "全行の高さを自動調整"),
                                    End()};
 
-constexpr MenuEntry kTextColors[] = {Chk(32912, "標準の色"),
+constexpr MenuEntry kTextColors[] = {Chk(ID_TEXT_COLOR_FIRST, "標準の色"),
                                      Sep(),
-                                     Chk(32913, "黒"),
-                                     Chk(32914, "赤"),
-                                     Chk(32915, "緑"),
-                                     Chk(32916, "黄"),
-                                     Chk(32917, "青"),
-                                     Chk(32918, "ﾏｾﾞﾝﾀ"),
-                                     Chk(32919, "ｼｱﾝ"),
-                                     Chk(32920, "白"),
+                                     Chk(ID_TEXT_COLOR_FIRST + 1, "黒"),
+                                     Chk(ID_TEXT_COLOR_FIRST + 2, "赤"),
+                                     Chk(ID_TEXT_COLOR_FIRST + 3, "緑"),
+                                     Chk(ID_TEXT_COLOR_FIRST + 4, "黄"),
+                                     Chk(ID_TEXT_COLOR_FIRST + 5, "青"),
+                                     Chk(ID_TEXT_COLOR_FIRST + 6, "ﾏｾﾞﾝﾀ"),
+                                     Chk(ID_TEXT_COLOR_FIRST + 7, "ｼｱﾝ"),
+                                     Chk(ID_TEXT_COLOR_LAST, "白"),
                                      Sep(),
-                                     Cmd(32895, "選択中の色"),
+                                     Cmd(ID_TEXT_COLOR_CURRENT, "選択中の色"),
                                      End()};
 
-constexpr MenuEntry kBackColors[] = {Chk(32921, "標準の色"),
+constexpr MenuEntry kBackColors[] = {Chk(ID_BACK_COLOR_FIRST, "標準の色"),
                                      Sep(),
-                                     Chk(32922, "黒"),
-                                     Chk(32923, "赤"),
-                                     Chk(32924, "緑"),
-                                     Chk(32925, "黄"),
-                                     Chk(32926, "青"),
-                                     Chk(32927, "ﾏｾﾞﾝﾀ"),
-                                     Chk(32928, "ｼｱﾝ"),
-                                     Chk(32929, "白"),
+                                     Chk(ID_BACK_COLOR_FIRST + 1, "黒"),
+                                     Chk(ID_BACK_COLOR_FIRST + 2, "赤"),
+                                     Chk(ID_BACK_COLOR_FIRST + 3, "緑"),
+                                     Chk(ID_BACK_COLOR_FIRST + 4, "黄"),
+                                     Chk(ID_BACK_COLOR_FIRST + 5, "青"),
+                                     Chk(ID_BACK_COLOR_FIRST + 6, "ﾏｾﾞﾝﾀ"),
+                                     Chk(ID_BACK_COLOR_FIRST + 7, "ｼｱﾝ"),
+                                     Chk(ID_BACK_COLOR_LAST, "白"),
                                      Sep(),
-                                     Cmd(32894, "選択中の色"),
+                                     Cmd(ID_BACK_COLOR_CURRENT, "選択中の色"),
                                      End()};
 
 constexpr MenuEntry kListFormat[] = {Popup("文字色(&T)", kTextColors), Popup("背景色(&B)", kBackColors),
                                      End()};
 
-constexpr MenuEntry kListPhoto[] = {Cmd(32891, "1枚ずつ取り込む(&I)..."),
-                                    Cmd(32812, "一括取込(&A)..."),
-                                    Chk(32866, "連続取込(&V)"),
+constexpr MenuEntry kListPhoto[] = {Cmd(ID_IMPORT_PHOTO, "1枚ずつ取り込む(&I)..."),
+                                    Cmd(ID_BULK_IMPORT, "一括取込(&A)..."),
+                                    Chk(ID_CONTINUOUS_IMPORT, "連続取込(&V)"),
                                     Sep(),
-                                    Cmd(32892, "削除"),
-                                    Cmd(32967, "写真ﾌﾟﾛﾊﾟﾃｨ"),
-                                    Cmd(32873, "編集･加工"),
-                                    Cmd(33073, "右に90度回転"),
-                                    Cmd(33074, "左に90度回転"),
+                                    Cmd(ID_DELETE_PHOTO, "削除"),
+                                    Cmd(ID_PHOTO_PROPERTIES, "写真ﾌﾟﾛﾊﾟﾃｨ"),
+                                    Cmd(ID_EDIT_PHOTO, "編集･加工"),
+                                    Cmd(ID_ROTATE_RIGHT, "右に90度回転"),
+                                    Cmd(ID_ROTATE_LEFT, "左に90度回転"),
                                     Sep(),
-                                    Cmd(32877, "ﾌｧｲﾙ出力(&F)..."),
+                                    Cmd(ID_PHOTO_OUTPUT, "ﾌｧｲﾙ出力(&F)..."),
                                     End()};
 
-constexpr MenuEntry kListTools[] = {Cmd(32876, "Webﾌｧｲﾙ作成(&M)"),
-                                    Cmd(32860, "入力内容ﾁｪｯｸ(&H)"),
+constexpr MenuEntry kListTools[] = {Cmd(ID_CREATE_WEB, "Webﾌｧｲﾙ作成(&M)"),
+                                    Cmd(ID_INPUT_CHECK, "入力内容ﾁｪｯｸ(&H)"),
                                     Sep(),
-                                    Cmd(32871, "ｸﾞﾛｰﾊﾞﾙ抽出(&G)"),
+                                    Cmd(ID_GLOBAL_EXTRACT, "ｸﾞﾛｰﾊﾞﾙ抽出(&G)"),
                                     Sep(),
-                                    Cmd(32771, "環境設定(&O)..."),
+                                    Cmd(ID_SETTINGS, "環境設定(&O)..."),
                                     End()};
 
 constexpr MenuEntry kListMenu[] = {Popup("ﾌｧｲﾙ(&F)", kListFile),  Popup("編集(&E)", kListEdit),
@@ -187,54 +194,56 @@ constexpr MenuEntry kListMenu[] = {Popup("ﾌｧｲﾙ(&F)", kListFile),  Popup(
 
 // Photo editor
 
-constexpr MenuEntry kEditorFile[] = {Cmd(57601, "開く(&O)...\tCtrl+O"),    Cmd(57602, "閉じる(&C)"),
-                                     Cmd(57603, "上書き保存(&S)\tCtrl+S"), Sep(),
-                                     Cmd(57665, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"),    End()};
+constexpr MenuEntry kEditorFile[] = {
+    Cmd(ID_FILE_OPEN, "開く(&O)...\tCtrl+O"),    Cmd(ID_FILE_CLOSE, "閉じる(&C)"),
+    Cmd(ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S"), Sep(),
+    Cmd(ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"),     End()};
 
-constexpr MenuEntry kEditorEdit[] = {Cmd(57643, "元に戻す(&U)\tCtrl+Z"),
-                                     Cmd(57644, "やり直し(&N)\tCtrl+Y"),
+constexpr MenuEntry kEditorEdit[] = {Cmd(ID_EDIT_UNDO, "元に戻す(&U)\tCtrl+Z"),
+                                     Cmd(ID_EDIT_REDO, "やり直し(&N)\tCtrl+Y"),
                                      Sep(),
-                                     Cmd(57635, "切り取り(&T)\tCtrl+X"),
-                                     Cmd(57634, "ｺﾋﾟｰ(&C)\tCtrl+C"),
-                                     Cmd(57637, "貼り付け(&P)\tCtrl+V"),
+                                     Cmd(ID_EDIT_CUT, "切り取り(&T)\tCtrl+X"),
+                                     Cmd(ID_EDIT_COPY, "ｺﾋﾟｰ(&C)\tCtrl+C"),
+                                     Cmd(ID_EDIT_PASTE, "貼り付け(&P)\tCtrl+V"),
                                      End()};
 
-constexpr MenuEntry kEditorShape[] = {Cmd(33004, "複写(&D)\tCtrl+D"),
-                                      Cmd(32969, "削除(&C)\tDel"),
+constexpr MenuEntry kEditorShape[] = {Cmd(EditorCommand::kDuplicate, "複写(&D)\tCtrl+D"),
+                                      Cmd(EditorCommand::kDelete, "削除(&C)\tDel"),
                                       Sep(),
-                                      Cmd(32972, "左右反転(&V)"),
-                                      Cmd(32973, "上下反転(&H)"),
-                                      Cmd(32974, "右に回転(&R)"),
-                                      Cmd(32975, "左に回転(&L)"),
+                                      Cmd(EditorCommand::kFlipLeftRight, "左右反転(&V)"),
+                                      Cmd(EditorCommand::kFlipTopBottom, "上下反転(&H)"),
+                                      Cmd(EditorCommand::kRotateRight, "右に回転(&R)"),
+                                      Cmd(EditorCommand::kRotateLeft, "左に回転(&L)"),
                                       Sep(),
-                                      Cmd(33005, "最前面に移動(&T)\tCtrl+T"),
-                                      Cmd(32986, "前面に移動(&F)"),
-                                      Cmd(32987, "背面に移動(&K)"),
-                                      Cmd(33006, "最背面に移動(&B)\tCtrl+B"),
+                                      Cmd(EditorCommand::kBringToFront, "最前面に移動(&T)\tCtrl+T"),
+                                      Cmd(EditorCommand::kBringForward, "前面に移動(&F)"),
+                                      Cmd(EditorCommand::kSendBackward, "背面に移動(&K)"),
+                                      Cmd(EditorCommand::kSendToBack, "最背面に移動(&B)\tCtrl+B"),
                                       Sep(),
-                                      Cmd(33002, "前の図形(&P)\tShift+Tab"),
-                                      Cmd(33003, "次の図形(&N)\tTab"),
+                                      Cmd(EditorCommand::kPreviousShape, "前の図形(&P)\tShift+Tab"),
+                                      Cmd(EditorCommand::kNextShape, "次の図形(&N)\tTab"),
                                       Sep(),
-                                      Cmd(33007, "ｸﾞﾙｰﾌﾟ化(&G)\tCtrl+G"),
-                                      Cmd(33008, "ｸﾞﾙｰﾌﾟ解除(&U)\tCtrl+U"),
+                                      Cmd(EditorCommand::kGroup, "ｸﾞﾙｰﾌﾟ化(&G)\tCtrl+G"),
+                                      Cmd(EditorCommand::kUngroup, "ｸﾞﾙｰﾌﾟ解除(&U)\tCtrl+U"),
                                       End()};
 
-constexpr MenuEntry kEditorFit[] = {Chk(33009, "ｳｨﾝﾄﾞｳｻｲｽﾞ(&S)"), Chk(32980, "ｳｨﾝﾄﾞｳ幅(&W)"),
-                                    Chk(32979, "ｳｨﾝﾄﾞｳ高さ(&H)"), End()};
+constexpr MenuEntry kEditorFit[] = {Chk(EditorCommand::kFitWindow, "ｳｨﾝﾄﾞｳｻｲｽﾞ(&S)"),
+                                    Chk(EditorCommand::kFitWidth, "ｳｨﾝﾄﾞｳ幅(&W)"),
+                                    Chk(EditorCommand::kFitHeight, "ｳｨﾝﾄﾞｳ高さ(&H)"), End()};
 
-constexpr MenuEntry kEditorView[] = {Chk(59392, "ﾂｰﾙ ﾊﾞｰ(&T)"),
-                                     Chk(59393, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
-                                     Chk(32985, "ｺﾝﾄﾛｰﾙﾎﾞｯｸｽ(&C)"),
+constexpr MenuEntry kEditorView[] = {Chk(ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"),
+                                     Chk(ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
+                                     Chk(EditorCommand::kControlBox, "ｺﾝﾄﾛｰﾙﾎﾞｯｸｽ(&C)"),
                                      Sep(),
-                                     Cmd(32976, "拡大(&L)\tCtrl+PgDn"),
-                                     Cmd(32977, "縮小(&S)\tCtrl+PgUp"),
-                                     Chk(32981, "原寸(&O)"),
+                                     Cmd(EditorCommand::kZoomIn, "拡大(&L)\tCtrl+PgDn"),
+                                     Cmd(EditorCommand::kZoomOut, "縮小(&S)\tCtrl+PgUp"),
+                                     Chk(EditorCommand::kActualSize, "原寸(&O)"),
                                      Popup("自動ｻｲｽﾞ(&A)", kEditorFit),
                                      Sep(),
-                                     Cmd(32982, "ﾌﾟﾛﾊﾟﾃｨ(&P)"),
+                                     Cmd(EditorCommand::kProperties, "ﾌﾟﾛﾊﾟﾃｨ(&P)"),
                                      End()};
 
-constexpr MenuEntry kEditorTools[] = {Cmd(32771, "環境設定(&O)..."), End()};
+constexpr MenuEntry kEditorTools[] = {Cmd(ID_SETTINGS, "環境設定(&O)..."), End()};
 
 constexpr MenuEntry kEditorMenu[] = {Popup("ﾌｧｲﾙ(&F)", kEditorFile),
                                      Popup("編集(&E)", kEditorEdit),
@@ -252,11 +261,15 @@ struct ToolTip
 };
 
 constexpr ToolTip kToolTips[] = {
-    {33064, "印刷(Ctrl+P)"}, {32895, "文字色"},     {32894, "背景色"},   {32948, "選択"},
-    {32949, "有効範囲"},     {32950, "四角形"},     {32952, "多角形"},   {32953, "楕円"},
-    {32955, "直線"},         {32960, "折れ線"},     {32959, "ぼかし"},   {32956, "文字"},
-    {33010, "線の太さ"},     {33011, "境界線の色"}, {33012, "背景の色"}, {33013, "文字の色"},
-    {33014, "影の色"},
+    {ID_PRINT_IN_MODE, "印刷(Ctrl+P)"},  {ID_TEXT_COLOR_CURRENT, "文字色"},
+    {ID_BACK_COLOR_CURRENT, "背景色"},   {EditorCommand::kSelect, "選択"},
+    {EditorCommand::kArea, "有効範囲"},  {EditorCommand::kBox, "四角形"},
+    {EditorCommand::kPolygon, "多角形"}, {EditorCommand::kEllipse, "楕円"},
+    {EditorCommand::kLine, "直線"},      {EditorCommand::kFreeLine, "折れ線"},
+    {EditorCommand::kShade, "ぼかし"},   {EditorCommand::kText, "文字"},
+    {IDC_BORDER_WIDTH, "線の太さ"},      {IDC_BORDER_COLOR, "境界線の色"},
+    {IDC_FILL_COLOR, "背景の色"},        {IDC_TEXT_COLOR, "文字の色"},
+    {IDC_SHADOW_COLOR, "影の色"},
 };
 
 const char* FindIn(const MenuEntry* entries, int id)

@@ -1,4 +1,5 @@
 #include "shell/ColorPalette.h"
+#include "res/menus/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -59,11 +60,11 @@ TEST(ColorPalette, ToolTipNamesRedGreenAndBlueInHex)
 
 TEST(ColorPalette, CaptionFollowsTheTarget)
 {
-    EXPECT_EQ(CColorPalette::GetCaption(33011), "境界線の色");
-    EXPECT_EQ(CColorPalette::GetCaption(33014), "影の色");
-    EXPECT_EQ(CColorPalette::GetCaption(34000), "先頭行の文字色");
-    EXPECT_EQ(CColorPalette::GetCaption(34005), "明細の背景色");
+    EXPECT_EQ(CColorPalette::GetCaption(IDC_BORDER_COLOR), "境界線の色");
+    EXPECT_EQ(CColorPalette::GetCaption(IDC_SHADOW_COLOR), "影の色");
+    EXPECT_EQ(CColorPalette::GetCaption(ID_WEB_TOP_TEXT_COLOR), "先頭行の文字色");
+    EXPECT_EQ(CColorPalette::GetCaption(ID_WEB_DETAIL_BACK_COLOR), "明細の背景色");
     // The Web dialog's background and the property dialogs' own buttons have none.
-    EXPECT_EQ(CColorPalette::GetCaption(34006), "");
+    EXPECT_EQ(CColorPalette::GetCaption(ID_WEB_LIST_BACK_COLOR), "");
     EXPECT_EQ(CColorPalette::GetCaption(1256), "");
 }

@@ -1,6 +1,7 @@
 #include "shell/ui/MenuBuilder.h"
 
 #include "platform/ui/WxText.h"
+#include "res/menus/CommandIds.h"
 
 #include <wx/menu.h>
 

@@ -1,5 +1,6 @@
 #include "tutorial/ui/HHCtrl.h"
 
+#include "res/menus/CommandIds.h"
 #include "tutorial/ChmFile.h"
 #include "tutorial/HelpFileFinder.h"
 #include "tutorial/HelpPaneArt.h"
@@ -60,7 +61,7 @@ bool CHHCtrl::Create(wxWindow* parent, int id, const wxRect& rect, unsigned butt
         wxEVT_TOOL, [this](wxCommandEvent& event) { OnToolbarCommand(event.GetId()); }, kFirstCommand,
         kLastCommand);
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Print(); }, kPrintCommand);
+        wxEVT_MENU, [this](wxCommandEvent&) { Print(); }, ID_FILE_PRINT);
     Bind(
         wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_browser->HistoryCanBack()); },
         kFirstCommand + 1);

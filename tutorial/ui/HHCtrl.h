@@ -27,8 +27,6 @@ class CHHCtrl : public wxPanel
     };
     static constexpr int kFirstCommand = 65280;
     static constexpr int kLastCommand = 65284;
-    // The print command of the program's menus, which the pane also takes.
-    static constexpr int kPrintCommand = 57607;
 
     // Two-step: the help file may be set before the pane is created.
     CHHCtrl() = default;

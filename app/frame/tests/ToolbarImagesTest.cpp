@@ -1,6 +1,6 @@
 #include "app/frame/ToolbarImages.h"
 #include "app/frame/ToolbarChoice.h"
-#include "app/printing/PrintCommands.h"
+#include "res/menus/CommandIds.h"
 
 #include <gtest/gtest.h>
 

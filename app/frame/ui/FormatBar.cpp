@@ -3,6 +3,7 @@
 #include "app/frame/ToolbarImages.h"
 #include "platform/ui/WxText.h"
 #include "res/images/ToolbarArt.h"
+#include "res/menus/CommandIds.h"
 #include "res/menus/MenuTables.h"
 #include "shell/ui/ColorSwatch.h"
 #include "shell/ui/ResourceBitmaps.h"
@@ -17,9 +18,11 @@ struct Tool
     bool separatorBefore;
 };
 
-constexpr Tool kTools[] = {{32948, 0, false}, {32949, 1, false}, {32950, 2, true},
-                           {32952, 3, false}, {32953, 4, false}, {32955, 5, false},
-                           {32960, 6, false}, {32959, 7, false}, {32956, 8, false}};
+constexpr Tool kTools[] = {{EditorCommand::kSelect, 0, false},   {EditorCommand::kArea, 1, false},
+                           {EditorCommand::kBox, 2, true},       {EditorCommand::kPolygon, 3, false},
+                           {EditorCommand::kEllipse, 4, false},  {EditorCommand::kLine, 5, false},
+                           {EditorCommand::kFreeLine, 6, false}, {EditorCommand::kShade, 7, false},
+                           {EditorCommand::kText, 8, false}};
 
 constexpr int kSwatchWidth = 52;
 

@@ -16,7 +16,7 @@ class CFormatBar : public wxAuiToolBar
 
     CFormatBar(wxWindow* parent, int id);
 
-    // The swatch of an id 33010 to 33014; null for any other id.
+    // The swatch of an id IDC_BORDER_WIDTH to IDC_SHADOW_COLOR; null for any other id.
     CColorSwatch* GetSwatch(int id) const;
     // Shows the defaults in the five swatches.
     void ShowDefaults(const DrawingDefaults& defaults);

@@ -3,7 +3,6 @@
 #include "app/frame/ToolbarImages.h"
 #include "app/frame/ui/FormatBar.h"
 #include "app/frame/ui/StatusBar.h"
-#include "app/printing/PrintCommands.h"
 #include "app/settings/VersionInfo.h"
 #include "app/startup/ui/ZantobyApp.h"
 #include "app/startup/ui/ZantobyDocManager.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/WxText.h"
 #include "res/images/BitmapArt.h"
 #include "res/images/ToolbarArt.h"
+#include "res/menus/CommandIds.h"
 #include "shell/ui/ColorPaletteDlg.h"
 #include "shell/ui/ColorSwatch.h"
 #include "shell/ui/MenuBuilder.h"
@@ -27,23 +27,6 @@
 
 namespace {
 
-constexpr int ID_FILE_OPEN = 57601;
-constexpr int ID_FILE_CLOSE = 57602;
-constexpr int ID_FILE_SAVE = 57603;
-constexpr int ID_FILE_SAVE_AS = 57604;
-constexpr int ID_FILE_PAGE_SETUP = 57605;
-constexpr int ID_APP_EXIT = 57665;
-constexpr int ID_HELP_INDEX = 32772;
-constexpr int ID_FILE_PRINT_MODE = 33064;
-constexpr int ID_TEXT_COLOR = 32895;
-constexpr int ID_BACK_COLOR = 32894;
-constexpr int ID_TEXT_COLOR_DEFAULT = 32912;
-constexpr int ID_BACK_COLOR_DEFAULT = 32921;
-constexpr int ID_VIEW_TOOLBAR = 59392;
-constexpr int ID_VIEW_STATUS_BAR = 59393;
-constexpr int ID_BORDER_NONE = 33015;
-constexpr int ID_BORDER_LAST = ID_BORDER_NONE + DrawingDefaults::kMaxBorderWidth;
-
 // A toolbar button: its command and image; command 0 is a separator.
 struct Button
 {
@@ -56,70 +39,70 @@ constexpr Button kOpenButtons[] = {{ID_FILE_OPEN, 0}, {0, 0}, {ID_HELP_INDEX, 1}
 constexpr Button kMainButtons[] = {{ID_FILE_OPEN, 0},
                                    {ID_FILE_SAVE, 1},
                                    {0, 7},
-                                   {57635, 2},
-                                   {57634, 3},
-                                   {57637, 4},
+                                   {ID_EDIT_CUT, 2},
+                                   {ID_EDIT_COPY, 3},
+                                   {ID_EDIT_PASTE, 4},
                                    {0, 7},
-                                   {57643, 5},
-                                   {57644, 6},
+                                   {ID_EDIT_UNDO, 5},
+                                   {ID_EDIT_REDO, 6},
                                    {0, 7},
-                                   {ID_FILE_PRINT_MODE, 9},
+                                   {ID_PRINT_IN_MODE, 9},
                                    {0, 7},
-                                   {32803, 11},
-                                   {32804, 12},
+                                   {ID_SORT_ASCENDING, 11},
+                                   {ID_SORT_DESCENDING, 12},
                                    {0, 7},
-                                   {ID_TEXT_COLOR, 27},
-                                   {ID_BACK_COLOR, 42},
+                                   {ID_TEXT_COLOR_CURRENT, 27},
+                                   {ID_BACK_COLOR_CURRENT, 42},
                                    {0, 7},
-                                   {32780, 13},
-                                   {57636, 14},
+                                   {ID_FIND, 13},
+                                   {ID_EXTRACT, 14},
                                    {0, 7},
-                                   {32774, 15},
-                                   {32776, 16},
-                                   {32777, 17},
+                                   {ID_INSERT_LINE, 15},
+                                   {ID_DUPLICATE_ROW, 16},
+                                   {ID_DELETE_ROWS, 17},
                                    {0, 7},
-                                   {32891, 18},
-                                   {32866, 19},
-                                   {32892, 20},
-                                   {32873, 21},
-                                   {33073, 22},
-                                   {33074, 23},
-                                   {32877, 24},
+                                   {ID_IMPORT_PHOTO, 18},
+                                   {ID_CONTINUOUS_IMPORT, 19},
+                                   {ID_DELETE_PHOTO, 20},
+                                   {ID_EDIT_PHOTO, 21},
+                                   {ID_ROTATE_RIGHT, 22},
+                                   {ID_ROTATE_LEFT, 23},
+                                   {ID_PHOTO_OUTPUT, 24},
                                    {0, 7},
-                                   {32876, 25},
+                                   {ID_CREATE_WEB, 25},
                                    {0, 7},
                                    {ID_HELP_INDEX, 26}};
 
 constexpr Button kEditorButtons[] = {{ID_FILE_OPEN, 0},
                                      {ID_FILE_SAVE, 1},
                                      {0, 0},
-                                     {57635, 2},
-                                     {57634, 3},
-                                     {57637, 4},
+                                     {ID_EDIT_CUT, 2},
+                                     {ID_EDIT_COPY, 3},
+                                     {ID_EDIT_PASTE, 4},
                                      {0, 0},
-                                     {57643, 5},
-                                     {57644, 6},
+                                     {ID_EDIT_UNDO, 5},
+                                     {ID_EDIT_REDO, 6},
                                      {0, 0},
-                                     {33004, 7},
-                                     {32969, 8},
+                                     {EditorCommand::kDuplicate, 7},
+                                     {EditorCommand::kDelete, 8},
                                      {0, 0},
-                                     {33007, 9},
-                                     {33008, 10},
+                                     {EditorCommand::kGroup, 9},
+                                     {EditorCommand::kUngroup, 10},
                                      {0, 0},
-                                     {32972, 11},
-                                     {32973, 12},
-                                     {32974, 13},
-                                     {32975, 14},
+                                     {EditorCommand::kFlipLeftRight, 11},
+                                     {EditorCommand::kFlipTopBottom, 12},
+                                     {EditorCommand::kRotateRight, 13},
+                                     {EditorCommand::kRotateLeft, 14},
                                      {0, 0},
-                                     {33009, 15},
-                                     {32980, 16},
-                                     {32979, 17},
-                                     {32981, 18},
+                                     {EditorCommand::kFitWindow, 15},
+                                     {EditorCommand::kFitWidth, 16},
+                                     {EditorCommand::kFitHeight, 17},
+                                     {EditorCommand::kActualSize, 18},
                                      {0, 0},
-                                     {33005, 19},
-                                     {33006, 20},
+                                     {EditorCommand::kBringToFront, 19},
+                                     {EditorCommand::kSendToBack, 20},
                                      {0, 0},
-                                     {32982, 21},
+                                     {EditorCommand::kProperties, 21},
                                      {0, 0},
                                      {ID_HELP_INDEX, 22}};
 
@@ -198,7 +181,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     Bind(wxEVT_MENU, &CMainFrame::OnFileCommand, this, ID_FILE_CLOSE, ID_FILE_SAVE_AS);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateFileCommand, this, ID_FILE_CLOSE, ID_FILE_SAVE_AS);
     // The print button's key, for the list shown; no menu item carries it.
-    wxAcceleratorEntry print(wxACCEL_CTRL, 'P', ID_FILE_PRINT_MODE);
+    wxAcceleratorEntry print(wxACCEL_CTRL, 'P', ID_PRINT_IN_MODE);
     SetAcceleratorTable(wxAcceleratorTable(1, &print));
     // The list toolbar's commands belong to a list; with none open, nothing answers for them.
     for (const Button& button : kMainButtons) {
@@ -246,7 +229,7 @@ void CMainFrame::CreateToolbars()
     wxAuiToolBar* main = NewToolbar(CToolbarArt::kMainBar);
     m_bars[CToolbarChoice::kMainBar] = main;
     AddButtons(*main, CToolbarArt::kMainBar, kMainButtons, std::size(kMainButtons));
-    for (int id : {ID_FILE_OPEN, ID_FILE_PRINT_MODE, ID_TEXT_COLOR, ID_BACK_COLOR}) {
+    for (int id : {ID_FILE_OPEN, ID_PRINT_IN_MODE, ID_TEXT_COLOR_CURRENT, ID_BACK_COLOR_CURRENT}) {
         main->SetToolDropDown(id, true);
     }
 
@@ -322,7 +305,7 @@ void CMainFrame::DoGiveHelp(const wxString& text, bool show)
 void CMainFrame::SetPrintButtonImage(int printCommand)
 {
     wxAuiToolBar* main = m_bars[CToolbarChoice::kMainBar];
-    main->SetToolBitmap(ID_FILE_PRINT_MODE,
+    main->SetToolBitmap(ID_PRINT_IN_MODE,
                         CResourceBitmaps::GetToolbarImage(CToolbarArt::kMainBar,
                                                           CToolbarImages::GetPrintImage(printCommand)));
     main->Refresh();
@@ -331,16 +314,18 @@ void CMainFrame::SetPrintButtonImage(int printCommand)
 void CMainFrame::SetTextColorButtonImage(COLORREF color)
 {
     wxAuiToolBar* main = m_bars[CToolbarChoice::kMainBar];
-    main->SetToolBitmap(ID_TEXT_COLOR, CResourceBitmaps::GetToolbarImage(
-                                           CToolbarArt::kMainBar, CToolbarImages::GetTextColorImage(color)));
+    main->SetToolBitmap(
+        ID_TEXT_COLOR_CURRENT,
+        CResourceBitmaps::GetToolbarImage(CToolbarArt::kMainBar, CToolbarImages::GetTextColorImage(color)));
     main->Refresh();
 }
 
 void CMainFrame::SetBackColorButtonImage(COLORREF color)
 {
     wxAuiToolBar* main = m_bars[CToolbarChoice::kMainBar];
-    main->SetToolBitmap(ID_BACK_COLOR, CResourceBitmaps::GetToolbarImage(
-                                           CToolbarArt::kMainBar, CToolbarImages::GetBackColorImage(color)));
+    main->SetToolBitmap(
+        ID_BACK_COLOR_CURRENT,
+        CResourceBitmaps::GetToolbarImage(CToolbarArt::kMainBar, CToolbarImages::GetBackColorImage(color)));
     main->Refresh();
 }
 
@@ -385,7 +370,7 @@ wxMenu* CMainFrame::CreateDropDownMenu(int buttonId) const
         }
         break;
     }
-    case ID_FILE_PRINT_MODE:
+    case ID_PRINT_IN_MODE:
         for (int id :
              {ID_FILE_PRINT_LIST, ID_FILE_PRINT_SHEET, ID_FILE_PREVIEW_LIST, ID_FILE_PREVIEW_SHEET}) {
             menu->AppendCheckItem(id, ToWx(CMenuTables::FindCommandText(id)));
@@ -393,10 +378,10 @@ wxMenu* CMainFrame::CreateDropDownMenu(int buttonId) const
         menu->AppendSeparator();
         menu->Append(ID_FILE_PAGE_SETUP, ToWx(CMenuTables::FindCommandText(ID_FILE_PAGE_SETUP)));
         break;
-    case ID_TEXT_COLOR:
-    case ID_BACK_COLOR: {
-        const int first = buttonId == ID_TEXT_COLOR ? ID_TEXT_COLOR_DEFAULT : ID_BACK_COLOR_DEFAULT;
-        menu->Append(first, ToWx(buttonId == ID_TEXT_COLOR ? "標準の文字色" : "標準の背景色"));
+    case ID_TEXT_COLOR_CURRENT:
+    case ID_BACK_COLOR_CURRENT: {
+        const int first = buttonId == ID_TEXT_COLOR_CURRENT ? ID_TEXT_COLOR_FIRST : ID_BACK_COLOR_FIRST;
+        menu->Append(first, ToWx(buttonId == ID_TEXT_COLOR_CURRENT ? "標準の文字色" : "標準の背景色"));
         menu->AppendSeparator();
         for (int index = 0; index < 8; ++index) {
             const int id = first + 1 + index;

@@ -6,7 +6,6 @@
 #include "app/listwindow/ui/ListDocument.h"
 #include "app/listwindow/ui/ListGrid.h"
 #include "app/listwindow/ui/PhotoView.h"
-#include "app/printing/PrintCommands.h"
 #include "app/printing/ui/ListPrintRunner.h"
 #include "app/startup/ui/ZantobyApp.h"
 #include "foundation/ProgressPace.h"
@@ -14,6 +13,7 @@
 #include "list/ListViewRules.h"
 #include "list/ZantobyDoc.h"
 #include "platform/canvas/Canvas.h"
+#include "res/menus/CommandIds.h"
 
 #include <wx/wupdlock.h>
 

@@ -6,6 +6,7 @@
 #include "list/ListCommands.h"
 #include "list/ZantobyDoc.h"
 #include "platform/ui/WxText.h"
+#include "res/menus/CommandIds.h"
 
 // Registered under the list document's own name, which the templates and lookups go by.
 wxClassInfo CListDocument::ms_classInfo(wxT("CZantobyDoc"), &wxDocument::ms_classInfo, nullptr,
@@ -16,31 +17,6 @@ wxObject* CListDocument::wxCreateObject()
 {
     return new CListDocument();
 }
-
-namespace {
-
-constexpr int ID_LIST_PROPERTIES = 32887;
-constexpr int ID_BACKUP = 32888;
-constexpr int ID_IMPORT_CSV = 32885;
-constexpr int ID_EXPORT_CSV = 32886;
-constexpr int ID_PRINT_IN_MODE = 33064;
-constexpr int ID_PRINT_MODE_FIRST = 33065;
-constexpr int ID_PRINT_MODE_LAST = 33068;
-constexpr int ID_PAGE_SETUP = 57605;
-constexpr int ID_FIND = 32780;
-constexpr int ID_FIND_NEXT = 32870;
-constexpr int ID_FIND_PREVIOUS = 32872;
-constexpr int ID_EXTRACT = 57636;
-constexpr int ID_HIDE_ALL = 32786;
-constexpr int ID_SHOW_ALL = 32787;
-constexpr int ID_SORT_SETTINGS = 32837;
-constexpr int ID_BULK_IMPORT = 32812;
-constexpr int ID_CONTINUOUS_IMPORT = 32866;
-constexpr int ID_CREATE_WEB = 32876;
-constexpr int ID_INPUT_CHECK = 32860;
-constexpr int ID_LIST_INFO = 32809;
-
-} // namespace
 
 CListDocument::CListDocument() : m_list(std::make_unique<CZantobyDoc>(wxGetApp()))
 {
@@ -54,7 +30,7 @@ void CListDocument::BindCommands()
         {ID_BACKUP, &CListCommands::OnBackup},
         {ID_IMPORT_CSV, &CListCommands::OnImportCsv},
         {ID_EXPORT_CSV, &CListCommands::OnExportCsv},
-        {ID_PAGE_SETUP, &CListCommands::OnPageSetup},
+        {ID_FILE_PAGE_SETUP, &CListCommands::OnPageSetup},
         {ID_FIND, &CListCommands::OnFind},
         {ID_FIND_NEXT, &CListCommands::OnFindNext},
         {ID_FIND_PREVIOUS, &CListCommands::OnFindPrevious},
@@ -75,7 +51,7 @@ void CListDocument::BindCommands()
     }
     Bind(
         wxEVT_MENU, [this](wxCommandEvent& event) { CListCommands(*m_list).OnPrint(event.GetId()); },
-        ID_PRINT_IN_MODE, ID_PRINT_MODE_LAST);
+        ID_PRINT_IN_MODE, ID_FILE_PRINT_SHEET);
 
     for (int id : {ID_BACKUP, ID_IMPORT_CSV, ID_EXPORT_CSV}) {
         Bind(
@@ -87,7 +63,7 @@ void CListDocument::BindCommands()
             event.Enable(true);
             event.Check(CListCommands(*m_list).IsPrintModeChecked(event.GetId()));
         },
-        ID_PRINT_MODE_FIRST, ID_PRINT_MODE_LAST);
+        ID_FILE_PREVIEW_LIST, ID_FILE_PRINT_SHEET);
     for (int id : {ID_BULK_IMPORT, ID_CREATE_WEB, ID_INPUT_CHECK}) {
         Bind(
             wxEVT_UPDATE_UI,

@@ -6,29 +6,10 @@
 #include "app/listwindow/ui/GridView.h"
 #include "app/listwindow/ui/ListGrid.h"
 #include "list/ZantobyDoc.h"
+#include "res/menus/CommandIds.h"
 
 #include <algorithm>
 #include <vector>
-
-namespace {
-
-constexpr int ID_EDIT_UNDO = 57643;
-constexpr int ID_EDIT_REDO = 57644;
-constexpr int ID_EDIT_AT_CURSOR = 32889;
-constexpr int ID_CUT = 57635;
-constexpr int ID_COPY = 57634;
-constexpr int ID_PASTE = 57637;
-constexpr int ID_PASTE_REFERENCE = 57638;
-constexpr int ID_COPY_PHOTO_NAME = 57645;
-constexpr int ID_AUTO_INPUT = 32933;
-constexpr int ID_INSERT_LINE = 32774;
-constexpr int ID_DUPLICATE_ROW = 32776;
-constexpr int ID_DELETE_ROWS = 32777;
-constexpr int ID_DELETE_ALL_ROWS = 32874;
-constexpr int ID_INSERT_CELLS = 33078;
-constexpr int ID_DELETE_CELLS = 33079;
-
-} // namespace
 
 CListEditCommands::CListEditCommands(CGridView& view) : CListCommandGroup(view)
 {
@@ -38,7 +19,7 @@ CListEditCommands::CListEditCommands(CGridView& view) : CListCommandGroup(view)
     view.Bind(wxEVT_UPDATE_UI, &CListEditCommands::OnUpdateRedo, this, ID_EDIT_REDO);
     view.Bind(wxEVT_MENU, &CListEditCommands::OnEditAtCursor, this, ID_EDIT_AT_CURSOR);
     view.Bind(wxEVT_UPDATE_UI, &CListEditCommands::OnUpdateEditAtCursor, this, ID_EDIT_AT_CURSOR);
-    for (int id : {ID_CUT, ID_COPY, ID_PASTE, ID_PASTE_REFERENCE, ID_COPY_PHOTO_NAME}) {
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_PASTE_REFERENCE, ID_COPY_PHOTO_NAME}) {
         view.Bind(wxEVT_MENU, &CListEditCommands::OnClipboard, this, id);
     }
     view.Bind(wxEVT_UPDATE_UI, &CListEditCommands::OnUpdatePhotoCell, this, ID_PASTE_REFERENCE);
@@ -102,13 +83,13 @@ void CListEditCommands::OnClipboard(wxCommandEvent& event)
             return;
         }
         switch (event.GetId()) {
-        case ID_CUT:
+        case ID_EDIT_CUT:
             Grid()->Clipboard().Cut();
             break;
-        case ID_COPY:
+        case ID_EDIT_COPY:
             Grid()->Clipboard().Copy();
             break;
-        case ID_PASTE:
+        case ID_EDIT_PASTE:
             Grid()->Clipboard().Paste(false);
             break;
         case ID_PASTE_REFERENCE:

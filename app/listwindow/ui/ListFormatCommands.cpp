@@ -6,17 +6,11 @@
 #include "app/startup/ui/ZantobyApp.h"
 #include "list/ZantobyDoc.h"
 #include "platform/ui/UpdateUiCheck.h"
+#include "res/menus/CommandIds.h"
 
 #include <vector>
 
 namespace {
-
-constexpr int ID_TEXT_COLOR_FIRST = 32912;
-constexpr int ID_TEXT_COLOR_LAST = 32920;
-constexpr int ID_BACK_COLOR_FIRST = 32921;
-constexpr int ID_BACK_COLOR_LAST = 32929;
-constexpr int ID_TEXT_COLOR_CURRENT = 32895;
-constexpr int ID_BACK_COLOR_CURRENT = 32894;
 
 // The nine colours of the colour commands, in menu order.
 constexpr COLORREF kColors[9] = {kDefaultColor, 0x000000, 0x0000FF, 0x008000, 0x00FFFF,

@@ -7,36 +7,9 @@
 #include "app/startup/ui/ZantobyApp.h"
 #include "list/ZantobyDoc.h"
 #include "platform/ui/WxText.h"
+#include "res/menus/CommandIds.h"
 
 #include <wx/menu.h>
-
-namespace {
-
-constexpr int ID_CUT = 57635;
-constexpr int ID_COPY = 57634;
-constexpr int ID_PASTE = 57637;
-constexpr int ID_PASTE_REFERENCE = 57638;
-constexpr int ID_COPY_PHOTO_NAME = 57645;
-constexpr int ID_PHOTO_OUTPUT = 32877;
-constexpr int ID_AUTO_INPUT = 32933;
-constexpr int ID_FIND = 32780;
-constexpr int ID_IMPORT_PHOTO = 32891;
-constexpr int ID_PHOTO_PROPERTIES = 32967;
-constexpr int ID_EDIT_PHOTO = 32873;
-constexpr int ID_ROTATE_RIGHT = 33073;
-constexpr int ID_ROTATE_LEFT = 33074;
-constexpr int ID_SORT_ASCENDING = 32803;
-constexpr int ID_SORT_DESCENDING = 32804;
-constexpr int ID_COLUMN_INFO = 32809;
-constexpr int ID_INSERT_LINE = 32774;
-constexpr int ID_DUPLICATE_ROW = 32776;
-constexpr int ID_DELETE_ROWS = 32777;
-constexpr int ID_AUTO_HEIGHT = 32930;
-constexpr int ID_SORT_SETTINGS = 32837;
-constexpr int ID_AUTO_HEIGHT_ALL = 32931;
-constexpr int ID_DELETE_ALL_ROWS = 32874;
-
-} // namespace
 
 void CListGridMenu::AddItem(wxMenu& menu, int id, const char* text, bool enabled)
 {
@@ -58,9 +31,9 @@ int CListGridMenu::Start(int column, int row, int section)
             row >= m_grid.GetRowCount()) {
             return 0;
         }
-        AddItem(menu, ID_CUT, "切り取り", true);
-        AddItem(menu, ID_COPY, "コピー", true);
-        AddItem(menu, ID_PASTE, "貼り付け", true);
+        AddItem(menu, ID_EDIT_CUT, "切り取り", true);
+        AddItem(menu, ID_EDIT_COPY, "コピー", true);
+        AddItem(menu, ID_EDIT_PASTE, "貼り付け", true);
         if (column < m_grid.DataColumns()) {
             menu.AppendSeparator();
             AddItem(menu, ID_PHOTO_OUTPUT, "写真出力", true);
@@ -90,7 +63,7 @@ int CListGridMenu::Start(int column, int row, int section)
         AddItem(menu, ID_SORT_ASCENDING, "昇順並替", true);
         AddItem(menu, ID_SORT_DESCENDING, "降順並替", true);
         menu.AppendSeparator();
-        AddItem(menu, ID_COLUMN_INFO, "項目情報を設定", true);
+        AddItem(menu, ID_LIST_INFO, "項目情報を設定", true);
         return 1;
     case GridSection::SideHeading:
         if (row < 0 || row >= m_grid.GetRowCount()) {
@@ -103,7 +76,7 @@ int CListGridMenu::Start(int column, int row, int section)
         AddItem(menu, ID_AUTO_HEIGHT, "行の高さを自動調整", true);
         return 1;
     case GridSection::Corner:
-        AddItem(menu, ID_COLUMN_INFO, "ﾘｽﾄ情報を設定", true);
+        AddItem(menu, ID_LIST_INFO, "ﾘｽﾄ情報を設定", true);
         AddItem(menu, ID_DELETE_ROWS, "表示中の全ﾃﾞｰﾀを削除", m_grid.GetRowCount() > 0);
         AddItem(menu, ID_SORT_SETTINGS, "並替設定", true);
         AddItem(menu, ID_AUTO_HEIGHT_ALL, "全行の高さを自動調整", true);
@@ -122,14 +95,15 @@ void CListGridMenu::Command(int column, int row, int section, unsigned int id)
     CGridView& view = m_grid.View();
     switch (section) {
     case GridSection::TopHeading:
-        if (id == ID_COLUMN_INFO) {
+        // On a column's heading the list information is that column's.
+        if (id == ID_LIST_INFO) {
             doc->EditColumnInfo(column);
         } else {
             doc->SortByColumn(column, id == ID_SORT_DESCENDING);
         }
         return;
     case GridSection::Corner:
-        if (id == ID_COLUMN_INFO) {
+        if (id == ID_LIST_INFO) {
             doc->OnListInfo();
         } else if (id == ID_SORT_SETTINGS) {
             doc->OnSortSettings();

@@ -8,6 +8,7 @@
 #include "list/ZantobyDoc.h"
 #include "photo/batch/ui/InsertPhotoDlg.h"
 #include "photo/batch/ui/OutputPhotoDlg.h"
+#include "res/menus/CommandIds.h"
 
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -16,13 +17,6 @@
 
 namespace {
 
-constexpr int ID_IMPORT_PHOTO = 32891;
-constexpr int ID_DELETE_PHOTO = 32892;
-constexpr int ID_PHOTO_PROPERTIES = 32967;
-constexpr int ID_EDIT_PHOTO = 32873;
-constexpr int ID_ROTATE_RIGHT = 33073;
-constexpr int ID_ROTATE_LEFT = 33074;
-constexpr int ID_PHOTO_OUTPUT = 32877;
 // A photo taken in is followed by a short pause for the events that wait.
 constexpr int kImportPumpMs = 100;
 

@@ -6,22 +6,9 @@
 #include "app/listwindow/ui/ListGrid.h"
 #include "app/startup/ui/ZantobyApp.h"
 #include "list/ZantobyDoc.h"
+#include "res/menus/CommandIds.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int ID_VIEW_TOOLBAR = 59392;
-constexpr int ID_SORT_ASCENDING = 32803;
-constexpr int ID_SORT_DESCENDING = 32804;
-constexpr int ID_FIRST_LINE = 32879;
-constexpr int ID_LAST_LINE = 32880;
-constexpr int ID_JUMP_TO_LINE = 32881;
-constexpr int ID_GO_BACK = 32882;
-constexpr int ID_AUTO_HEIGHT = 32930;
-constexpr int ID_AUTO_HEIGHT_ALL = 32931;
-
-} // namespace
 
 CListViewCommands::CListViewCommands(CGridView& view) : CListCommandGroup(view)
 {

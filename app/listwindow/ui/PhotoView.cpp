@@ -9,6 +9,7 @@
 #include "list/ZantobyDoc.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/ui/WxText.h"
+#include "res/menus/CommandIds.h"
 
 #include <wx/menu.h>
 #include <wx/utils.h>
@@ -66,7 +67,7 @@ CPhotoView::CPhotoView(wxWindow* parent, CGridView& gridView)
     Bind(wxEVT_MOUSEWHEEL, &CPhotoView::OnWheel, this);
     Bind(wxEVT_SET_FOCUS, &CPhotoView::OnSetFocus, this);
     Bind(wxEVT_SIZE, &CPhotoView::OnSize, this);
-    Bind(wxEVT_MENU, &CPhotoView::OnMenu, this, ID_PROPERTIES, ID_ROTATE_LEFT);
+    Bind(wxEVT_MENU, &CPhotoView::OnMenu, this, ID_PHOTO_VIEW_PROPERTIES, ID_PHOTO_VIEW_ROTATE_LEFT);
 }
 
 CZantobyDoc* CPhotoView::Doc() const
@@ -222,26 +223,27 @@ void CPhotoView::OnRightUp(wxMouseEvent& event)
     const bool enabled = m_selected >= 0;
     const bool writable = Doc() != nullptr && !Doc()->readOnly;
     wxMenu menu;
-    menu.Append(ID_PROPERTIES, ToWx("ﾌﾟﾛﾊﾟﾃｨを表示"))->Enable(enabled && CPhotoPropertiesHook::IsSet());
-    menu.Append(ID_EDIT, ToWx("写真を編集"))->Enable(enabled);
-    menu.Append(ID_ROTATE_RIGHT, ToWx("右回転"))->Enable(enabled && writable);
-    menu.Append(ID_ROTATE_LEFT, ToWx("左回転"))->Enable(enabled && writable);
+    menu.Append(ID_PHOTO_VIEW_PROPERTIES, ToWx("ﾌﾟﾛﾊﾟﾃｨを表示"))
+        ->Enable(enabled && CPhotoPropertiesHook::IsSet());
+    menu.Append(ID_PHOTO_VIEW_EDIT, ToWx("写真を編集"))->Enable(enabled);
+    menu.Append(ID_PHOTO_VIEW_ROTATE_RIGHT, ToWx("右回転"))->Enable(enabled && writable);
+    menu.Append(ID_PHOTO_VIEW_ROTATE_LEFT, ToWx("左回転"))->Enable(enabled && writable);
     PopupMenu(&menu, event.GetPosition());
 }
 
 void CPhotoView::OnMenu(wxCommandEvent& event)
 {
     switch (event.GetId()) {
-    case ID_PROPERTIES:
+    case ID_PHOTO_VIEW_PROPERTIES:
         ShowProperties();
         break;
-    case ID_EDIT:
+    case ID_PHOTO_VIEW_EDIT:
         OnEditPhoto();
         break;
-    case ID_ROTATE_RIGHT:
+    case ID_PHOTO_VIEW_ROTATE_RIGHT:
         OnRotateRight();
         break;
-    case ID_ROTATE_LEFT:
+    case ID_PHOTO_VIEW_ROTATE_LEFT:
         OnRotateLeft();
         break;
     default:

@@ -18,10 +18,6 @@ class CPhotoView : public wxScrolledCanvas, public IListView
     static constexpr int kTimerMs = 100;
     static constexpr int kInitialWidth = 2576;
     static constexpr int kInitialHeight = 1296;
-    static constexpr int ID_PROPERTIES = 45000;
-    static constexpr int ID_EDIT = 45001;
-    static constexpr int ID_ROTATE_RIGHT = 45002;
-    static constexpr int ID_ROTATE_LEFT = 45003;
 
     CPhotoView(wxWindow* parent, CGridView& gridView);
 

@@ -1,7 +1,6 @@
 #include "app/printing/ui/ListPrintRunner.h"
 
 #include "app/listwindow/ui/ListGrid.h"
-#include "app/printing/PrintCommands.h"
 #include "app/printing/ui/ListPrintPreview.h"
 #include "app/printing/ui/ListPrintout.h"
 #include "app/printing/ui/SheetRangeDlg.h"
@@ -9,6 +8,7 @@
 #include "list/ZantobyDoc.h"
 #include "platform/ui/GtkGlue.h"
 #include "platform/ui/WxText.h"
+#include "res/menus/CommandIds.h"
 
 #include <wx/cmndata.h>
 #include <wx/display.h>

@@ -26,7 +26,7 @@ class CListPrintRunner
     // user and looks for printers); returns the one it replaces.
     static Printer SetPrinter(Printer printer);
 
-    // One of the print commands 33065 to 33068.
+    // One of the print commands ID_FILE_PREVIEW_LIST to ID_FILE_PRINT_SHEET.
     static void Run(CZantobyDoc& doc, CListGrid* grid, wxWindow* parent, int command);
     // Shows the preview window; null, after saying so, when nothing prints.
     static wxPreviewFrame* Preview(CZantobyDoc& doc, CListGrid* grid, wxWindow* parent, CPrintJob::Form form);

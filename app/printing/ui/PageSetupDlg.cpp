@@ -1,12 +1,12 @@
 #include "app/printing/ui/PageSetupDlg.h"
 
-#include "app/printing/PrintCommands.h"
 #include "app/printing/ui/BandSetupPage.h"
 #include "app/printing/ui/ColumnSetupPage.h"
 #include "app/printing/ui/LayoutSetupPage.h"
 #include "app/printing/ui/MarginSetupPage.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/WxText.h"
+#include "res/menus/CommandIds.h"
 
 #include <wx/button.h>
 #include <wx/notebook.h>

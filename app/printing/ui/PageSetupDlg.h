@@ -20,7 +20,7 @@ class CPageSetupDlg : public CAnchorDialog
     CPageSetupDlg(wxWindow* parent, CZantobyDoc& doc);
 
     bool OnInitDialog() override;
-    // IDOK, IDCANCEL, 33065 (list preview) or 33066 (sheet preview).
+    // IDOK, IDCANCEL, ID_FILE_PREVIEW_LIST or ID_FILE_PREVIEW_SHEET.
     int Run();
 
     CPageSetupModel& Model() { return m_model; }

@@ -1,8 +1,8 @@
-#include "app/printing/PrintCommands.h"
 #include "app/startup/ZantobyAppCore.h"
 #include "foundation/FileUtility.h"
 #include "foundation/tests/support/ScratchFolder.h"
 #include "platform/ShowCommands.h"
+#include "res/menus/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +141,7 @@ TEST_F(ProfileSettingsTest, PrintModeIsStoredByNameAndReadExactly)
         app.WriteProfileString("Print", "Mode", other);
         EXPECT_EQ(settings.GetPrintModeSetting(), ID_FILE_PREVIEW_LIST) << other;
     }
-    settings.SetPrintModeSetting(33064);
+    settings.SetPrintModeSetting(ID_PRINT_IN_MODE);
     EXPECT_EQ(app.GetProfileString("Print", "Mode"), "previewlist");
 }
 

@@ -22,23 +22,13 @@
 #include "list/IListView.h"
 #include "list/ZantobyDoc.h"
 #include "platform/ShowCommands.h"
+#include "res/menus/CommandIds.h"
 
 #include <exception>
 
 namespace {
 
 constexpr char kSupportAddress[] = "https://www.zantoby.example/support/";
-
-constexpr int ID_FILE_NEW = 57600;
-constexpr int ID_FILE_OPEN = 57601;
-constexpr int ID_OPEN_SAMPLE = 33070;
-constexpr int ID_GLOBAL_EXTRACT = 32871;
-constexpr int ID_SETTINGS = 32771;
-constexpr int ID_APP_ABOUT = 57664;
-constexpr int ID_ERROR_LOG = 32878;
-constexpr int ID_HELP_INDEX = 32772;
-constexpr int ID_TUTORIAL = 33071;
-constexpr int ID_SUPPORT_PAGE = 33072;
 
 } // namespace
 

@@ -90,7 +90,7 @@ class CZantobyApp : public wxApp, public IListHost
     void SetGridBackColor(COLORREF color);
     const DrawingDefaults& GetDrawingDefaults() const { return m_drawing; }
     void SetBorderWidth(int width);
-    // A drawing colour by swatch id 33011 to 33014; other ids change nothing.
+    // A drawing colour by swatch id IDC_BORDER_COLOR to IDC_SHADOW_COLOR; other ids change nothing.
     void SetDrawingColor(int target, COLORREF color);
     // Shows the drawing defaults in the format toolbar's swatches.
     void RefreshColorSwatches();

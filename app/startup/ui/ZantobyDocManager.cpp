@@ -2,6 +2,7 @@
 
 #include "app/startup/RecentFileList.h"
 #include "platform/ui/WxText.h"
+#include "res/menus/CommandIds.h"
 #include "res/menus/MenuTables.h"
 
 #include <wx/menu.h>

@@ -7,6 +7,7 @@
 #include "platform/PrintSpooler.h"
 #include "platform/ui/InputMethod.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "res/menus/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST_F(ServicesWindowTest, PumpsHoldOffCommandsAndClosingButRunOtherEvents)
     frame->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++commands; });
     button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++clicks; });
 
-    wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, 57602));
+    wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, ID_FILE_CLOSE));
     wxQueueEvent(button, new wxCommandEvent(wxEVT_BUTTON, button->GetId()));
     PumpMessages();
     EXPECT_EQ(commands, 0);
@@ -59,7 +60,7 @@ TEST_F(ServicesWindowTest, PumpsHoldOffCommandsAndClosingButRunOtherEvents)
     EXPECT_FALSE(closed);
 
     // Outside a pump commands run as usual.
-    wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, 57602));
+    wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, ID_FILE_CLOSE));
     WxTestEnvironment::PumpUntil([&] { return commands == 1; }, 1000);
     EXPECT_EQ(commands, 1);
     frame->Destroy();

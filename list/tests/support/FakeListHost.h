@@ -7,6 +7,7 @@
 #include "list/IListView.h"
 #include "list/InputCheckSwitches.h"
 #include "platform/MessageBox.h"
+#include "res/menus/CommandIds.h"
 
 #include <deque>
 #include <functional>
@@ -94,7 +95,7 @@ class FakeListHost : public IListHost
     int progressClears = 0;
     CString newEntryFolder;
     bool listToolbar = true;
-    int printMode = 33067;
+    int printMode = ID_FILE_PRINT_LIST;
     CString searchKeyword;
     int searchWrap = 1;
     bool searchForward = true;

@@ -4,6 +4,7 @@
 #include "photo/ui/EditorServices.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "res/menus/CommandIds.h"
 #include "support/FakeEditorHost.h"
 #include "support/FakeEditorWindowHost.h"
 #include "support/TempFolder.h"
@@ -16,9 +17,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int ID_VIEW_TOOLBAR = 59392;
-constexpr int ID_CONTROL_BOX = 32985;
 
 // The photo editor on its own, in a plain main window with the framework's document manager:
 // everything it needs of the program comes from the fakes installed here.
@@ -102,7 +100,7 @@ TEST_F(EditorHostWindow, TheViewMenuTurnsTheEditorsToolbarsThroughTheHost)
     ASSERT_NE(menus, nullptr);
     WxTestEnvironment::PumpFor(100);
     EXPECT_TRUE(menus->IsChecked(ID_VIEW_TOOLBAR));
-    EXPECT_FALSE(menus->IsChecked(ID_CONTROL_BOX));
+    EXPECT_FALSE(menus->IsChecked(EditorCommand::kControlBox));
 }
 
 TEST_F(EditorHostWindow, ClosingAChangedPhotoAsksTheHostAndStaysWhenItSaysNo)

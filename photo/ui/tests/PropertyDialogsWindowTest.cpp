@@ -24,6 +24,7 @@
 #include "platform/ui/testing/InputSteps.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "res/menus/CommandIds.h"
 #include "shell/ColorPalette.h"
 #include "shell/ui/ColorPaletteDlg.h"
 
@@ -108,7 +109,7 @@ TEST_F(PropertyDialogsWindowTest, TheBoxDialogTakesWhatWasEnteredOnlyOnSet)
     CDrawPropBoxDlg dialog(values);
     dialog.CallAfter([&] {
         static_cast<wxSpinCtrl*>(dialog.FindWindow(1141))->SetValue(5);
-        wxCommandEvent width(wxEVT_MENU, CDrawPropBaseDlg::ID_WIDTH_FIRST + 3);
+        wxCommandEvent width(wxEVT_MENU, ID_BORDER_NONE + 3);
         dialog.ProcessWindowEvent(width);
         WxTestEnvironment::SaveScreenshot(dialog, "box-properties");
         dialog.Accept();

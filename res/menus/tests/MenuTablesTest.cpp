@@ -1,4 +1,5 @@
 #include "res/menus/MenuTables.h"
+#include "res/menus/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -64,35 +65,47 @@ TEST(MenuTables, EachMenuNamesACommandOnceAndEveryPopupHasItems)
 
 TEST(MenuTables, ListMenuCarriesTheDocumentsCommandTexts)
 {
-    EXPECT_EQ(CMenuTables::FindCommandText(33068), "単票印刷(&2)...");
-    EXPECT_EQ(CMenuTables::FindCommandText(33065), "一覧印刷ﾌﾟﾚﾋﾞｭｰ(&3)...");
-    EXPECT_EQ(CMenuTables::FindCommandText(32780), "検索(&F)\tCtrl+F");
-    EXPECT_EQ(CMenuTables::FindCommandText(57636), "抽出(&E)\tCtrl+E");
-    EXPECT_EQ(CMenuTables::FindCommandText(32866), "連続取込(&V)");
-    EXPECT_EQ(CMenuTables::FindCommandText(32876), "Webﾌｧｲﾙ作成(&M)");
-    EXPECT_EQ(CMenuTables::FindCommandText(32873), "編集･加工");
+    EXPECT_EQ(CMenuTables::FindCommandText(ID_FILE_PRINT_SHEET), "単票印刷(&2)...");
+    EXPECT_EQ(CMenuTables::FindCommandText(ID_FILE_PREVIEW_LIST), "一覧印刷ﾌﾟﾚﾋﾞｭｰ(&3)...");
+    EXPECT_EQ(CMenuTables::FindCommandText(ID_FIND), "検索(&F)\tCtrl+F");
+    EXPECT_EQ(CMenuTables::FindCommandText(ID_EXTRACT), "抽出(&E)\tCtrl+E");
+    EXPECT_EQ(CMenuTables::FindCommandText(ID_CONTINUOUS_IMPORT), "連続取込(&V)");
+    EXPECT_EQ(CMenuTables::FindCommandText(ID_CREATE_WEB), "Webﾌｧｲﾙ作成(&M)");
+    EXPECT_EQ(CMenuTables::FindCommandText(ID_EDIT_PHOTO), "編集･加工");
     EXPECT_EQ(CMenuTables::FindCommandText(4711), "");
 
     const MenuEntry* format = FindPopup(IDR_LISTTYPE, "書式(&O)");
     ASSERT_NE(format, nullptr);
     EXPECT_EQ(CommandsOf(&format->items[0]),
-              (std::vector<int>{32912, 32913, 32914, 32915, 32916, 32917, 32918, 32919, 32920, 32895}));
+              (std::vector<int>{ID_TEXT_COLOR_FIRST, ID_TEXT_COLOR_FIRST + 1, ID_TEXT_COLOR_FIRST + 2,
+                                ID_TEXT_COLOR_FIRST + 3, ID_TEXT_COLOR_FIRST + 4, ID_TEXT_COLOR_FIRST + 5,
+                                ID_TEXT_COLOR_FIRST + 6, ID_TEXT_COLOR_FIRST + 7, ID_TEXT_COLOR_LAST,
+                                ID_TEXT_COLOR_CURRENT}));
     EXPECT_EQ(CommandsOf(&format->items[1]),
-              (std::vector<int>{32921, 32922, 32923, 32924, 32925, 32926, 32927, 32928, 32929, 32894}));
+              (std::vector<int>{ID_BACK_COLOR_FIRST, ID_BACK_COLOR_FIRST + 1, ID_BACK_COLOR_FIRST + 2,
+                                ID_BACK_COLOR_FIRST + 3, ID_BACK_COLOR_FIRST + 4, ID_BACK_COLOR_FIRST + 5,
+                                ID_BACK_COLOR_FIRST + 6, ID_BACK_COLOR_FIRST + 7, ID_BACK_COLOR_LAST,
+                                ID_BACK_COLOR_CURRENT}));
 }
 
 TEST(MenuTables, PhotoEditorMenusHoldTheirCommandsInOrder)
 {
     const MenuEntry* shape = FindPopup(IDR_EDITPHOTOTYPE, "図形(&D)");
     ASSERT_NE(shape, nullptr);
-    EXPECT_EQ(CommandsOf(shape), (std::vector<int>{33004, 32969, 32972, 32973, 32974, 32975, 33005, 32986,
-                                                   32987, 33006, 33002, 33003, 33007, 33008}));
+    EXPECT_EQ(CommandsOf(shape),
+              (std::vector<int>{
+                  EditorCommand::kDuplicate, EditorCommand::kDelete, EditorCommand::kFlipLeftRight,
+                  EditorCommand::kFlipTopBottom, EditorCommand::kRotateRight, EditorCommand::kRotateLeft,
+                  EditorCommand::kBringToFront, EditorCommand::kBringForward, EditorCommand::kSendBackward,
+                  EditorCommand::kSendToBack, EditorCommand::kPreviousShape, EditorCommand::kNextShape,
+                  EditorCommand::kGroup, EditorCommand::kUngroup}));
     const MenuEntry* file = FindPopup(IDR_EDITPHOTOTYPE, "ﾌｧｲﾙ(&F)");
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(CommandsOf(file), (std::vector<int>{57601, 57602, 57603, 57665}));
+    EXPECT_EQ(CommandsOf(file), (std::vector<int>{ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_APP_EXIT}));
     const MenuEntry* help = FindPopup(IDR_EDITPHOTOTYPE, "ﾍﾙﾌﾟ(&H)");
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(CommandsOf(help), (std::vector<int>{57664, 32878, 32772, 33071, 33072}));
+    EXPECT_EQ(CommandsOf(help),
+              (std::vector<int>{ID_APP_ABOUT, ID_ERROR_LOG, ID_HELP_INDEX, ID_TUTORIAL, ID_SUPPORT_PAGE}));
 }
 
 TEST(MenuTables, MenuTextIsStrippedToItsName)
@@ -108,11 +121,11 @@ TEST(MenuTables, MenuTextIsStrippedToItsName)
 
 TEST(MenuTables, ToolTipsPreferTheirOwnTextOverTheMenuText)
 {
-    EXPECT_EQ(CMenuTables::GetToolTip(33064), "印刷(Ctrl+P)");
-    EXPECT_EQ(CMenuTables::GetToolTip(32948), "選択");
-    EXPECT_EQ(CMenuTables::GetToolTip(33014), "影の色");
-    EXPECT_EQ(CMenuTables::GetToolTip(57603), "上書き保存");
-    EXPECT_EQ(CMenuTables::GetToolTip(32891), "1枚ずつ取り込む");
+    EXPECT_EQ(CMenuTables::GetToolTip(ID_PRINT_IN_MODE), "印刷(Ctrl+P)");
+    EXPECT_EQ(CMenuTables::GetToolTip(EditorCommand::kSelect), "選択");
+    EXPECT_EQ(CMenuTables::GetToolTip(IDC_SHADOW_COLOR), "影の色");
+    EXPECT_EQ(CMenuTables::GetToolTip(ID_FILE_SAVE), "上書き保存");
+    EXPECT_EQ(CMenuTables::GetToolTip(ID_IMPORT_PHOTO), "1枚ずつ取り込む");
     EXPECT_EQ(CMenuTables::GetToolTip(4711), "");
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/TypedEditFormats.h"
 #include "platform/ui/WxText.h"
+#include "res/menus/CommandIds.h"
 #include "shell/ui/ColorPaletteDlg.h"
 
 #include <wx/button.h>
@@ -43,10 +44,6 @@ enum : int
     idPhotoBlankX = 1338,
     idPhotoBlankY = 1339,
 };
-
-// Palette answers: 34000 to 34005 the colours of buttons 1326 to 1331, 34006 the background.
-constexpr int kFirstAnswer = 34000;
-constexpr int kBackAnswer = 34006;
 
 constexpr const char* kNewPage = "新しいﾍﾟｰｼﾞ";
 constexpr const char* kSamePage = "移動";
@@ -151,7 +148,7 @@ CWebListStyleDlg::CWebListStyleDlg(wxWindow* owner)
         Bind(wxEVT_BUTTON, &CWebListStyleDlg::OnColorButton, this, id);
     }
     Bind(wxEVT_BUTTON, &CWebListStyleDlg::OnColorButton, this, idBackButton);
-    Bind(wxEVT_MENU, &CWebListStyleDlg::OnColorChosen, this, kFirstAnswer, kBackAnswer);
+    Bind(wxEVT_MENU, &CWebListStyleDlg::OnColorChosen, this, ID_WEB_TOP_TEXT_COLOR, ID_WEB_LIST_BACK_COLOR);
     Bind(wxEVT_ACTIVATE, &CWebListStyleDlg::OnActivate, this);
     Bind(wxEVT_BUTTON, &CWebListStyleDlg::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &CWebListStyleDlg::OnClose, this);
@@ -229,12 +226,15 @@ COLORREF* CWebListStyleDlg::ColorOf(int command)
     COLORREF* colors[] = {&m_style.topTextColor,  &m_style.topBackColor,    &m_style.headTextColor,
                           &m_style.headBackColor, &m_style.detailTextColor, &m_style.detailBackColor,
                           &m_style.listBackColor};
-    return command >= kFirstAnswer && command <= kBackAnswer ? colors[command - kFirstAnswer] : nullptr;
+    return command >= ID_WEB_TOP_TEXT_COLOR && command <= ID_WEB_LIST_BACK_COLOR
+               ? colors[command - ID_WEB_TOP_TEXT_COLOR]
+               : nullptr;
 }
 
 void CWebListStyleDlg::OnColorButton(wxCommandEvent& event)
 {
-    int answer = event.GetId() == idBackButton ? kBackAnswer : kFirstAnswer + (event.GetId() - idTopText);
+    int answer = event.GetId() == idBackButton ? ID_WEB_LIST_BACK_COLOR
+                                               : ID_WEB_TOP_TEXT_COLOR + (event.GetId() - idTopText);
     wxWindow* button = GetItem(event.GetId());
     wxPoint below = button->ClientToScreen(wxPoint(0, button->GetSize().GetHeight()));
     m_palette->ShowFor(CColorPaletteDlg::kTellOwner, answer, *ColorOf(answer), below.x, below.y);

@@ -13,6 +13,7 @@
 #include "platform/ui/testing/FakeInput.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "res/menus/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +217,7 @@ TEST(GridDragWindowTest, AListClosedInTheMiddleOfADragLeavesNoGrabNorTimerBehind
     ASSERT_TRUE(area.HasCapture());
 
     // The list closes with the button still held, as a command from elsewhere closes it.
-    SendCommand(*wxGetApp().GetMainFrame(), 57602);
+    SendCommand(*wxGetApp().GetMainFrame(), ID_FILE_CLOSE);
     ASSERT_TRUE(WxTestEnvironment::PumpUntil(
         [] { return wxGetApp().GetDocManager()->GetDocumentsVector().empty(); }));
     EXPECT_EQ(wxWindow::GetCapture(), nullptr);

@@ -16,6 +16,7 @@
 #include "platform/ui/testing/GtkTipProbe.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "res/menus/CommandIds.h"
 #include "res/menus/MenuTables.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +29,6 @@
 #include <map>
 
 namespace {
-
-constexpr int ID_FILE_PRINT_MODE = 33064;
-constexpr int ID_SORT_ASCENDING = 32803;
-constexpr int ID_SORT_DESCENDING = 32804;
 
 CGridView& View()
 {
@@ -114,7 +111,7 @@ TEST(ListInputWindowTest, EveryAcceleratorRunsItsCommandOnceFromTheGrid)
 
     std::vector<KeyCommand> keys;
     CollectKeys(CMenuTables::Find(IDR_LISTTYPE), keys);
-    keys.push_back({'p', wxMOD_CONTROL, ID_FILE_PRINT_MODE});
+    keys.push_back({'p', wxMOD_CONTROL, ID_PRINT_IN_MODE});
     ASSERT_GE(keys.size(), 15u);
     GridInput::Click(grid, 0, 2);
     ASSERT_TRUE(grid.CellArea()->HasFocus());

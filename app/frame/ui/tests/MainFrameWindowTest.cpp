@@ -1,6 +1,5 @@
 #include "app/frame/ui/FormatBar.h"
 #include "app/frame/ui/MainFrame.h"
-#include "app/printing/PrintCommands.h"
 #include "app/startup/ui/ZantobyApp.h"
 #include "app/startup/ui/ZantobyDocManager.h"
 #include "app/testing/ui/ProgramStart.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
 #include "res/images/ToolbarArt.h"
+#include "res/menus/CommandIds.h"
 #include "shell/ColorPalette.h"
 #include "shell/ui/ColorPaletteDlg.h"
 #include "shell/ui/ColorSwatch.h"
@@ -29,8 +29,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int ID_FILE_PRINT_MODE_BUTTON = 33064;
 
 // A document and view without windows, so that the frame has documents to count.
 class TestDocument : public wxDocument
@@ -121,7 +119,7 @@ TEST(MainFrameWindowTest, MainWindowShowsItsTitleMenusToolbarsAndStatusPanes)
     ASSERT_EQ(menus->GetMenuCount(), 4u);
     EXPECT_EQ(FromWx(menus->GetMenuLabel(0)), "ﾌｧｲﾙ(&F)");
     EXPECT_EQ(FromWx(menus->GetMenuLabel(3)), "ﾍﾙﾌﾟ(&H)");
-    EXPECT_NE(menus->FindItem(32771), nullptr);
+    EXPECT_NE(menus->FindItem(ID_SETTINGS), nullptr);
 
     // At the start the list toolbar shows with the print button of the last print mode.
     EXPECT_TRUE(frame.IsToolbarShown(CToolbarChoice::kMainBar));
@@ -130,8 +128,8 @@ TEST(MainFrameWindowTest, MainWindowShowsItsTitleMenusToolbarsAndStatusPanes)
     EXPECT_FALSE(frame.IsToolbarShown(CToolbarChoice::kFormatBar));
     wxAuiToolBar* main = frame.GetToolbar(CToolbarChoice::kMainBar);
     EXPECT_EQ(main->GetToolCount(), 36);
-    EXPECT_TRUE(SameBitmap(ToolBitmap(*main, ID_FILE_PRINT_MODE_BUTTON), MainImage(9)));
-    EXPECT_EQ(FromWx(main->GetToolShortHelp(57603)), "上書き保存");
+    EXPECT_TRUE(SameBitmap(ToolBitmap(*main, ID_PRINT_IN_MODE), MainImage(9)));
+    EXPECT_EQ(FromWx(main->GetToolShortHelp(ID_FILE_SAVE)), "上書き保存");
 
     wxStatusBar* status = frame.GetStatusBar();
     ASSERT_EQ(status->GetFieldsCount(), CMainFrame::kStatusPanes);
@@ -160,16 +158,16 @@ TEST(MainFrameWindowTest, ButtonImagesFollowPrintModeAndGridColours)
     wxAuiToolBar* main = frame.GetToolbar(CToolbarChoice::kMainBar);
     App().SetPrintMode(ID_FILE_PRINT_SHEET);
     EXPECT_EQ(App().GetPrintMode(), ID_FILE_PRINT_SHEET);
-    EXPECT_TRUE(SameBitmap(ToolBitmap(*main, ID_FILE_PRINT_MODE_BUTTON), MainImage(8)));
+    EXPECT_TRUE(SameBitmap(ToolBitmap(*main, ID_PRINT_IN_MODE), MainImage(8)));
 
     App().SetGridTextColor(kDefaultColor);
-    EXPECT_TRUE(SameBitmap(ToolBitmap(*main, 32895), MainImage(27)));
+    EXPECT_TRUE(SameBitmap(ToolBitmap(*main, ID_TEXT_COLOR_CURRENT), MainImage(27)));
     App().SetGridTextColor(0x0000FF);
-    EXPECT_TRUE(SameBitmap(ToolBitmap(*main, 32895), MainImage(28)));
+    EXPECT_TRUE(SameBitmap(ToolBitmap(*main, ID_TEXT_COLOR_CURRENT), MainImage(28)));
     App().SetGridBackColor(kDefaultColor);
-    EXPECT_TRUE(SameBitmap(ToolBitmap(*main, 32894), MainImage(42)));
+    EXPECT_TRUE(SameBitmap(ToolBitmap(*main, ID_BACK_COLOR_CURRENT), MainImage(42)));
     App().SetGridBackColor(0x000000);
-    EXPECT_TRUE(SameBitmap(ToolBitmap(*main, 32894), MainImage(35)));
+    EXPECT_TRUE(SameBitmap(ToolBitmap(*main, ID_BACK_COLOR_CURRENT), MainImage(35)));
     EXPECT_EQ(App().GetGridBackColor(), 0x000000u);
     App().SetPrintMode(ID_FILE_PREVIEW_LIST);
 }
@@ -203,20 +201,21 @@ TEST(MainFrameWindowTest, EachKindOfWindowShowsItsToolbars)
     App().RefreshListFrames(CToolbarChoice::kNoDocument);
     ASSERT_TRUE(UserInput::ChooseMenu(frame, {"表示(&V)", "ﾂｰﾙ ﾊﾞｰ(&T)"}));
     EXPECT_FALSE(frame.IsToolbarShown(CToolbarChoice::kOpenBar));
-    EXPECT_FALSE(frame.GetMenuBar()->IsChecked(59392));
+    EXPECT_FALSE(frame.GetMenuBar()->IsChecked(ID_VIEW_TOOLBAR));
     ASSERT_TRUE(UserInput::ChooseMenu(frame, {"表示(&V)", "ﾂｰﾙ ﾊﾞｰ(&T)"}));
     EXPECT_TRUE(frame.IsToolbarShown(CToolbarChoice::kOpenBar));
-    EXPECT_TRUE(frame.GetMenuBar()->IsChecked(59392));
+    EXPECT_TRUE(frame.GetMenuBar()->IsChecked(ID_VIEW_TOOLBAR));
 
     // The list toolbar shown with no list open offers nothing to press but its open and help
     // buttons.
     App().RefreshListFrames(CToolbarChoice::kList);
     wxAuiToolBar* main = frame.GetToolbar(CToolbarChoice::kMainBar);
-    for (int id : {57603, 57635, 57643, 33064, 32803, 32780, 32776, 32876}) {
+    for (int id : {ID_FILE_SAVE, ID_EDIT_CUT, ID_EDIT_UNDO, ID_PRINT_IN_MODE, ID_SORT_ASCENDING, ID_FIND,
+                   ID_DUPLICATE_ROW, ID_CREATE_WEB}) {
         EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return !main->GetToolEnabled(id); })) << id;
     }
-    EXPECT_TRUE(main->GetToolEnabled(57601));
-    EXPECT_TRUE(main->GetToolEnabled(32772));
+    EXPECT_TRUE(main->GetToolEnabled(ID_FILE_OPEN));
+    EXPECT_TRUE(main->GetToolEnabled(ID_HELP_INDEX));
 }
 
 TEST(MainFrameWindowTest, WidthMenuSetsTheBorderWidthAndItsSwatch)
@@ -224,7 +223,7 @@ TEST(MainFrameWindowTest, WidthMenuSetsTheBorderWidthAndItsSwatch)
     CMainFrame& frame = Frame();
     // The format bar's width swatch drops its menu down, as in the photo editor.
     App().RefreshListFrames(CToolbarChoice::kPhotoEditor);
-    CColorSwatch* swatch = frame.GetFormatBar()->GetSwatch(33010);
+    CColorSwatch* swatch = frame.GetFormatBar()->GetSwatch(IDC_BORDER_WIDTH);
     ASSERT_NE(swatch, nullptr);
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return swatch->IsShownOnScreen(); }));
     WxTestEnvironment::PumpFor(300);
@@ -235,12 +234,13 @@ TEST(MainFrameWindowTest, WidthMenuSetsTheBorderWidthAndItsSwatch)
     EXPECT_TRUE(SameBitmap(swatch->GetPicture(), CResourceBitmaps::GetBitmap(340)));
 
     wxMenu* menu = frame.CreateWidthMenu();
-    EXPECT_EQ(ItemIds(*menu),
-              (std::vector<int>{33015, 0, 33016, 33017, 33018, 33019, 33020, 33021, 33022, 33023}));
-    EXPECT_TRUE(menu->IsChecked(33020));
-    EXPECT_FALSE(menu->IsChecked(33016));
-    EXPECT_EQ(FromWx(menu->GetLabel(33015)), "線なし");
-    EXPECT_EQ(FromWx(menu->GetLabel(33023)), "8ﾄﾞｯﾄ");
+    EXPECT_EQ(ItemIds(*menu), (std::vector<int>{ID_BORDER_NONE, 0, ID_BORDER_NONE + 1, ID_BORDER_NONE + 2,
+                                                ID_BORDER_NONE + 3, ID_BORDER_NONE + 4, ID_BORDER_NONE + 5,
+                                                ID_BORDER_NONE + 6, ID_BORDER_NONE + 7, ID_BORDER_LAST}));
+    EXPECT_TRUE(menu->IsChecked(ID_BORDER_NONE + 5));
+    EXPECT_FALSE(menu->IsChecked(ID_BORDER_NONE + 1));
+    EXPECT_EQ(FromWx(menu->GetLabel(ID_BORDER_NONE)), "線なし");
+    EXPECT_EQ(FromWx(menu->GetLabel(ID_BORDER_LAST)), "8ﾄﾞｯﾄ");
     delete menu;
 
     UserInput::ChooseInNextPopup({"線なし"});
@@ -248,7 +248,7 @@ TEST(MainFrameWindowTest, WidthMenuSetsTheBorderWidthAndItsSwatch)
     ASSERT_TRUE(UserInput::Finish());
     EXPECT_EQ(App().GetDrawingDefaults().borderWidth, 0);
     EXPECT_TRUE(SameBitmap(swatch->GetPicture(), CResourceBitmaps::GetBitmap(335)));
-    SendCommand(frame, 33016);
+    SendCommand(frame, ID_BORDER_NONE + 1);
     App().RefreshListFrames(CToolbarChoice::kList);
 }
 
@@ -256,11 +256,11 @@ TEST(MainFrameWindowTest, PaletteMarksTheCurrentColourAndSetsTheDrawingColour)
 {
     CMainFrame& frame = Frame();
     CColorPaletteDlg& palette = frame.GetPalette();
-    CColorSwatch* fill = frame.GetFormatBar()->GetSwatch(33012);
+    CColorSwatch* fill = frame.GetFormatBar()->GetSwatch(IDC_FILL_COLOR);
 
     // The fill colour starts white: its cell carries a black mark, every other cell none.
     ASSERT_EQ(App().GetDrawingDefaults().fillColor, 0xFFFFFFu);
-    SendCommand(frame, 33012);
+    SendCommand(frame, IDC_FILL_COLOR);
     ASSERT_TRUE(palette.IsShown());
     EXPECT_EQ(FromWx(palette.GetTitle()), "背景の色");
     wxWindow* white = palette.FindWindow(1214);
@@ -278,16 +278,16 @@ TEST(MainFrameWindowTest, PaletteMarksTheCurrentColourAndSetsTheDrawingColour)
     EXPECT_EQ(fill->GetColor(), 0x000000u);
 
     // Opened again, black carries a white mark.
-    SendCommand(frame, 33012);
+    SendCommand(frame, IDC_FILL_COLOR);
     EXPECT_EQ(FromWx(palette.FindWindow(1242)->GetLabel()), "*");
     EXPECT_EQ(palette.FindWindow(1242)->GetForegroundColour(), *wxWHITE);
     EXPECT_EQ(FromWx(white->GetLabel()), "");
     palette.Hide();
 
     // The shadow starts without colour: no mark; transparent keeps it so and shows the pattern.
-    CColorSwatch* shadow = frame.GetFormatBar()->GetSwatch(33014);
+    CColorSwatch* shadow = frame.GetFormatBar()->GetSwatch(IDC_SHADOW_COLOR);
     EXPECT_TRUE(shadow->ShowsPicture());
-    SendCommand(frame, 33014);
+    SendCommand(frame, IDC_SHADOW_COLOR);
     for (int index = 0; index < CColorPalette::kCellCount; ++index) {
         EXPECT_EQ(FromWx(palette.FindWindow(1214 + index)->GetLabel()), "") << index;
     }
@@ -295,7 +295,7 @@ TEST(MainFrameWindowTest, PaletteMarksTheCurrentColourAndSetsTheDrawingColour)
     palette.GetEventHandler()->ProcessEvent(transparent);
     EXPECT_EQ(App().GetDrawingDefaults().shadowColor, kDefaultColor);
     EXPECT_TRUE(shadow->ShowsPicture());
-    SendCommand(frame, 33012);
+    SendCommand(frame, IDC_FILL_COLOR);
     SendCommand(palette, 1214);
 }
 
@@ -306,14 +306,14 @@ TEST(MainFrameWindowTest, PaletteOfAnotherOwnerTellsItsParent)
     palette.SetTransparentLabel("標準(&T)");
     int told = 0;
     owner.Bind(
-        wxEVT_MENU, [&](wxCommandEvent& event) { told = event.GetId(); }, 34000);
-    palette.ShowFor(CColorPaletteDlg::kTellOwner, 34000, 0x00FF00, 10, 10);
+        wxEVT_MENU, [&](wxCommandEvent& event) { told = event.GetId(); }, ID_WEB_TOP_TEXT_COLOR);
+    palette.ShowFor(CColorPaletteDlg::kTellOwner, ID_WEB_TOP_TEXT_COLOR, 0x00FF00, 10, 10);
     EXPECT_EQ(FromWx(palette.GetTitle()), "先頭行の文字色");
     EXPECT_EQ(FromWx(palette.FindWindow(CColorPalette::IDC_TRANSPARENT)->GetLabel()), "標準(&T)");
     EXPECT_EQ(FromWx(palette.FindWindow(1230)->GetLabel()), "*");
     const DrawingDefaults before = App().GetDrawingDefaults();
     SendCommand(palette, 1229);
-    EXPECT_EQ(told, 34000);
+    EXPECT_EQ(told, ID_WEB_TOP_TEXT_COLOR);
     EXPECT_EQ(palette.GetColor(), 0x0000FFu);
     EXPECT_EQ(App().GetDrawingDefaults().textColor, before.textColor);
 }
@@ -321,39 +321,44 @@ TEST(MainFrameWindowTest, PaletteOfAnotherOwnerTellsItsParent)
 TEST(MainFrameWindowTest, DropDownsOfferRecentListsPrintModesAndColours)
 {
     CMainFrame& frame = Frame();
-    EXPECT_EQ(frame.CreateDropDownMenu(57601), nullptr);
+    EXPECT_EQ(frame.CreateDropDownMenu(ID_FILE_OPEN), nullptr);
 
     // The list document reports each list it opens or saves.
     App().AddToRecentFileList("/home/user/documents/lists/春の商品.zbk");
     App().GetDocManager()->AddFileToHistory(ToWx("/l/a&b.zbk"));
-    wxMenu* recent = frame.CreateDropDownMenu(57601);
+    wxMenu* recent = frame.CreateDropDownMenu(ID_FILE_OPEN);
     ASSERT_NE(recent, nullptr);
-    EXPECT_EQ(ItemIds(*recent), (std::vector<int>{57616, 57617}));
-    EXPECT_EQ(FromWx(recent->GetLabel(57617)), "/.../lists/春の商品.zbk");
+    EXPECT_EQ(ItemIds(*recent), (std::vector<int>{ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 1}));
+    EXPECT_EQ(FromWx(recent->GetLabel(ID_FILE_MRU_FILE1 + 1)), "/.../lists/春の商品.zbk");
     delete recent;
     // The file menu shows them numbered at its recent-file place.
     wxMenu* file = CMenuBuilder::FindRecentFileMenu(*frame.GetMenuBar());
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(FromWx(file->GetLabel(57616)), "&1 /l/a&&b.zbk");
-    EXPECT_EQ(FromWx(file->GetLabelText(57617)), "2 /.../lists/春の商品.zbk");
-    EXPECT_TRUE(file->IsEnabled(57616));
+    EXPECT_EQ(FromWx(file->GetLabel(ID_FILE_MRU_FILE1)), "&1 /l/a&&b.zbk");
+    EXPECT_EQ(FromWx(file->GetLabelText(ID_FILE_MRU_FILE1 + 1)), "2 /.../lists/春の商品.zbk");
+    EXPECT_TRUE(file->IsEnabled(ID_FILE_MRU_FILE1));
 
-    wxMenu* print = frame.CreateDropDownMenu(33064);
+    wxMenu* print = frame.CreateDropDownMenu(ID_PRINT_IN_MODE);
     ASSERT_NE(print, nullptr);
-    EXPECT_EQ(ItemIds(*print), (std::vector<int>{33067, 33068, 33065, 33066, 0, 57605}));
-    EXPECT_EQ(FromWx(print->GetLabel(33068)), "単票印刷(&2)...");
+    EXPECT_EQ(ItemIds(*print),
+              (std::vector<int>{ID_FILE_PRINT_LIST, ID_FILE_PRINT_SHEET, ID_FILE_PREVIEW_LIST,
+                                ID_FILE_PREVIEW_SHEET, 0, ID_FILE_PAGE_SETUP}));
+    EXPECT_EQ(FromWx(print->GetLabel(ID_FILE_PRINT_SHEET)), "単票印刷(&2)...");
     delete print;
 
-    wxMenu* text = frame.CreateDropDownMenu(32895);
+    wxMenu* text = frame.CreateDropDownMenu(ID_TEXT_COLOR_CURRENT);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(ItemIds(*text),
-              (std::vector<int>{32912, 0, 32913, 32914, 32915, 32916, 32917, 32918, 32919, 32920}));
-    EXPECT_EQ(FromWx(text->GetLabel(32912)), "標準の文字色");
-    EXPECT_TRUE(SameBitmap(text->FindItem(32914)->GetBitmap(), CResourceBitmaps::GetBitmap(327)));
+              (std::vector<int>{ID_TEXT_COLOR_FIRST, 0, ID_TEXT_COLOR_FIRST + 1, ID_TEXT_COLOR_FIRST + 2,
+                                ID_TEXT_COLOR_FIRST + 3, ID_TEXT_COLOR_FIRST + 4, ID_TEXT_COLOR_FIRST + 5,
+                                ID_TEXT_COLOR_FIRST + 6, ID_TEXT_COLOR_FIRST + 7, ID_TEXT_COLOR_LAST}));
+    EXPECT_EQ(FromWx(text->GetLabel(ID_TEXT_COLOR_FIRST)), "標準の文字色");
+    EXPECT_TRUE(
+        SameBitmap(text->FindItem(ID_TEXT_COLOR_FIRST + 2)->GetBitmap(), CResourceBitmaps::GetBitmap(327)));
     delete text;
-    wxMenu* back = frame.CreateDropDownMenu(32894);
+    wxMenu* back = frame.CreateDropDownMenu(ID_BACK_COLOR_CURRENT);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(FromWx(back->GetLabel(32921)), "標準の背景色");
+    EXPECT_EQ(FromWx(back->GetLabel(ID_BACK_COLOR_FIRST)), "標準の背景色");
     EXPECT_EQ(back->GetMenuItemCount(), 10u);
     delete back;
 

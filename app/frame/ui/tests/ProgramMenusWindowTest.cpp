@@ -15,6 +15,7 @@
 #include "photo/ui/EditPhotoView.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "res/menus/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int ID_FILE_PRINT_MODE = 33064;
-constexpr int ID_TEXT_COLOR = 32895;
-constexpr int ID_BACK_COLOR = 32894;
 
 bool Has(const std::vector<CString>& opened, const char* name)
 {
@@ -59,8 +56,8 @@ TEST(ProgramMenusWindowTest, TheListWindowsMenusAndContextMenusOpen)
     EXPECT_TRUE(Has(opened, "書式(O)/背景色(B)"));
     EXPECT_TRUE(Has(opened, "写真(P)"));
     // The state of the view shows in check marks.
-    EXPECT_TRUE(frame.GetMenuBar()->FindItem(59393)->IsCheckable());
-    EXPECT_TRUE(frame.GetMenuBar()->IsChecked(59393));
+    EXPECT_TRUE(frame.GetMenuBar()->FindItem(ID_VIEW_STATUS_BAR)->IsCheckable());
+    EXPECT_TRUE(frame.GetMenuBar()->IsChecked(ID_VIEW_STATUS_BAR));
 
     CListGrid& grid = *view->Grid();
     const int photoLine = FirstLineWithPhoto(*view->ListDoc());
@@ -83,7 +80,7 @@ TEST(ProgramMenusWindowTest, TheListWindowsMenusAndContextMenusOpen)
     wxAuiToolBar* bar = wxGetApp().GetMainFrame()->GetToolbar(CToolbarChoice::kMainBar);
     // The colour buttons work on the current cell.
     GridInput::Click(grid, 0, 0);
-    for (int id : {ID_FILE_PRINT_MODE, ID_TEXT_COLOR, ID_BACK_COLOR}) {
+    for (int id : {ID_PRINT_IN_MODE, ID_TEXT_COLOR_CURRENT, ID_BACK_COLOR_CURRENT}) {
         std::vector<CString> dropped;
         UserInput::OpenEveryMenuOfNextPopup(&dropped);
         const wxRect tool = bar->GetToolRect(id);
@@ -110,7 +107,7 @@ TEST(ProgramMenusWindowTest, ThePhotoEditorsMenusOpen)
     const std::vector<CString> opened = UserInput::OpenEveryMenu(frame);
     EXPECT_EQ(opened.size(), 7u);
     EXPECT_TRUE(Has(opened, "表示(V)/自動ｻｲｽﾞ(A)"));
-    EXPECT_TRUE(frame.GetMenuBar()->IsChecked(32985));
+    EXPECT_TRUE(frame.GetMenuBar()->IsChecked(EditorCommand::kControlBox));
 
     EXPECT_TRUE(UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "閉じる(&C)"}));
     EXPECT_TRUE(WxTestEnvironment::PumpUntil([] { return OpenEditorDocument() == nullptr; }));
@@ -130,5 +127,5 @@ TEST(ProgramMenusWindowTest, TheMainWindowsMenusOpenWithNoList)
     EXPECT_EQ(frame.GetStatusBar()->GetStatusText(1), "");
     const std::vector<CString> opened = UserInput::OpenEveryMenu(frame);
     EXPECT_EQ(opened, (std::vector<CString>{"ﾌｧｲﾙ(F)", "表示(V)", "ﾂｰﾙ(T)", "ﾍﾙﾌﾟ(H)"}));
-    EXPECT_TRUE(frame.GetMenuBar()->IsChecked(59392));
+    EXPECT_TRUE(frame.GetMenuBar()->IsChecked(ID_VIEW_TOOLBAR));
 }

@@ -12,12 +12,12 @@
 #include "list/ZantobyDoc.h"
 #include "list/drawing/DrawShapeList.h"
 #include "photo/EditTools.h"
-#include "photo/EditorCommandIds.h"
 #include "photo/ui/EditPhotoDoc.h"
 #include "photo/ui/EditPhotoView.h"
 #include "platform/FileSystem.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "res/menus/CommandIds.h"
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +25,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr int ID_EDIT_COPY = 57634;
-constexpr int ID_EDIT_PASTE = 57637;
-constexpr int ID_EDIT_UNDO = 57643;
-constexpr int ID_EDIT_REDO = 57644;
 
 ScratchFolder& Scratch()
 {

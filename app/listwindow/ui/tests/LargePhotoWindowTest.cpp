@@ -6,13 +6,13 @@
 #include "app/testing/ui/EditorWindows.h"
 #include "list/drawing/DrawBox.h"
 #include "photo/EditPhotoModel.h"
-#include "photo/EditorCommandIds.h"
 #include "photo/ui/EditPhotoDoc.h"
 #include "photo/ui/EditPhotoView.h"
 #include "photo/ui/EditPhotoWindow.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "res/menus/CommandIds.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include "app/testing/ui/EditorWindows.h"
 #include "list/drawing/DrawShapeList.h"
 #include "photo/EditPhotoModel.h"
-#include "photo/EditorCommandIds.h"
 #include "photo/ui/EditPhotoDoc.h"
 #include "photo/ui/EditPhotoView.h"
 #include "platform/ui/testing/FakeInput.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "res/menus/CommandIds.h"
 
 #include <gtest/gtest.h>
 

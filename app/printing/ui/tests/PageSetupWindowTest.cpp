@@ -3,7 +3,6 @@
 // the settings and opens the preview, and cancel stores nothing. Without a printer the papers
 // that have a number are offered, and the preview shows the one chosen.
 #include "app/listwindow/ui/GridView.h"
-#include "app/printing/PrintCommands.h"
 #include "app/printing/ui/BandSetupPage.h"
 #include "app/printing/ui/ListPrintout.h"
 #include "app/printing/ui/PageSetupDlg.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/WxText.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "res/menus/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int ID_FILE_PAGE_SETUP = 57605;
 
 // An office printer with A4 and B5, a photo printer with L size and A4, and a PDF printer.
 class ThreePrinters : public PrintSpooler

@@ -2,7 +2,6 @@
 // moment after the command, showing the list's pages drawn by the print engine.
 #include "app/listwindow/ui/GridView.h"
 #include "app/listwindow/ui/ListGrid.h"
-#include "app/printing/PrintCommands.h"
 #include "app/printing/ui/ListPrintRunner.h"
 #include "app/printing/ui/ListPrintout.h"
 #include "app/startup/ui/ZantobyApp.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/WxText.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "res/menus/CommandIds.h"
 
 #include <gtest/gtest.h>
 

@@ -29,6 +29,7 @@
 #include "platform/ui/testing/FakeInput.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "res/menus/CommandIds.h"
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
@@ -277,7 +278,7 @@ TEST_F(ShellDialogsWindowTest, GlobalExtractFiltersOpenListsAndLeavesListsOpened
         wxCommandEvent press(wxEVT_BUTTON, CGlobalFindDlg::kExtractId);
         dialog->ProcessWindowEvent(press);
     });
-    wxCommandEvent command(wxEVT_MENU, 32871);
+    wxCommandEvent command(wxEVT_MENU, ID_GLOBAL_EXTRACT);
     App().ProcessEvent(command);
     ASSERT_EQ(doc.displayCount, 2) << "one matching row and the new-row line";
     EXPECT_EQ(doc.GetCellTextAt(0, 0, kOutputGrid), "ノート 2");
