@@ -27,8 +27,9 @@ const char* CShellError::Text(int code)
         return "ほかの DDE トランザクションが現在処理中なので、\nDDE "
                "トランザクションを完了できませんでした。";
     case noAssociation:
-        return "指定されたファイル拡張子に関連付けられたアプリケーションがありません。\n"
-               "印刷可能ではないファイルを印刷しようとした場合も、このエラーが返ります。";
+        // The desktop is only ever asked to open a file (other verbs are refused with this text
+        // too), so it says nothing of printing.
+        return "指定されたファイル拡張子に関連付けられたアプリケーションがありません。";
     case dllNotFound:
         return "指定されたダイナミックリンクライブラリ（DLL）が見つかりませんでした。";
     default:

@@ -2,38 +2,38 @@
 
 #include "platform/MessageBox.h"
 
-int IListHost::ShowInfoMessage(int id, unsigned flags, ...)
+int IListHost::ShowInfoMessage(InformationNumber id, unsigned flags, ...)
 {
     va_list args;
     va_start(args, flags);
-    int result = ShowMessageV(MessageKind::Info, id, flags, args);
+    int result = ShowMessageV(id, flags, args);
     va_end(args);
     return result;
 }
 
-int IListHost::AskMessage(int id, unsigned buttons, ...)
+int IListHost::AskMessage(QuestionNumber id, unsigned buttons, ...)
 {
     va_list args;
     va_start(args, buttons);
-    int result = ShowMessageV(MessageKind::Question, id, buttons, args);
+    int result = ShowMessageV(id, buttons, args);
     va_end(args);
     return result;
 }
 
-int IListHost::ShowWarningMessage(int id, unsigned flags, ...)
+int IListHost::ShowWarningMessage(WarningNumber id, unsigned flags, ...)
 {
     va_list args;
     va_start(args, flags);
-    int result = ShowMessageV(MessageKind::Warning, id, flags, args);
+    int result = ShowMessageV(id, flags, args);
     va_end(args);
     return result;
 }
 
-int IListHost::ShowErrorMessage(int id, unsigned flags, ...)
+int IListHost::ShowErrorMessage(ErrorNumber id, unsigned flags, ...)
 {
     va_list args;
     va_start(args, flags);
-    int result = ShowMessageV(MessageKind::Error, id, flags, args);
+    int result = ShowMessageV(id, flags, args);
     va_end(args);
     return result;
 }
@@ -45,7 +45,7 @@ int IListHost::RunCheckListDialog(InputCheckSwitches&)
 
 bool IListHost::AcceptChosenFolder(FolderUse use, const CString& folder, bool broughtByList)
 {
-    const int question = use == FolderUse::Web ? 21205 : 20503;
+    const QuestionNumber question = use == FolderUse::Web ? QuestionNumber{21205} : QuestionNumber{20503};
     if (broughtByList && !IsChosenFolder(use, folder) &&
         AskMessage(question, MB_YESNO, folder.GetString()) != IDYES) {
         return false;

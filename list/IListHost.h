@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "res/messages/MessageTables.h"
 
 #include <cstdarg>
 
@@ -21,22 +22,14 @@ class IListHost
     // The error report: a box with the message (a default text when null), then an error log.
     virtual void ReportError(const char* message, const char* sourceFile, int line) = 0;
 
-    // Boxes of the numbered message tables: information 1xxxx, questions 2xxxx, warnings 3xxxx,
-    // errors 4xxxx. The arguments fill the printf-style text of the message. Each returns the
-    // button pressed (IDOK, IDCANCEL, IDYES, IDNO).
-    int ShowInfoMessage(int id, unsigned flags, ...);
-    int AskMessage(int id, unsigned buttons, ...);
-    int ShowWarningMessage(int id, unsigned flags, ...);
-    int ShowErrorMessage(int id, unsigned flags, ...);
-
-    enum class MessageKind
-    {
-        Info,
-        Question,
-        Warning,
-        Error
-    };
-    virtual int ShowMessageV(MessageKind kind, int id, unsigned flags, va_list args) = 0;
+    // Boxes of the numbered message tables, each taking a number of its own table. The arguments
+    // fill the printf-style text of the message. Each returns the button pressed (IDOK,
+    // IDCANCEL, IDYES, IDNO); information boxes have the OK button only.
+    int ShowInfoMessage(InformationNumber id, unsigned flags, ...);
+    int AskMessage(QuestionNumber id, unsigned buttons, ...);
+    int ShowWarningMessage(WarningNumber id, unsigned flags, ...);
+    int ShowErrorMessage(ErrorNumber id, unsigned flags, ...);
+    virtual int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) = 0;
 
     // The default beep that answers a refused or corrected input.
     virtual void Beep() = 0;

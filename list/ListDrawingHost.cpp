@@ -7,7 +7,7 @@ void CListDrawingHost::ReportError(const char* message, const char* sourceFile, 
     m_host.ReportError(message, sourceFile, line);
 }
 
-void CListDrawingHost::ShowErrorMessage(int id, const CString& argument)
+void CListDrawingHost::ShowErrorMessage(ErrorNumber id, const CString& argument)
 {
     m_host.ShowErrorMessage(id, 0, argument.GetString());
 }

@@ -11,7 +11,7 @@ class CListDrawingHost : public IDrawingHost
     explicit CListDrawingHost(IListHost& host) : m_host(host) {}
 
     void ReportError(const char* message, const char* sourceFile, int line) override;
-    void ShowErrorMessage(int id, const CString& argument) override;
+    void ShowErrorMessage(ErrorNumber id, const CString& argument) override;
     CString GetVersionString() override;
 
   private:

@@ -65,15 +65,10 @@ CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
 
     int number = 0;
     CString text;
-    switch (m_columns.Validate(number, text)) {
-    case 31301:
-        host.ShowWarningMessage(31301, 0, number);
+    if (const std::optional<WarningNumber> fault = m_columns.Validate(number, text)) {
+        // 31301 names the column alone and leaves the text unread.
+        host.ShowWarningMessage(*fault, 0, number, text.GetString());
         return Outcome::StayOpen;
-    case 31302:
-        host.ShowWarningMessage(31302, 0, number, text.GetString());
-        return Outcome::StayOpen;
-    default:
-        break;
     }
 
     const CString lost = m_columns.LostValues(m_doc);

@@ -347,22 +347,22 @@ bool CListInfoColumns::MoveDown(int row)
     return true;
 }
 
-int CListInfoColumns::Validate(int& number, CString& text) const
+std::optional<WarningNumber> CListInfoColumns::Validate(int& number, CString& text) const
 {
     for (int i = 0; i < m_count; ++i) {
         const ColumnRecord& record = Record(i);
         if (record.name.IsEmpty() && !record.subName.IsEmpty()) {
             number = i + 1;
             text.Empty();
-            return 31301;
+            return WarningNumber{31301};
         }
         if (record.name.Find("::") >= 0 || record.subName.Find("::") >= 0) {
             number = i + 1;
             text = "::";
-            return 31302;
+            return WarningNumber{31302};
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
 bool CListInfoColumns::ConvertCell(const ColumnRecord& from, const ColumnRecord& to, CellRecord& cell)

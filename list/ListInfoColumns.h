@@ -2,8 +2,10 @@
 
 #include "list/ColumnRecord.h"
 #include "list/ListLimits.h"
+#include "res/messages/MessageTables.h"
 
 #include <array>
+#include <optional>
 
 class CZantobyDoc;
 struct CellRecord;
@@ -56,9 +58,9 @@ class CListInfoColumns
     bool MoveUp(int row);
     bool MoveDown(int row);
 
-    // 0 when the columns can be applied; else the number of the warning to show, with the
-    // column's number from 1 and the text the warning names.
-    int Validate(int& number, CString& text) const;
+    // Nothing when the columns can be applied; else the warning to show, with the column's
+    // number from 1 and the text the warning names.
+    std::optional<WarningNumber> Validate(int& number, CString& text) const;
     // Puts the columns into the document: columns without a name lose their type, the cells of
     // every column whose type changed are converted, the columns in use come first and the sort
     // keys follow their columns. Also sets the title and the locked columns (at most the new

@@ -51,7 +51,7 @@ bool CListSaver::DoSave(const CString& path)
     return SaveUntitledAs();
 }
 
-bool CListSaver::ReplaceFolder(const CString& folder, int question, int cannotDelete)
+bool CListSaver::ReplaceFolder(const CString& folder, QuestionNumber question, WarningNumber cannotDelete)
 {
     IListHost& host = m_doc.Host();
     if (FolderExists(folder) && host.AskMessage(question, MB_YESNO, folder.GetString()) == IDYES &&

@@ -4,6 +4,7 @@
 #include "platform/CString.h"
 #include "platform/ConfinedFolder.h"
 #include "platform/FilePlace.h"
+#include "res/messages/MessageTables.h"
 
 #include <vector>
 
@@ -37,7 +38,7 @@ class CListSaver
     // save; a link met is not asked about, but named once when the save ends.
     CopyResult CopyOrAsk(const CFilePlace& source, const CFilePlace& target);
     bool SaveUntitledAs();
-    bool ReplaceFolder(const CString& folder, int question, int cannotDelete);
+    bool ReplaceFolder(const CString& folder, QuestionNumber question, WarningNumber cannotDelete);
     // A photo that no row shows: its slot is freed before the list file is written, its files
     // are set aside only once the new file is in place.
     // Its files are named relative to the list's folder.

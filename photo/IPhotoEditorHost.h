@@ -13,8 +13,8 @@ class IPhotoEditorHost : public IDrawingHost
   public:
     // The open list document whose path is exactly path, or null.
     virtual CZantobyDoc* FindListDocument(const CString& path) = 0;
-    // Warning box number id (3xxxx) with its "%s" places filled in order.
-    virtual void ShowWarningMessage(int id, const CString& first, const CString& second) = 0;
+    // The warning box of that number with its "%s" places filled in order.
+    virtual void ShowWarningMessage(WarningNumber id, const CString& first, const CString& second) = 0;
     virtual void Beep() = 0;
     // The process's private temporary folder, with a trailing "/".
     virtual CString GetTempFolder() = 0;

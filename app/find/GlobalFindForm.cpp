@@ -15,15 +15,18 @@ CGlobalFindForm::CGlobalFindForm(GlobalFindSettings& settings) : m_settings(sett
     caseSensitive = settings.caseSensitive;
 }
 
-int CGlobalFindForm::Check() const
+std::optional<WarningNumber> CGlobalFindForm::Check() const
 {
     if (openFolderLists && folder.IsEmpty()) {
-        return 30600;
+        return WarningNumber{30600};
     }
     // A text of spaces alone holds no keyword either.
     CStringArray keywords;
     CKeywordInput::SplitKeywords(keywordText, keywords);
-    return keywords.IsEmpty() ? 30601 : 0;
+    if (keywords.IsEmpty()) {
+        return WarningNumber{30601};
+    }
+    return std::nullopt;
 }
 
 void CGlobalFindForm::Store()

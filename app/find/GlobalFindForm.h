@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "res/messages/MessageTables.h"
+
+#include <optional>
 
 struct GlobalFindSettings;
 
@@ -13,8 +16,8 @@ class CGlobalFindForm
 
     const GlobalFindSettings& GetSettings() const { return m_settings; }
 
-    // The warning that keeps the dialog open (30600 no folder, 30601 no keyword), or 0.
-    int Check() const;
+    // The warning that keeps the dialog open (30600 no folder, 30601 no keyword), or nothing.
+    std::optional<WarningNumber> Check() const;
     // Stores the form into the settings.
     void Store();
 

@@ -21,52 +21,52 @@ unsigned IconOf(MessageKind kind)
 
 } // namespace
 
-int CMessageService::ShowInfoMessage(int number, ...)
+int CMessageService::ShowInfoMessage(InformationNumber number, ...)
 {
     va_list args;
     va_start(args, number);
-    int result = ShowMessageV(MessageKind::Information, number, MB_OK, args);
+    int result = ShowMessageV(number, MB_OK, args);
     va_end(args);
     return result;
 }
 
-int CMessageService::AskMessage(int number, unsigned buttons, ...)
+int CMessageService::AskMessage(QuestionNumber number, unsigned buttons, ...)
 {
     va_list args;
     va_start(args, buttons);
-    int result = ShowMessageV(MessageKind::Question, number, buttons, args);
+    int result = ShowMessageV(number, buttons, args);
     va_end(args);
     return result;
 }
 
-int CMessageService::ShowWarningMessage(int number, unsigned buttons, ...)
+int CMessageService::ShowWarningMessage(WarningNumber number, unsigned buttons, ...)
 {
     va_list args;
     va_start(args, buttons);
-    int result = ShowMessageV(MessageKind::Warning, number, buttons, args);
+    int result = ShowMessageV(number, buttons, args);
     va_end(args);
     return result;
 }
 
-int CMessageService::ShowErrorMessage(int number, unsigned buttons, ...)
+int CMessageService::ShowErrorMessage(ErrorNumber number, unsigned buttons, ...)
 {
     va_list args;
     va_start(args, buttons);
-    int result = ShowMessageV(MessageKind::Error, number, buttons, args);
+    int result = ShowMessageV(number, buttons, args);
     va_end(args);
     return result;
 }
 
-int CMessageService::ShowMessageV(MessageKind kind, int number, unsigned buttons, va_list args)
+int CMessageService::ShowMessageV(NumberedMessage message, unsigned buttons, va_list args)
 {
     CString text;
-    NumberedMessage message;
-    if (FindMessage(number, message) && message.kind == kind) {
-        text.FormatV(message.text, args);
+    text.FormatV(message.Text(), args);
+    if (message.Kind() == MessageKind::Information) {
+        buttons = (buttons & ~MB_TYPEMASK) | MB_OK;
     }
     // The icon always follows the table, whatever icon the caller's flags carry.
-    unsigned style = (buttons & ~MB_ICONMASK) | IconOf(kind) | MB_TASKMODAL | MB_TOPMOST;
-    return ShowMessageBox(text, FormatCaption(number), style);
+    unsigned style = (buttons & ~MB_ICONMASK) | IconOf(message.Kind()) | MB_TASKMODAL | MB_TOPMOST;
+    return ShowMessageBox(text, FormatCaption(message.Number()), style);
 }
 
 CString CMessageService::FormatCaption(int number) const

@@ -14,14 +14,14 @@ class CMessageService
 
     const CVersionInfo& GetVersion() const { return m_version; }
 
-    // Each looks the number up in its own table and fills the text's placeholders from the
-    // arguments; a number the table lacks shows an empty text. They return the pressed button.
-    // Information boxes have the OK button only; the others take the caller's buttons.
-    int ShowInfoMessage(int number, ...);
-    int AskMessage(int number, unsigned buttons, ...);
-    int ShowWarningMessage(int number, unsigned buttons, ...);
-    int ShowErrorMessage(int number, unsigned buttons, ...);
-    int ShowMessageV(MessageKind kind, int number, unsigned buttons, va_list args);
+    // Each shows the text of a number of its own table with the placeholders filled from the
+    // arguments, and returns the pressed button. Information boxes have the OK button only; the
+    // others take the caller's buttons.
+    int ShowInfoMessage(InformationNumber number, ...);
+    int AskMessage(QuestionNumber number, unsigned buttons, ...);
+    int ShowWarningMessage(WarningNumber number, unsigned buttons, ...);
+    int ShowErrorMessage(ErrorNumber number, unsigned buttons, ...);
+    int ShowMessageV(NumberedMessage message, unsigned buttons, va_list args);
 
   private:
     // "Zantoby v2.108.0 : MSG=20800"

@@ -8,3 +8,9 @@ TEST(ShellErrorTexts, KnownCodesHaveTextsAndOthersNone)
     EXPECT_STREQ(CShellError::Text(CShellError::none), "");
     EXPECT_STREQ(CShellError::Text(4), "");
 }
+
+TEST(ShellErrorTexts, AFileWithoutAProgramIsRefusedWithoutWordsOnPrinting)
+{
+    EXPECT_STREQ(CShellError::Text(CShellError::noAssociation),
+                 "指定されたファイル拡張子に関連付けられたアプリケーションがありません。");
+}

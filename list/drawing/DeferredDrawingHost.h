@@ -2,6 +2,7 @@
 
 #include "list/drawing/IDrawingHost.h"
 
+#include <optional>
 #include <vector>
 
 // Keeps what drawing data reports while it is read or written away from the windows' thread,
@@ -12,7 +13,7 @@ class CDeferredDrawingHost : public IDrawingHost
     explicit CDeferredDrawingHost(const CString& versionString) : m_versionString(versionString) {}
 
     void ReportError(const char* message, const char* sourceFile, int line) override;
-    void ShowErrorMessage(int id, const CString& argument) override;
+    void ShowErrorMessage(ErrorNumber id, const CString& argument) override;
     CString GetVersionString() override { return m_versionString; }
 
     bool HasReports() const { return !m_reports.empty(); }
@@ -22,11 +23,11 @@ class CDeferredDrawingHost : public IDrawingHost
   private:
     struct Report
     {
-        bool isError = false; // an error report; otherwise a numbered error box
+        std::optional<ErrorNumber> box; // a numbered error box; otherwise an error report
         bool hasMessage = false;
         CString message; // or the box's argument
         CString sourceFile;
-        int number = 0; // the line, or the box's number
+        int line = 0;
     };
 
     CString m_versionString;

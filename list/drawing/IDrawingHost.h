@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "res/messages/MessageTables.h"
 
 // What the drawing data needs of the application: the error report, the numbered error box and
 // the program's version for the file head. The list document's and the photo editor's hosts
@@ -12,8 +13,8 @@ class IDrawingHost
 
     // The error report: a box with the message (a default text when null), then an error log.
     virtual void ReportError(const char* message, const char* sourceFile, int line) = 0;
-    // Error box number id (4xxxx) of the message table with its one "%s" filled by argument.
-    virtual void ShowErrorMessage(int id, const CString& argument) = 0;
+    // The error box of that number with its one "%s" filled by argument.
+    virtual void ShowErrorMessage(ErrorNumber id, const CString& argument) = 0;
     // "%d.%d%02d.%d" of the program's version.
     virtual CString GetVersionString() = 0;
 };

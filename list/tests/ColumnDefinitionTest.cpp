@@ -367,13 +367,13 @@ TEST_F(ColumnDefinitions, NamesAreCheckedBeforeAnythingIsApplied)
     columns.Load(*doc);
     int number = 0;
     CString text;
-    EXPECT_EQ(columns.Validate(number, text), 0);
+    EXPECT_FALSE(columns.Validate(number, text).has_value());
     columns.SetCellText(2, CListInfoColumns::kName, "");
     columns.SetCellText(2, CListInfoColumns::kSubName, "色");
-    EXPECT_EQ(columns.Validate(number, text), 31301);
+    EXPECT_EQ(columns.Validate(number, text), WarningNumber{31301});
     EXPECT_EQ(number, 3);
     columns.SetCellText(1, CListInfoColumns::kSubName, "a::b");
-    EXPECT_EQ(columns.Validate(number, text), 31302);
+    EXPECT_EQ(columns.Validate(number, text), WarningNumber{31302});
     EXPECT_EQ(number, 2);
     EXPECT_EQ(text, "::");
 

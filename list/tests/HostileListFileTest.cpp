@@ -22,8 +22,9 @@ namespace {
 class ReportingHost : public FakeListHost
 {
   public:
-    int ShowMessageV(MessageKind kind, int id, unsigned flags, va_list args) override
+    int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override
     {
+        const int id = message.Number();
         va_list copy;
         va_copy(copy, args);
         if (id == 30217) {
@@ -34,7 +35,7 @@ class ReportingHost : public FakeListHost
             refusal = va_arg(copy, const char*);
         }
         va_end(copy);
-        return FakeListHost::ShowMessageV(kind, id, flags, args);
+        return FakeListHost::ShowMessageV(message, flags, args);
     }
 
     CString repairs;

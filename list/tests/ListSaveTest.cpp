@@ -63,8 +63,9 @@ void Touch(const CString& path, const char* contents = "jpeg")
 class SaveHost : public FakeListHost
 {
   public:
-    int ShowMessageV(MessageKind kind, int id, unsigned flags, va_list args) override
+    int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override
     {
+        const int id = message.Number();
         if (id == 30217) {
             va_list copy;
             va_copy(copy, args);
@@ -79,7 +80,7 @@ class SaveHost : public FakeListHost
             failureReason = va_arg(copy, const char*);
             va_end(copy);
         }
-        return FakeListHost::ShowMessageV(kind, id, flags, args);
+        return FakeListHost::ShowMessageV(message, flags, args);
     }
 
     CString failedFile;

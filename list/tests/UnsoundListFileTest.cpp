@@ -20,8 +20,9 @@ namespace {
 class ListHost : public FakeListHost
 {
   public:
-    int ShowMessageV(MessageKind kind, int id, unsigned flags, va_list args) override
+    int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override
     {
+        const int id = message.Number();
         va_list copy;
         va_copy(copy, args);
         if (id == 40211 || id == 30218 || id == 30219) {
@@ -29,7 +30,7 @@ class ListHost : public FakeListHost
             number = va_arg(copy, int);
         }
         va_end(copy);
-        return FakeListHost::ShowMessageV(kind, id, flags, args);
+        return FakeListHost::ShowMessageV(message, flags, args);
     }
 
     CString path;

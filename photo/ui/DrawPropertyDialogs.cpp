@@ -135,7 +135,7 @@ void CDrawPropertyDialogs::ReportError(const char* message, const char* sourceFi
     CEditorServices::Host().ReportError(message, sourceFile, line);
 }
 
-void CDrawPropertyDialogs::ShowErrorMessage(int id, const CString& argument)
+void CDrawPropertyDialogs::ShowErrorMessage(ErrorNumber id, const CString& argument)
 {
     CEditorServices::Host().ShowErrorMessage(id, argument);
 }

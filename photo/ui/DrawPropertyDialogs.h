@@ -26,6 +26,6 @@ class CDrawPropertyDialogs : public IDrawPropertyDialogs
     static void EditListPhoto(wxWindow* parent, CZantobyDoc& list, int photo);
 
     void ReportError(const char* message, const char* sourceFile, int line) override;
-    void ShowErrorMessage(int id, const CString& argument) override;
+    void ShowErrorMessage(ErrorNumber id, const CString& argument) override;
     CString GetVersionString() override;
 };

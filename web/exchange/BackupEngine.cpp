@@ -243,8 +243,8 @@ bool CBackupEngine::NextDisk(bool diskFull)
 {
     for (;;) {
         // Disks are counted from 1, as the user labels them.
-        if (m_doc.Host().AskMessage(diskFull ? 20502 : 20501, MB_OKCANCEL, m_destination.GetString(),
-                                    m_disk + 1) != IDOK) {
+        const QuestionNumber insertDisk = diskFull ? QuestionNumber{20502} : QuestionNumber{20501};
+        if (m_doc.Host().AskMessage(insertDisk, MB_OKCANCEL, m_destination.GetString(), m_disk + 1) != IDOK) {
             return false;
         }
         // A fresh disk has no backup folder yet; one that cannot be made is reported, and the

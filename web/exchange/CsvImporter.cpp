@@ -354,8 +354,8 @@ CCsvImporter::LineResult CCsvImporter::AttachPhoto(const CString& path, int posi
     // A missing file is asked about at once rather than after a second box about the copy.
     int slot = FileSystem::Exists(path) ? m_doc.ImportPhotoImage(path, -1, CString(), 0) : -1;
     if (slot < 0) {
-        return m_doc.Host().AskMessage(31502, MB_YESNO, path.GetString()) == IDYES ? LineResult::Next
-                                                                                   : LineResult::Stop;
+        return m_doc.Host().ShowWarningMessage(31502, MB_YESNO, path.GetString()) == IDYES ? LineResult::Next
+                                                                                           : LineResult::Stop;
     }
     if (!m_doc.AddPhotoToRow(position, photoIndex, slot, 0)) {
         return LineResult::Stop;

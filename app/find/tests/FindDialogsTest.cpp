@@ -169,13 +169,13 @@ TEST(GlobalFindFormTest, FolderAndKeywordAreAskedForBeforeTheSettingsChange)
     CGlobalFindForm form(settings);
     form.openFolderLists = true;
     form.keywordText = "ペン";
-    EXPECT_EQ(form.Check(), 30600);
+    EXPECT_EQ(form.Check(), WarningNumber{30600});
     form.folder = "/lists";
     form.keywordText = "　 ";
-    EXPECT_EQ(form.Check(), 30601) << "spaces alone hold no keyword";
+    EXPECT_EQ(form.Check(), WarningNumber{30601}) << "spaces alone hold no keyword";
     form.keywordText = "ペン 赤";
     form.combine = 1;
-    ASSERT_EQ(form.Check(), 0);
+    ASSERT_FALSE(form.Check().has_value());
     EXPECT_FALSE(settings.IsActive());
     form.Store();
     EXPECT_TRUE(settings.openFolderLists);

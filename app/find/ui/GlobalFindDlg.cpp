@@ -102,8 +102,8 @@ void CGlobalFindDlg::OnExtract(wxCommandEvent&)
     m_form.combine = m_combine.GetValue();
     m_form.wholeText = IsItemChecked(IDC_WHOLE);
     m_form.caseSensitive = IsItemChecked(IDC_CASE);
-    if (const int warning = m_form.Check()) {
-        wxGetApp().ShowWarningMessage(warning, 0);
+    if (const std::optional<WarningNumber> warning = m_form.Check()) {
+        wxGetApp().ShowWarningMessage(*warning, 0);
         return;
     }
     m_form.Store();

@@ -62,24 +62,39 @@ TEST_F(MessageServiceTest, ArgumentsFillThePlaceholdersInOrder)
     EXPECT_EQ(boxes.Boxes()[3].text, "写真保存用ﾌｫﾙﾀﾞを作成できませんでした\nﾌｫﾙﾀﾞ名 : /home/u/写真\n");
 }
 
-TEST_F(MessageServiceTest, UnknownNumberShowsAnEmptyTextWithTheNormalCaption)
+TEST_F(MessageServiceTest, AWarningTakesTheCallersYesAndNo)
 {
-    CMessageBoxRecorder boxes;
-    service.AskMessage(29999, MB_YESNO, "unused");
-    EXPECT_EQ(boxes.Only().text, "");
-    EXPECT_EQ(boxes.Only().caption, "Zantoby v2.103.4 : MSG=29999");
-    EXPECT_EQ(boxes.Only().style, MB_YESNO | MB_ICONQUESTION | kFixedStyle);
+    CMessageBoxRecorder boxes(IDYES);
+    EXPECT_EQ(service.ShowWarningMessage(31502, MB_YESNO, "/写真/無い.jpg"), IDYES);
+    EXPECT_EQ(boxes.Only().text,
+              "写真ﾌｧｲﾙが読み込めませんでした\n\n写真ﾌｧｲﾙ名 : /写真/無い.jpg\n\n"
+              "ｲﾝﾎﾟｰﾄを続けますか？\n[はい] ... このまま続けます\n[いいえ] ... 中断します");
+    EXPECT_EQ(boxes.Only().style, MB_YESNO | MB_ICONEXCLAMATION | kFixedStyle);
 }
 
-TEST_F(MessageServiceTest, NumberIsLookedUpOnlyInTheTableOfTheOperation)
+namespace {
+
+// Shows the message as the application does for the list document's calls.
+int ShowThroughHost(CMessageService& service, NumberedMessage message, unsigned buttons, ...)
+{
+    va_list args;
+    va_start(args, buttons);
+    int result = service.ShowMessageV(message, buttons, args);
+    va_end(args);
+    return result;
+}
+
+} // namespace
+
+TEST_F(MessageServiceTest, AnInformationBoxFromAHostHasTheOkButtonOnly)
 {
     CMessageBoxRecorder boxes;
-    service.AskMessage(20300, MB_OK);
-    service.ShowErrorMessage(30000, MB_OK, "x");
+    ShowThroughHost(service, InformationNumber{10200}, MB_YESNO | MB_DEFBUTTON2);
+    ShowThroughHost(service, QuestionNumber{20800}, MB_YESNOCANCEL);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_EQ(boxes.Boxes()[0].text, "");
-    EXPECT_EQ(boxes.Boxes()[1].text, "");
-    EXPECT_EQ(boxes.Boxes()[1].style & MB_ICONMASK, MB_ICONHAND);
+    EXPECT_EQ(boxes.Boxes()[0].style, MB_OK | MB_DEFBUTTON2 | MB_ICONINFORMATION | kFixedStyle);
+    EXPECT_EQ(boxes.Boxes()[0].text, "CSVﾌｧｲﾙの作成が完了しました");
+    EXPECT_EQ(boxes.Boxes()[1].style, MB_YESNOCANCEL | MB_ICONQUESTION | kFixedStyle);
 }
 
 TEST(MessageServiceCompiled, CaptionCarriesTheBuiltVersion)

@@ -22,7 +22,7 @@ CZantobyDoc* CEditorHost::FindListDocument(const CString& path)
     return &static_cast<CListDocument*>(document)->List();
 }
 
-void CEditorHost::ShowWarningMessage(int id, const CString& first, const CString& second)
+void CEditorHost::ShowWarningMessage(WarningNumber id, const CString& first, const CString& second)
 {
     wxGetApp().IListHost::ShowWarningMessage(id, MB_OK, first.GetString(), second.GetString());
 }
@@ -42,7 +42,7 @@ void CEditorHost::ReportError(const char* message, const char* sourceFile, int l
     wxGetApp().ReportError(message, sourceFile, line);
 }
 
-void CEditorHost::ShowErrorMessage(int id, const CString& argument)
+void CEditorHost::ShowErrorMessage(ErrorNumber id, const CString& argument)
 {
     wxGetApp().IListHost::ShowErrorMessage(id, MB_OK, argument.GetString());
 }

@@ -8,10 +8,10 @@ class CEditorHost : public IPhotoEditorHost
 {
   public:
     CZantobyDoc* FindListDocument(const CString& path) override;
-    void ShowWarningMessage(int id, const CString& first, const CString& second) override;
+    void ShowWarningMessage(WarningNumber id, const CString& first, const CString& second) override;
     void Beep() override;
     CString GetTempFolder() override;
     void ReportError(const char* message, const char* sourceFile, int line) override;
-    void ShowErrorMessage(int id, const CString& argument) override;
+    void ShowErrorMessage(ErrorNumber id, const CString& argument) override;
     CString GetVersionString() override;
 };

@@ -217,21 +217,9 @@ void CZantobyApp::ReportError(const char* message, const char* sourceFile, int l
     m_core.ReportError(message, sourceFile, line);
 }
 
-int CZantobyApp::ShowMessageV(MessageKind kind, int id, unsigned flags, va_list args)
+int CZantobyApp::ShowMessageV(NumberedMessage message, unsigned flags, va_list args)
 {
-    switch (kind) {
-    case MessageKind::Question:
-        return m_core.Messages().ShowMessageV(::MessageKind::Question, id, flags, args);
-    case MessageKind::Warning:
-        return m_core.Messages().ShowMessageV(::MessageKind::Warning, id, flags, args);
-    case MessageKind::Error:
-        return m_core.Messages().ShowMessageV(::MessageKind::Error, id, flags, args);
-    case MessageKind::Info:
-        break;
-    }
-    // Information boxes have the OK button only.
-    return m_core.Messages().ShowMessageV(::MessageKind::Information, id, (flags & ~MB_TYPEMASK) | MB_OK,
-                                          args);
+    return m_core.Messages().ShowMessageV(message, flags, args);
 }
 
 void CZantobyApp::Beep()

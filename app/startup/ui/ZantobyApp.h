@@ -97,7 +97,7 @@ class CZantobyApp : public wxApp, public IListHost
 
     // IListHost
     void ReportError(const char* message, const char* sourceFile, int line) override;
-    int ShowMessageV(MessageKind kind, int id, unsigned flags, va_list args) override;
+    int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override;
     void Beep() override;
     void SetProgressText(const CString& text) override;
     void ClearProgressText() override;

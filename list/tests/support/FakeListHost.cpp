@@ -11,9 +11,9 @@ void FakeListHost::ReportError(const char* message, const char* sourceFile, int 
     errorReports.push_back(report);
 }
 
-int FakeListHost::ShowMessageV(MessageKind kind, int id, unsigned, va_list)
+int FakeListHost::ShowMessageV(NumberedMessage message, unsigned flags, va_list)
 {
-    messages.push_back({kind, id});
+    messages.push_back({message.Kind(), message.Number(), flags});
     return NextAnswer();
 }
 

@@ -25,10 +25,11 @@ class FakeListHost : public IListHost
     {
         MessageKind kind;
         int id;
+        unsigned flags;
     };
 
     void ReportError(const char* message, const char* sourceFile, int line) override;
-    int ShowMessageV(MessageKind kind, int id, unsigned flags, va_list args) override;
+    int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override;
     void Beep() override { ++beeps; }
     void SetProgressText(const CString& text) override { progressTexts.push_back(text); }
     void ClearProgressText() override { ++progressClears; }

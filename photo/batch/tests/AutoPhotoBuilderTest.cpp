@@ -37,10 +37,10 @@ class WatchingHost : public FakeListHost
 {
   public:
     explicit WatchingHost(const QuietMonitor& watched) : monitor(watched) {}
-    int ShowMessageV(MessageKind kind, int id, unsigned flags, va_list args) override
+    int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override
     {
         namedWithMessage.push_back(monitor.shownPath);
-        return FakeListHost::ShowMessageV(kind, id, flags, args);
+        return FakeListHost::ShowMessageV(message, flags, args);
     }
 
     const QuietMonitor& monitor;

@@ -17,11 +17,14 @@ class FakeEditorHost : public IPhotoEditorHost
     explicit FakeEditorHost(const CString& tempFolder) : tempFolder(tempFolder) {}
 
     CZantobyDoc* FindListDocument(const CString& path) override;
-    void ShowWarningMessage(int id, const CString&, const CString&) override { messages.push_back(id); }
+    void ShowWarningMessage(WarningNumber id, const CString&, const CString&) override
+    {
+        messages.push_back(id.Number());
+    }
     void Beep() override { ++beeps; }
     CString GetTempFolder() override { return tempFolder; }
     void ReportError(const char* message, const char*, int) override { reports.push_back(message); }
-    void ShowErrorMessage(int id, const CString&) override { messages.push_back(id); }
+    void ShowErrorMessage(ErrorNumber id, const CString&) override { messages.push_back(id.Number()); }
     CString GetVersionString() override { return "2.108.0"; }
 
     bool HasMessage(int id) const;
@@ -48,7 +51,7 @@ class FakePropertyDialogs : public IDrawPropertyDialogs
     bool EditText(CDrawText& text) override { return Answer(&text); }
     bool EditGroup(CDrawGroup&) override { return Answer(nullptr); }
     void ReportError(const char*, const char*, int) override {}
-    void ShowErrorMessage(int, const CString&) override {}
+    void ShowErrorMessage(ErrorNumber, const CString&) override {}
     CString GetVersionString() override { return "2.108.0"; }
 
     bool answer = true;

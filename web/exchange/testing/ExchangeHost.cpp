@@ -1,24 +1,19 @@
 #include "ExchangeHost.h"
 
-#include "res/messages/MessageTables.h"
-
 #include <algorithm>
 
-int ExchangeHost::ShowMessageV(MessageKind kind, int id, unsigned flags, va_list args)
+int ExchangeHost::ShowMessageV(NumberedMessage message, unsigned flags, va_list args)
 {
-    NumberedMessage message;
     CString text;
-    if (FindMessage(id, message)) {
-        va_list copy;
-        va_copy(copy, args);
-        text.FormatV(message.text, copy);
-        va_end(copy);
-    }
-    texts.emplace_back(id, text);
+    va_list copy;
+    va_copy(copy, args);
+    text.FormatV(message.Text(), copy);
+    va_end(copy);
+    texts.emplace_back(message.Number(), text);
     if (onMessage) {
-        onMessage(id);
+        onMessage(message.Number());
     }
-    return FakeListHost::ShowMessageV(kind, id, flags, args);
+    return FakeListHost::ShowMessageV(message, flags, args);
 }
 
 CString ExchangeHost::TextOf(int id) const

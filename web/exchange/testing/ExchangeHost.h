@@ -9,7 +9,7 @@
 class ExchangeHost : public FakeListHost
 {
   public:
-    int ShowMessageV(MessageKind kind, int id, unsigned flags, va_list args) override;
+    int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override;
 
     // The text of the first box of that number; empty when there was none.
     CString TextOf(int id) const;

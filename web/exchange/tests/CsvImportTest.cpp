@@ -412,7 +412,14 @@ TEST_F(CsvImport, AMissingPhotoAsksAndNoKeepsTheRowsReadSoFar)
     AddRow({"前"});
     ASSERT_TRUE(doc->CanUndo());
     ASSERT_TRUE(Import(path, 0, ',', 0, 2));
-    EXPECT_NE(host.TextOf(31502).Find("無い.jpg"), -1) << host.TextOf(31502).GetString();
+    // The box is a warning with Yes and No: asked as a question, it showed no text.
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].id, 31502);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(host.messages[0].flags & MB_TYPEMASK, MB_YESNO);
+    EXPECT_EQ(host.TextOf(31502), "写真ﾌｧｲﾙが読み込めませんでした\n\n写真ﾌｧｲﾙ名 : " + temp.Path() +
+                                      "無い.jpg\n\nｲﾝﾎﾟｰﾄを続けますか？\n[はい] ... このまま続けます\n"
+                                      "[いいえ] ... 中断します");
     EXPECT_EQ(imported, 2);
     EXPECT_EQ(Shown(0, 1), "b");
     EXPECT_EQ(doc->displayCount, 3) << "the rows read and the new-row line";
@@ -422,6 +429,18 @@ TEST_F(CsvImport, AMissingPhotoAsksAndNoKeepsTheRowsReadSoFar)
     doc->OnUndo();
     EXPECT_EQ(RowsInUse(), 1);
     EXPECT_EQ(Shown(0, 0), "前");
+}
+
+TEST_F(CsvImport, YesToAMissingPhotoGoesOnWithTheLinesAfterIt)
+{
+    CString path = WriteCsv("a\nb,,,無い.jpg,写真.jpg\nc\n");
+    ASSERT_TRUE(TestPhotos::WriteJpeg(temp.Path() + "写真.jpg", 64, 48));
+    host.answers = {IDYES};
+    ASSERT_TRUE(Import(path, 0, ',', 0, 2));
+    EXPECT_EQ(host.CountOf(31502), 1);
+    EXPECT_EQ(imported, 3);
+    EXPECT_EQ(Shown(0, 2), "c");
+    EXPECT_EQ(doc->GetRow(doc->displayOrder[1]).photoCount, 1) << "the photo after the missing one";
 }
 
 TEST_F(CsvImport, AddingShowsOnlyTheNewRowsAndReplacingDropsTheOld)

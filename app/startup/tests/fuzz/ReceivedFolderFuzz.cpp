@@ -87,12 +87,11 @@ enum class Kind
 class YesHost : public FakeListHost
 {
   public:
-    int ShowMessageV(MessageKind kind, int id, unsigned flags, va_list args) override
+    int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override
     {
-        FakeListHost::ShowMessageV(kind, id, flags, args);
+        FakeListHost::ShowMessageV(message, flags, args);
         const unsigned buttons = flags & 0xF;
-        return kind == MessageKind::Question && (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? IDYES
-                                                                                                   : IDOK;
+        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
     }
 };
 
@@ -104,11 +103,11 @@ class EditorHost : public IPhotoEditorHost
     {
         return path == m_doc.GetPathName() ? &m_doc : nullptr;
     }
-    void ShowWarningMessage(int, const CString&, const CString&) override {}
+    void ShowWarningMessage(WarningNumber, const CString&, const CString&) override {}
     void Beep() override {}
     CString GetTempFolder() override { return m_temp; }
     void ReportError(const char*, const char*, int) override {}
-    void ShowErrorMessage(int, const CString&) override {}
+    void ShowErrorMessage(ErrorNumber, const CString&) override {}
     CString GetVersionString() override { return "2.108.0"; }
 
   private:

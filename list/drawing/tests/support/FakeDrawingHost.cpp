@@ -5,9 +5,9 @@ void FakeDrawingHost::ReportError(const char* message, const char* sourceFile, i
     reports.push_back({message != nullptr ? message : "", sourceFile});
 }
 
-void FakeDrawingHost::ShowErrorMessage(int id, const CString& argument)
+void FakeDrawingHost::ShowErrorMessage(ErrorNumber id, const CString& argument)
 {
-    errorBoxes.emplace_back(id, argument.str());
+    errorBoxes.emplace_back(id.Number(), argument.str());
 }
 
 bool FakeDrawingHost::Run(const char* kind)

@@ -24,7 +24,7 @@ class FakeDrawingHost : public IDrawPropertyDialogs
     bool answer = true;
 
     void ReportError(const char* message, const char* sourceFile, int line) override;
-    void ShowErrorMessage(int id, const CString& argument) override;
+    void ShowErrorMessage(ErrorNumber id, const CString& argument) override;
     CString GetVersionString() override { return "2.108.0"; }
 
     bool EditArea(CDrawArea&) override { return Run("area"); }
