@@ -11,6 +11,7 @@
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "web/exchange/CsvApostropheForm.h"
 #include "web/exchange/CsvExportShape.h"
 #include "web/exchange/CsvHeading.h"
 #include "web/exchange/CsvRecordReader.h"
@@ -257,9 +258,12 @@ bool CCsvImporter::Import(const CString& path)
         // The export writes Shift_JIS only.
         size_t headingLength = 0;
         const int headingLines = HeadingLines(text, shiftJis, headingLength);
-        CCsvRecordReader reader(std::string_view(text).substr(headingLength), m_settings.breakChar,
-                                m_exportSyntax ? CCsvRecordReader::Syntax::Export
-                                               : CCsvRecordReader::Syntax::Spreadsheet);
+        using Syntax = CCsvRecordReader::Syntax;
+        const Syntax syntax = m_exportSyntax ? Syntax::Export
+                              : CCsvApostropheForm::Fits(text, m_settings.breakChar, m_settings.passRows)
+                                  ? Syntax::ApostropheQuoted
+                                  : Syntax::Spreadsheet;
+        CCsvRecordReader reader(std::string_view(text).substr(headingLength), m_settings.breakChar, syntax);
         const Records records = DataRecords(reader, headingLines);
         const int fitting = std::min(records.Count(), FreeRows());
         m_leftOut.rows += records.Count() - fitting;

@@ -17,8 +17,9 @@ class CZantobyDoc;
 // to 20 fields naming photo files that are registered and attached to the row. A file that
 // starts with the export's heading lines is read as the CSV export writes it (quotes removed,
 // escapes undone), any other as spreadsheets write it (doubled quotes, line breaks inside
-// quotes, backslashes and apostrophes as they stand); a UTF-8 file is converted to Shift_JIS
-// first. The heading lines are not taken for rows.
+// quotes, backslashes and apostrophes as they stand, or apostrophes as the quotes where the
+// whole file has that form); a UTF-8 file is converted to Shift_JIS first. The heading lines are
+// not taken for rows.
 class CCsvImporter
 {
   public:

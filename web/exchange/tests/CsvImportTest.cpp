@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,27 @@ class CsvImport : public ::testing::Test, public ExchangeList
     CString Shown(int column, int position) const
     {
         return doc->GetCellTextAt(column, position, kOutputFile);
+    }
+
+    // Imports a file of the test data into columns of every type, replacing the rows, and
+    // compares every cell with the rows expected.
+    void ExpectDataFileReadsAs(const char* name,
+                               std::initializer_list<std::initializer_list<const char*>> rows)
+    {
+        UseAllTypes();
+        ASSERT_TRUE(Import(CString(std::getenv("ZANTOBY_TEST_DATA")) + "/" + name, 1));
+        ASSERT_EQ(imported, static_cast<int>(rows.size()));
+        ExchangeList expected;
+        expected.UseAllTypes();
+        for (const auto& row : rows) {
+            expected.AddRow(row);
+        }
+        for (int position = 0; position < imported; ++position) {
+            for (int column = 0; column < 5; ++column) {
+                EXPECT_EQ(Shown(column, position), expected.doc->GetCellTextAt(column, position, kOutputFile))
+                    << "row " << position << ", column " << column;
+            }
+        }
     }
 
     int RowsInUse() const
@@ -157,22 +179,70 @@ TEST_F(CsvImport, ASpreadsheetsFileWithQuotesAndLineBreaksInsideFieldsReadsExact
 {
     // Written by a spreadsheet's CSV writer in Shift_JIS: doubled quotes, line breaks (LF and
     // CR LF) and delimiters inside quoted fields, and its heading line of the column names.
-    UseAllTypes();
-    CString path = CString(std::getenv("ZANTOBY_TEST_DATA")) + "/spreadsheet-cp932.csv";
-    ASSERT_TRUE(Import(path, 1));
-    ASSERT_EQ(imported, 5);
+    ExpectDataFileReadsAs("spreadsheet-cp932.csv",
+                          {
+                              {"ねじ \"M3\" 表示", "1200", "2024/05/01 09:30:00", "true", "表,裏"},
+                              {"ソフト\r\n説明書付き", "35", "", "false", "\""},
+                              {"改行\r\nあり", "", "2024/12/31 00:00:00", "", "ｶﾀｶﾅ"},
+                              {"", "0", "", "true", ""},
+                              {"\"\"", "-7", "", "false", "a,b\r\nc"},
+                          });
+}
 
-    ExchangeList expected;
-    expected.UseAllTypes();
-    expected.AddRow({"ねじ \"M3\" 表示", "1200", "2024/05/01 09:30:00", "true", "表,裏"});
-    expected.AddRow({"ソフト\r\n説明書付き", "35", "", "false", "\""});
-    expected.AddRow({"改行\r\nあり", "", "2024/12/31 00:00:00", "", "ｶﾀｶﾅ"});
-    expected.AddRow({"", "0", "", "true", ""});
-    expected.AddRow({"\"\"", "-7", "", "false", "a,b\r\nc"});
-    for (int position = 0; position < 5; ++position) {
-        for (int column = 0; column < 5; ++column) {
-            EXPECT_EQ(Shown(column, position), expected.doc->GetCellTextAt(column, position, kOutputFile))
-                << "row " << position << ", column " << column;
+TEST_F(CsvImport, ASpreadsheetsFileQuotedByApostrophesReadsCellForCell)
+{
+    // Saved by a spreadsheet in Shift_JIS with the apostrophe as its text delimiter: delimiters,
+    // line breaks (LF and CR LF) and doubled apostrophes inside quoted fields, a quoted number
+    // with its thousands separator and a quoted date, double quotes and an apostrophe inside
+    // fields as plain characters, and its heading line of the column names.
+    ExpectDataFileReadsAs("spreadsheet-apostrophe-cp932.csv",
+                          {
+                              {"ねじ, M3 小", "1200", "2024/05/01 09:30:00", "true", "表,裏"},
+                              {"It's ソフト", "35", "", "false", "'"},
+                              {"改行\r\nあり", "", "2024/12/31 18:05:00", "", "ｶﾀｶﾅ"},
+                              {"O'Neil\r\n2行目", "0", "2025/01/02 00:00:00", "true", ""},
+                              {"'引用'", "-7", "", "false", "a,b 'c'"},
+                              {"\"表示\"", "1000", "", "true", "O'Brien"},
+                          });
+    EXPECT_TRUE(host.messages.empty()) << "every field found its column";
+    EXPECT_EQ(host.beeps, 0) << "every number and date was read";
+
+    // Under a title line that is skipped, with another delimiter.
+    ASSERT_TRUE(Import(WriteCsv("商品一覧\r\n'a;\r\nb';'1';\r\n'c''d';2;\r\n"), 1, ';', 1));
+    ASSERT_EQ(imported, 2);
+    EXPECT_EQ(Shown(0, 0), "a;\r\nb");
+    EXPECT_EQ(Shown(1, 0), "1");
+    EXPECT_EQ(Shown(0, 1), "c'd");
+    EXPECT_EQ(Shown(1, 1), "2");
+}
+
+TEST_F(CsvImport, ApostrophesOfFilesInAnyOtherFormStayAsTheyAre)
+{
+    const struct
+    {
+        const char* why;
+        std::string file;
+        std::vector<std::vector<const char*>> rows;
+    } cases[] = {
+        {"apostrophes at the start of fields that no apostrophe closes",
+         "O'Neil,'90s ロック,'24年モデル\r\nit's,'a,b\r\n",
+         {{"O'Neil", "'90s ロック", "'24年モデル"}, {"it's", "'a", "b"}}},
+        {"fields in apostrophes that need none",
+         "'特価',100\r\n'a',''\r\n",
+         {{"'特価'", "100"}, {"'a'", "''"}}},
+        {"a file quoted by double quotes", "\"'a,b'\",'x, y'\r\n", {{"'a,b'", "'x", " y'"}}},
+        {"rows that would not line up", "'a, b',c\r\nd\r\n", {{"'a", " b'", "c"}, {"d"}}},
+    };
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.why);
+        ASSERT_TRUE(Import(WriteCsv(file.file), 1));
+        ASSERT_EQ(imported, static_cast<int>(file.rows.size()));
+        for (size_t position = 0; position < file.rows.size(); ++position) {
+            for (size_t column = 0; column < file.rows[position].size(); ++column) {
+                EXPECT_EQ(Shown(static_cast<int>(column), static_cast<int>(position)),
+                          CString(file.rows[position][column]))
+                    << "row " << position << ", column " << column;
+            }
         }
     }
 }
