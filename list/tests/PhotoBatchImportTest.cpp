@@ -139,4 +139,38 @@ TEST_F(PhotoBatchImport, AStopKeepsOnlyWhatWasHandedOn)
     }
 }
 
+// A list received without its photo folder, or whose folder was deleted, takes photos as any
+// other; a link in the folder's place is not followed.
+TEST_F(PhotoBatchImport, TheFirstPhotoMakesAMissingPhotoFolderButNoLinkIsFollowed)
+{
+    const auto photos = Photos(3);
+    fs::remove_all(FileSystem::ToNative(temp.Path() + "Photo"));
+    std::vector<int> slots;
+    CPhotoBatchImport::Steps steps;
+    steps.done = [&](int, int slot) {
+        slots.push_back(slot);
+        return true;
+    };
+    CPhotoBatchImport(*doc).Run(photos, steps, 4);
+    EXPECT_EQ(slots, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(FilesLeft(), 3 * 3);
+    EXPECT_TRUE(host.messages.empty());
+    const int single = doc->ImportPhotoImage(photos[0].path, -1, CString(), 0);
+    EXPECT_EQ(single, 3) << "a single photo too";
+
+    auto list = std::make_unique<CZantobyDoc>(host);
+    list->tempFolder = doc->tempFolder;
+    list->listFolder = doc->listFolder;
+    list->photoFolderName = "Linked";
+    const fs::path elsewhere = FileSystem::ToNative(temp.Path() + "elsewhere");
+    fs::create_directories(elsewhere);
+    fs::create_directory_symlink(elsewhere, FileSystem::ToNative(temp.Path() + "Linked"));
+    slots.clear();
+    CPhotoBatchImport(*list).Run(photos, steps, 4);
+    EXPECT_EQ(slots, (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(host.messages.size(), 3u);
+    EXPECT_TRUE(host.HasMessage(30200));
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing written behind the link";
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "list/tests/support/FileBytes.h"
 #include "list/tests/support/TestPhotos.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "web/exchange/CsvExporter.h"
 #include "web/exchange/CsvImporter.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -492,6 +494,31 @@ TEST_F(CsvImport, AMissingPhotoAsksAndNoKeepsTheRowsReadSoFar)
     doc->OnUndo();
     EXPECT_EQ(RowsInUse(), 1);
     EXPECT_EQ(Shown(0, 0), "前");
+}
+
+TEST_F(CsvImport, AListWithoutItsPhotoFolderMakesItForTheFirstPhotoButFollowsNoLinkInItsPlace)
+{
+    ASSERT_TRUE(TestPhotos::WriteJpeg(temp.Path() + "写真.jpg", 64, 48));
+    CString path = WriteCsv("a,,,写真.jpg\r\nb,,,写真.jpg\r\n");
+    std::filesystem::remove_all(FileSystem::ToNative(PhotoFolder()));
+    ASSERT_TRUE(Import(path, 1, ',', 0, 2));
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(imported, 2);
+    EXPECT_EQ(doc->GetRow(doc->displayOrder[1]).photoCount, 1);
+    EXPECT_TRUE(FileSystem::Exists(doc->GetMiddlePhotoPath(1).Path()));
+
+    std::filesystem::remove_all(FileSystem::ToNative(PhotoFolder()));
+    const CString elsewhere = temp.Path() + "elsewhere";
+    FileSystem::CreateFolder(elsewhere);
+    std::filesystem::create_directory_symlink(FileSystem::ToNative(elsewhere),
+                                              FileSystem::ToNative(PhotoFolder()));
+    host.answers = {IDYES, IDYES, IDYES, IDYES};
+    ASSERT_TRUE(Import(path, 1, ',', 0, 2));
+    EXPECT_EQ(imported, 2);
+    EXPECT_EQ(host.CountOf(30200), 2);
+    EXPECT_EQ(host.CountOf(31502), 2);
+    EXPECT_TRUE(std::filesystem::is_empty(FileSystem::ToNative(elsewhere)))
+        << "nothing written behind the link";
 }
 
 TEST_F(CsvImport, AddingShowsOnlyTheNewRowsAndReplacingDropsTheOld)
