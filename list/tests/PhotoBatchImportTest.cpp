@@ -139,6 +139,38 @@ TEST_F(PhotoBatchImport, AStopKeepsOnlyWhatWasHandedOn)
     }
 }
 
+TEST_F(PhotoBatchImport, ASourceIsAskedOnlyAsTheWindowHasRoomAndAPhotoWithoutAPathIsPassedOver)
+{
+    const auto photos = Photos(40);
+    size_t asked = 0;
+    int handed = 0;
+    size_t mostAhead = 0;
+    std::vector<int> slots;
+    CPhotoBatchImport::Source next = [&](CPhotoBatchImport::Photo& photo) {
+        if (asked == photos.size()) {
+            return false;
+        }
+        // Every seventh has nothing to take in.
+        photo = asked % 7 == 3 ? CPhotoBatchImport::Photo() : photos[asked];
+        ++asked;
+        mostAhead = std::max(mostAhead, asked - static_cast<size_t>(handed));
+        return true;
+    };
+    CPhotoBatchImport::Steps steps;
+    steps.done = [&](int, int slot) {
+        ++handed;
+        slots.push_back(slot);
+        return true;
+    };
+    CPhotoBatchImport(*doc).Run(next, steps, 4);
+    EXPECT_EQ(handed, 40);
+    EXPECT_EQ(mostAhead, static_cast<size_t>(CPhotoBatchImport::Window(4)));
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(slots[i] < 0, i % 7 == 3) << i;
+    }
+    EXPECT_TRUE(host.messages.empty()) << "nothing said of the photos without a path";
+}
+
 // A list received without its photo folder, or whose folder was deleted, takes photos as any
 // other; a link in the folder's place is not followed.
 TEST_F(PhotoBatchImport, TheFirstPhotoMakesAMissingPhotoFolderButNoLinkIsFollowed)

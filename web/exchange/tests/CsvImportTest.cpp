@@ -1,7 +1,9 @@
+#include "list/PhotoBatchImport.h"
 #include "list/tests/support/FileBytes.h"
 #include "list/tests/support/TestPhotos.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/WorkerPool.h"
 #include "web/exchange/CsvExporter.h"
 #include "web/exchange/CsvImporter.h"
 #include "web/exchange/CsvText.h"
@@ -494,6 +496,137 @@ TEST_F(CsvImport, AMissingPhotoAsksAndNoKeepsTheRowsReadSoFar)
     doc->OnUndo();
     EXPECT_EQ(RowsInUse(), 1);
     EXPECT_EQ(Shown(0, 0), "前");
+}
+
+// Rows of photos as a shop's file names them: row i, "r<i>" in the first column, holds i % 3
+// photos, photo n being n + 40 pixels wide so that each picture shows whose it is, and the
+// photo named bad is no JPEG.
+class CsvImportOfPhotos : public CsvImport
+{
+  protected:
+    CString WritePhotosCsv(int rows, int bad = -1)
+    {
+        std::string lines;
+        for (int row = 0; row < rows; ++row) {
+            lines += "r" + std::to_string(row) + ",,";
+            for (int i = 0; i < row % 3; ++i, ++photos) {
+                CString name;
+                name.Format("p%03d.jpg", photos);
+                if (photos == bad) {
+                    WriteFileBytes(temp.Path() + name, "no photo");
+                } else {
+                    EXPECT_TRUE(TestPhotos::WriteJpeg(temp.Path() + name, 40 + photos, 30));
+                }
+                lines += "," + std::string(name.view());
+            }
+            lines += "\r\n";
+        }
+        return WriteCsv(lines);
+    }
+
+    int PhotosInUse() const
+    {
+        int count = 0;
+        for (int slot = 0; slot < kMaxPhotos; ++slot) {
+            count += doc->GetPhoto(slot).inUse ? 1 : 0;
+        }
+        return count;
+    }
+
+    int PhotoFilesLeft() const
+    {
+        int count = 0;
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::directory_iterator(FileSystem::ToNative(PhotoFolder()))) {
+            ++count;
+        }
+        return count;
+    }
+
+    // The photos of the row at the position, by the width that names them.
+    std::vector<int> PhotosOf(int position) const
+    {
+        const ProductRecord& row = doc->GetRow(doc->displayOrder[position]);
+        std::vector<int> widths;
+        for (int i = 0; i < row.photoCount; ++i) {
+            widths.push_back(doc->GetPhoto(row.photos[i]).width - 40);
+        }
+        return widths;
+    }
+
+    int photos = 0;
+};
+
+TEST_F(CsvImportOfPhotos, RowsAndTheirPhotosLandInTheOrderOfTheFile)
+{
+    CString path = WritePhotosCsv(150);
+    ASSERT_TRUE(Import(path, 1, ',', 0, 2));
+    ASSERT_EQ(imported, 150);
+    int photo = 0;
+    for (int position = 0; position < 150; ++position) {
+        EXPECT_EQ(Shown(0, position), CString("r" + std::to_string(position)));
+        std::vector<int> expected;
+        for (int i = 0; i < position % 3; ++i) {
+            expected.push_back(photo++);
+        }
+        EXPECT_EQ(PhotosOf(position), expected) << "row " << position;
+    }
+    EXPECT_EQ(PhotosInUse(), photos);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// Photo 70 is the first of row 71, which stands between rows of photos.
+constexpr int kBadPhoto = 70;
+constexpr int kBadRow = 71;
+
+// Imports the rows with the photo that cannot be read, answering its question. It is asked in
+// its row's turn, with the rows before it in the list and none after it, while only a window of
+// photos is made ahead of the rows.
+class CsvImportOfABadPhoto : public CsvImportOfPhotos
+{
+  protected:
+    void ImportAnswering(int answer)
+    {
+        CString path = WritePhotosCsv(150, kBadPhoto);
+        const int window = CPhotoBatchImport::Window(WorkerPool::CoreCount());
+        host.answers = {IDOK, answer};
+        bool asked = false;
+        host.onMessage = [&](int id) {
+            if (id != 31502) {
+                return;
+            }
+            asked = true;
+            EXPECT_EQ(Shown(0, kBadRow), CString("r" + std::to_string(kBadRow)));
+            EXPECT_TRUE(PhotosOf(kBadRow).empty());
+            EXPECT_EQ(PhotosOf(kBadRow - 1), (std::vector<int>{kBadPhoto - 1}));
+            EXPECT_EQ(doc->displayOrder[kBadRow + 1], kNewRowLine) << "no row after it yet";
+            EXPECT_LE(PhotosInUse(), kBadPhoto + window) << "photos are made a window ahead, not all at once";
+        };
+        ASSERT_TRUE(Import(path, 1, ',', 0, 2));
+        host.onMessage = nullptr;
+        ASSERT_TRUE(asked);
+        ASSERT_EQ(host.messages.size(), 2u);
+        EXPECT_EQ(host.messages[0].id, 40203) << "the photo's own report comes first";
+        EXPECT_NE(host.TextOf(31502).Find("p070.jpg"), -1) << host.TextOf(31502).GetString();
+    }
+};
+
+TEST_F(CsvImportOfABadPhoto, NoKeepsTheRowsUpToItsOwnAndNothingAfter)
+{
+    ImportAnswering(IDNO);
+    EXPECT_EQ(imported, kBadRow + 1);
+    EXPECT_EQ(doc->displayCount, kBadRow + 2) << "the rows read and the new-row line";
+    EXPECT_EQ(PhotosInUse(), kBadPhoto);
+    EXPECT_EQ(PhotoFilesLeft(), kBadPhoto * 3) << "no file of a photo after it is left";
+}
+
+TEST_F(CsvImportOfABadPhoto, YesGoesOnWithoutIt)
+{
+    ImportAnswering(IDYES);
+    EXPECT_EQ(imported, 150);
+    EXPECT_EQ(PhotosOf(kBadRow), (std::vector<int>{kBadPhoto + 1}));
+    EXPECT_EQ(PhotosOf(149), (std::vector<int>{148, 149}));
+    EXPECT_EQ(PhotosInUse(), photos - 1);
 }
 
 TEST_F(CsvImport, AListWithoutItsPhotoFolderMakesItForTheFirstPhotoButFollowsNoLinkInItsPlace)
