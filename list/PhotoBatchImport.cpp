@@ -27,24 +27,43 @@ struct Pending
 
 void CPhotoBatchImport::Run(const std::vector<Photo>& photos, const Steps& steps, int threads)
 {
-    if (photos.empty()) {
-        return;
-    }
+    size_t next = 0;
+    Run(
+        [&](Photo& photo) {
+            if (next == photos.size()) {
+                return false;
+            }
+            photo = photos[next++];
+            return true;
+        },
+        steps, threads);
+}
+
+void CPhotoBatchImport::Run(const Source& next, const Steps& steps, int threads)
+{
     std::mutex mutex;
     std::condition_variable madeOne;
-    auto pool = std::make_unique<WorkerPool>(threads);
-    // Enough photos ahead to keep every thread busy while the list takes one in.
-    const size_t ahead = static_cast<size_t>(pool->ThreadCount()) * 2;
+    const int threadCount = threads >= 1 ? threads : WorkerPool::CoreCount();
+    const size_t ahead = static_cast<size_t>(Window(threadCount));
+    std::unique_ptr<WorkerPool> pool; // started by the first photo to make
     const CString version = m_doc.Host().GetVersionString();
     std::deque<std::shared_ptr<Pending>> pending;
-    size_t next = 0;
+    bool ended = false;
 
     auto startMore = [&] {
-        while (pending.size() < ahead && next < photos.size()) {
+        Photo photo;
+        while (!ended && pending.size() < ahead) {
+            if (!next(photo)) {
+                ended = true;
+                break;
+            }
             auto item = std::make_shared<Pending>(version);
-            const Photo& photo = photos[next++];
-            item->prepared = m_doc.PrepareRegistration(photo.path, -1, photo.drawing, 0, item->registration);
+            item->prepared = !photo.path.IsEmpty() &&
+                             m_doc.PrepareRegistration(photo.path, -1, photo.drawing, 0, item->registration);
             if (item->prepared) {
+                if (!pool) {
+                    pool = std::make_unique<WorkerPool>(threadCount);
+                }
                 pool->Submit([item, &mutex, &madeOne] {
                     item->registration.Run();
                     std::lock_guard<std::mutex> lock(mutex);
@@ -83,9 +102,11 @@ void CPhotoBatchImport::Run(const std::vector<Photo>& photos, const Steps& steps
         }
     };
     try {
-        for (size_t index = 0; index < photos.size(); ++index) {
+        for (int at = 0;; ++at) {
             startMore();
-            const int at = static_cast<int>(index);
+            if (pending.empty()) {
+                break;
+            }
             if (!waitFor(*pending.front(), at) || (steps.accept && !steps.accept(at))) {
                 break;
             }

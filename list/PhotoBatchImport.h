@@ -15,9 +15,12 @@ class CPhotoBatchImport
   public:
     struct Photo
     {
-        CString path;
+        CString path;    // empty: nothing to take in, done gets -1 without a word
         CString drawing; // its drawing file, or empty
     };
+    // The photos in their order, each asked for once and only as the window of photos being made
+    // has room for it: false after the last.
+    using Source = std::function<bool(Photo& photo)>;
 
     // What the caller does, on the calling thread, photo by photo in order. Whatever stops the
     // batch, photos not handed on are given back, so that the list keeps what was.
@@ -37,6 +40,12 @@ class CPhotoBatchImport
 
     // threads below 1: one per core.
     void Run(const std::vector<Photo>& photos, const Steps& steps, int threads = 0);
+    void Run(const Source& next, const Steps& steps, int threads = 0);
+
+    // How many photos a batch on so many threads makes ahead of the list at most: enough to keep
+    // every thread busy while the list takes one in, few enough that a long file never holds its
+    // photos in memory at once.
+    static int Window(int threads) { return threads * 2; }
 
   private:
     CZantobyDoc& m_doc;

@@ -32,7 +32,9 @@ void CPhotoRegistration::Run()
 bool CPhotoRegistration::CopyIn()
 {
     errno = 0;
-    if (!CopySingleFile(source, originalPath)) {
+    // A list may come without its photo folder (deleted, or never sent along): the first new
+    // photo makes it, confined as every file of the list, so a link in its place is refused.
+    if (!originalPath.MakeFolderAbove() || !CopySingleFile(source, originalPath)) {
         reason = CAppBase::GetLastErrorText();
         Fail(Outcome::kNotCopied, __LINE__);
         return false;

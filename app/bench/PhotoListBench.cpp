@@ -263,7 +263,7 @@ void BM_CsvImportNamingThePhotos(benchmark::State& state)
     Report(state,
            "CSV import of 1,000 rows naming 2,000 photos of 1600 x 1200, each taken in (original, standard "
            "picture, thumbnail)|s|djpeg -scale 1/4 into cjpeg, 8 at once, over the same photos",
-           Shop().importSeconds, anchor, 0, true);
+           Shop().importSeconds, anchor, 1.5, true);
 }
 BENCHMARK(BM_CsvImportNamingThePhotos)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 

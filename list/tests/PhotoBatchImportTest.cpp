@@ -139,4 +139,70 @@ TEST_F(PhotoBatchImport, AStopKeepsOnlyWhatWasHandedOn)
     }
 }
 
+TEST_F(PhotoBatchImport, ASourceIsAskedOnlyAsTheWindowHasRoomAndAPhotoWithoutAPathIsPassedOver)
+{
+    const auto photos = Photos(40);
+    size_t asked = 0;
+    int handed = 0;
+    size_t mostAhead = 0;
+    std::vector<int> slots;
+    CPhotoBatchImport::Source next = [&](CPhotoBatchImport::Photo& photo) {
+        if (asked == photos.size()) {
+            return false;
+        }
+        // Every seventh has nothing to take in.
+        photo = asked % 7 == 3 ? CPhotoBatchImport::Photo() : photos[asked];
+        ++asked;
+        mostAhead = std::max(mostAhead, asked - static_cast<size_t>(handed));
+        return true;
+    };
+    CPhotoBatchImport::Steps steps;
+    steps.done = [&](int, int slot) {
+        ++handed;
+        slots.push_back(slot);
+        return true;
+    };
+    CPhotoBatchImport(*doc).Run(next, steps, 4);
+    EXPECT_EQ(handed, 40);
+    EXPECT_EQ(mostAhead, static_cast<size_t>(CPhotoBatchImport::Window(4)));
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(slots[i] < 0, i % 7 == 3) << i;
+    }
+    EXPECT_TRUE(host.messages.empty()) << "nothing said of the photos without a path";
+}
+
+// A list received without its photo folder, or whose folder was deleted, takes photos as any
+// other; a link in the folder's place is not followed.
+TEST_F(PhotoBatchImport, TheFirstPhotoMakesAMissingPhotoFolderButNoLinkIsFollowed)
+{
+    const auto photos = Photos(3);
+    fs::remove_all(FileSystem::ToNative(temp.Path() + "Photo"));
+    std::vector<int> slots;
+    CPhotoBatchImport::Steps steps;
+    steps.done = [&](int, int slot) {
+        slots.push_back(slot);
+        return true;
+    };
+    CPhotoBatchImport(*doc).Run(photos, steps, 4);
+    EXPECT_EQ(slots, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(FilesLeft(), 3 * 3);
+    EXPECT_TRUE(host.messages.empty());
+    const int single = doc->ImportPhotoImage(photos[0].path, -1, CString(), 0);
+    EXPECT_EQ(single, 3) << "a single photo too";
+
+    auto list = std::make_unique<CZantobyDoc>(host);
+    list->tempFolder = doc->tempFolder;
+    list->listFolder = doc->listFolder;
+    list->photoFolderName = "Linked";
+    const fs::path elsewhere = FileSystem::ToNative(temp.Path() + "elsewhere");
+    fs::create_directories(elsewhere);
+    fs::create_directory_symlink(elsewhere, FileSystem::ToNative(temp.Path() + "Linked"));
+    slots.clear();
+    CPhotoBatchImport(*list).Run(photos, steps, 4);
+    EXPECT_EQ(slots, (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(host.messages.size(), 3u);
+    EXPECT_TRUE(host.HasMessage(30200));
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing written behind the link";
+}
+
 } // namespace

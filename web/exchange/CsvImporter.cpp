@@ -6,17 +6,20 @@
 #include "foundation/TextHelper.h"
 #include "list/IListHost.h"
 #include "list/IListView.h"
+#include "list/PhotoBatchImport.h"
 #include "list/ZantobyDoc.h"
 #include "platform/Cp932.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "web/exchange/CsvApostropheForm.h"
 #include "web/exchange/CsvExportShape.h"
 #include "web/exchange/CsvHeading.h"
 #include "web/exchange/CsvRecordReader.h"
 #include "web/exchange/CsvText.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 
 namespace {
@@ -257,9 +260,12 @@ bool CCsvImporter::Import(const CString& path)
         // The export writes Shift_JIS only.
         size_t headingLength = 0;
         const int headingLines = HeadingLines(text, shiftJis, headingLength);
-        CCsvRecordReader reader(std::string_view(text).substr(headingLength), m_settings.breakChar,
-                                m_exportSyntax ? CCsvRecordReader::Syntax::Export
-                                               : CCsvRecordReader::Syntax::Spreadsheet);
+        using Syntax = CCsvRecordReader::Syntax;
+        const Syntax syntax = m_exportSyntax ? Syntax::Export
+                              : CCsvApostropheForm::Fits(text, m_settings.breakChar, m_settings.passRows)
+                                  ? Syntax::ApostropheQuoted
+                                  : Syntax::Spreadsheet;
+        CCsvRecordReader reader(std::string_view(text).substr(headingLength), m_settings.breakChar, syntax);
         const Records records = DataRecords(reader, headingLines);
         const int fitting = std::min(records.Count(), FreeRows());
         m_leftOut.rows += records.Count() - fitting;
@@ -295,75 +301,123 @@ bool CCsvImporter::Import(const CString& path)
 
 void CCsvImporter::ReadRows(const Records& records, int count, const CString& photoFolder)
 {
-    bool photoRead = false;
     m_freeRowFrom = 0;
     CProgressPace pace;
-    for (int position = 0; position < count; ++position) {
-        if ((position % 100 == 0 || photoRead) && pace.IsDue()) {
-            CString progress;
-            progress.Format("CSVﾌｧｲﾙを読込中...%d行目", position);
-            m_doc.Host().SetProgressText(progress);
-            Pump();
+    bool photoRead = false;
+    int position = -1; // the row begun last
+    bool stopped = false;
+    // Ends the row begun last and begins those up to the one at to, in turn.
+    auto reach = [&](int to) {
+        while (!stopped && position < to) {
+            if (position >= 0) {
+                EndRow(position);
+            }
+            ++position;
+            stopped = !BeginRow(records[position], position, pace, photoRead);
         }
-        photoRead = false;
-        LineResult result = ImportLine(records[position], position, photoFolder, photoRead);
-        if (HasRowAt(position)) {
-            ++m_rowCount;
-            m_doc.AppendNewRowLine();
+        return !stopped;
+    };
+
+    // The photos are made on every core, a window of them ahead of the rows, and each is taken
+    // into its row in the order of the file, the rows before it begun.
+    const size_t columns = static_cast<size_t>(m_doc.columnCount);
+    std::deque<PhotoField> asked;
+    int record = 0;
+    size_t field = columns;
+    std::string unescaped;
+    auto nextPhoto = [&](CPhotoBatchImport::Photo& photo) {
+        for (; record < count; ++record, field = columns) {
+            const std::span<const std::string_view> fields = records[record];
+            const size_t taken = std::min(fields.size(), static_cast<size_t>(m_leftOut.fieldsTaken));
+            while (field < taken) {
+                const std::string_view text = FieldText(fields[field++], unescaped);
+                if (text.empty()) {
+                    continue;
+                }
+                CString path = m_settings.pathMode == 2 ? photoFolder + "/" + CString(text) : CString(text);
+                // A missing file is asked about in its turn without a box about the copy before.
+                photo.path = FileSystem::Exists(path) ? path : CString();
+                asked.push_back({record, static_cast<int>(field - 1 - columns), std::move(path)});
+                return true;
+            }
         }
-        if (result == LineResult::Stop) {
-            return;
-        }
+        return false;
+    };
+    CPhotoBatchImport::Steps steps;
+    steps.accept = [&](int) { return reach(asked.front().position); };
+    steps.done = [&](int, int slot) {
+        const PhotoField photo = std::move(asked.front());
+        asked.pop_front();
+        stopped = !AttachPhoto(photo, slot);
+        return !stopped;
+    };
+    CPhotoBatchImport(m_doc).Run(nextPhoto, steps);
+    reach(count - 1);
+    if (position >= 0) {
+        EndRow(position);
     }
 }
 
-CCsvImporter::LineResult CCsvImporter::ImportLine(std::span<const std::string_view> fields, int position,
-                                                  const CString& photoFolder, bool& photoRead)
+std::string_view CCsvImporter::FieldText(std::string_view field, std::string& unescaped) const
 {
+    // Only a backslash begins an escape.
+    if (!m_exportSyntax || field.find('\\') == std::string_view::npos) {
+        return field;
+    }
+    unescaped = UnescapeExportedField(field, m_settings.breakChar);
+    return unescaped;
+}
+
+bool CCsvImporter::BeginRow(std::span<const std::string_view> fields, int position, CProgressPace& pace,
+                            bool& photoRead)
+{
+    if ((position % 100 == 0 || photoRead) && pace.IsDue()) {
+        CString progress;
+        progress.Format("CSVﾌｧｲﾙを読込中...%d行目", position);
+        m_doc.Host().SetProgressText(progress);
+        Pump();
+    }
     const int columns = m_doc.columnCount;
     const int count = std::min(static_cast<int>(fields.size()), m_leftOut.fieldsTaken);
     for (size_t k = static_cast<size_t>(count); k < fields.size(); ++k) {
         m_leftOut.fields += fields[k].empty() ? 0 : 1;
     }
     std::string unescaped;
+    photoRead = false;
     for (int k = 0; k < count; ++k) {
-        std::string_view text = fields[static_cast<size_t>(k)];
-        // Only a backslash begins an escape.
-        if (m_exportSyntax && text.find('\\') != std::string_view::npos) {
-            unescaped = UnescapeExportedField(text, m_settings.breakChar);
-            text = unescaped;
+        const std::string_view text = FieldText(fields[static_cast<size_t>(k)], unescaped);
+        if (k >= columns) {
+            photoRead = photoRead || !text.empty();
+            continue;
         }
-        if (k < columns) {
-            m_doc.StoreCellText(k, position, text, m_freeRowFrom);
-            if (k == 0 && !HasRowAt(position)) {
-                return LineResult::Stop; // no row could be made for the line
-            }
-        } else if (!text.empty()) {
-            photoRead = true;
-            CString photoPath = m_settings.pathMode == 2 ? photoFolder + "/" + CString(text) : CString(text);
-            if (AttachPhoto(photoPath, position, k - columns) == LineResult::Stop) {
-                return LineResult::Stop;
-            }
+        m_doc.StoreCellText(k, position, text, m_freeRowFrom);
+        if (k == 0 && !HasRowAt(position)) {
+            return false; // no row could be made for the line
         }
     }
-    return LineResult::Next;
+    return true;
 }
 
-CCsvImporter::LineResult CCsvImporter::AttachPhoto(const CString& path, int position, int photoIndex)
+void CCsvImporter::EndRow(int position)
 {
-    // A missing file is asked about at once rather than after a second box about the copy.
-    int slot = FileSystem::Exists(path) ? m_doc.ImportPhotoImage(path, -1, CString(), 0) : -1;
+    if (HasRowAt(position)) {
+        ++m_rowCount;
+        m_doc.AppendNewRowLine();
+    }
+}
+
+bool CCsvImporter::AttachPhoto(const PhotoField& photo, int slot)
+{
     if (slot < 0) {
-        return m_doc.Host().ShowWarningMessage(31502, MB_YESNO, path.GetString()) == IDYES ? LineResult::Next
-                                                                                           : LineResult::Stop;
+        return m_doc.Host().ShowWarningMessage(31502, MB_YESNO, photo.path.GetString()) == IDYES;
     }
-    if (!m_doc.AddPhotoToRow(position, photoIndex, slot, 0)) {
-        return LineResult::Stop;
+    if (!m_doc.AddPhotoToRow(photo.position, photo.index, slot, 0)) {
+        return false;
     }
-    int row = m_doc.displayOrder[position];
+    const int row = m_doc.displayOrder[photo.position];
     m_doc.photoColumns =
         std::min(std::max(m_doc.photoColumns, m_doc.GetRow(row).photoCount), kMaxPhotosPerRow);
-    return LineResult::Next;
+    return true;
 }
 
 void CCsvImporter::ReportLeftOut(IListHost& host, const LeftOut& left)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CCsvRecordReader;
+class CProgressPace;
 class IListHost;
 class CZantobyDoc;
 
@@ -17,8 +18,9 @@ class CZantobyDoc;
 // to 20 fields naming photo files that are registered and attached to the row. A file that
 // starts with the export's heading lines is read as the CSV export writes it (quotes removed,
 // escapes undone), any other as spreadsheets write it (doubled quotes, line breaks inside
-// quotes, backslashes and apostrophes as they stand); a UTF-8 file is converted to Shift_JIS
-// first. The heading lines are not taken for rows.
+// quotes, backslashes and apostrophes as they stand, or apostrophes as the quotes where the
+// whole file has that form); a UTF-8 file is converted to Shift_JIS first. The heading lines are
+// not taken for rows.
 class CCsvImporter
 {
   public:
@@ -51,12 +53,6 @@ class CCsvImporter
     static CString ReadPreview(const CString& path);
 
   private:
-    enum class LineResult
-    {
-        Next,
-        Stop
-    };
-
     // The records to take in, their fields side by side: each field where the reader left it,
     // since copying them would cost as much as reading them.
     struct Records
@@ -87,11 +83,27 @@ class CCsvImporter
     std::vector<int> RowsTouched(int count) const;
     // Rows the list can still take: every row for a replacing import, the free ones otherwise.
     int FreeRows() const;
-    // The first count records into rows.
+    // The first count records into rows, one after the other with their photos.
     void ReadRows(const Records& records, int count, const CString& photoFolder);
-    LineResult ImportLine(std::span<const std::string_view> fields, int position, const CString& photoFolder,
-                          bool& photoRead);
-    LineResult AttachPhoto(const CString& path, int position, int photoIndex);
+    // The text a field holds: in the export's syntax with its escapes undone (into unescaped).
+    std::string_view FieldText(std::string_view field, std::string& unescaped) const;
+    // Stores the cells of the record at position, after showing the progress when it is due;
+    // false when no row could be made for it. photoRead: the record before named a photo, and
+    // then this one.
+    bool BeginRow(std::span<const std::string_view> fields, int position, CProgressPace& pace,
+                  bool& photoRead);
+    // Counts the row at position, when it was made, and appends the new-row line after it.
+    void EndRow(int position);
+    // A photo field of a record, the path it names and where its photo goes.
+    struct PhotoField
+    {
+        int position = 0;
+        int index = 0; // among the photos of the row
+        CString path;
+    };
+    // Takes the photo made for the field into its row, or asks whether to go on without it (slot
+    // -1); false when the import stops there.
+    bool AttachPhoto(const PhotoField& photo, int slot);
     bool HasRowAt(int position) const;
     void Pump();
 

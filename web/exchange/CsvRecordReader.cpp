@@ -103,11 +103,14 @@ std::string_view CCsvRecordReader::ReadQuotedField()
     };
     for (;;) {
         if (m_pos >= m_text.size()) {
+            m_quotesClosed = false;
             return building ? Keep(std::move(built)) : m_text.substr(from);
         }
         if (IsLineBreakAt(m_pos)) {
-            if (quote != '"') {
-                // A single quote never spans lines: the field is the line's rest as it stands.
+            if (m_syntax == Syntax::Export && quote == '\'') {
+                // The export's single quote never spans lines: the field is the line's rest as
+                // it stands.
+                m_quotesClosed = false;
                 return m_text.substr(start, m_pos - start);
             }
             // A line break inside quotes is kept as CR LF.
@@ -141,6 +144,7 @@ std::string_view CCsvRecordReader::ReadQuotedField()
     const size_t rest = m_pos;
     SkipToFieldEnd();
     if (m_pos > rest) {
+        m_quotesClosed = false;
         buildFrom(close);
         built.append(m_text.substr(rest, m_pos - rest));
     }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// Cuts the Shift_JIS text of a CSV file into records and their fields, in one of the two forms
-// that files come in. Fields lose their quotes; escapes stay for the caller to undo.
+// Cuts the Shift_JIS text of a CSV file into records and their fields, in one of the forms that
+// files come in. Fields lose their quotes; escapes stay for the caller to undo.
 class CCsvRecordReader
 {
   public:
@@ -21,6 +21,9 @@ class CCsvRecordReader
         // doubled quote inside is one quote, line breaks inside become CR LF; apostrophes and
         // backslashes are plain characters.
         Spreadsheet,
+        // A spreadsheet's saved with the apostrophe as its text delimiter: as Spreadsheet with '
+        // in place of the double quote, which is a plain character then.
+        ApostropheQuoted,
     };
 
     CCsvRecordReader(std::string_view text, char delimiter, Syntax syntax);
@@ -34,12 +37,19 @@ class CCsvRecordReader
     bool Next(std::vector<std::string_view>& fields, std::string* openers = nullptr);
     // The most fields the rest of the text can hold: each but the last ends at a byte of its own.
     size_t FieldsAtMost() const { return m_text.size() - std::min(m_pos, m_text.size()) + 1; }
+    // False once a quoted field was read that its quote did not end: one with text after its
+    // closing quote, one left open at the end of its line (the export's apostrophe) or of the text.
+    bool QuotesClosed() const { return m_quotesClosed; }
 
   private:
     // The field from m_pos to its delimiter or the end of its record, leaving m_pos there.
     std::string_view ReadField();
     std::string_view ReadQuotedField();
-    bool OpensQuote(char ch) const { return ch == '"' || (ch == '\'' && m_syntax == Syntax::Export); }
+    bool OpensQuote(char ch) const
+    {
+        return ch == '"' ? m_syntax != Syntax::ApostropheQuoted
+                         : ch == '\'' && m_syntax != Syntax::Spreadsheet;
+    }
     // True when pos stands on a line break (LF, or CR LF).
     bool IsLineBreakAt(size_t pos) const;
     bool EndsField(size_t pos) const { return m_text[pos] == m_delimiter || IsLineBreakAt(pos); }
@@ -55,6 +65,7 @@ class CCsvRecordReader
     char m_delimiter;
     Syntax m_syntax;
     size_t m_pos = 0;
+    bool m_quotesClosed = true;
     // How far each byte steps inside a field when it ends none: 1 for a single-byte character,
     // 2 for a lead byte; 0 for the bytes that need a closer look (delimiter, line ends, the
     // export's backslash).

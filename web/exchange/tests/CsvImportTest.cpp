@@ -1,6 +1,9 @@
+#include "list/PhotoBatchImport.h"
 #include "list/tests/support/FileBytes.h"
 #include "list/tests/support/TestPhotos.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/WorkerPool.h"
 #include "web/exchange/CsvExporter.h"
 #include "web/exchange/CsvImporter.h"
 #include "web/exchange/CsvText.h"
@@ -10,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,27 @@ class CsvImport : public ::testing::Test, public ExchangeList
     CString Shown(int column, int position) const
     {
         return doc->GetCellTextAt(column, position, kOutputFile);
+    }
+
+    // Imports a file of the test data into columns of every type, replacing the rows, and
+    // compares every cell with the rows expected.
+    void ExpectDataFileReadsAs(const char* name,
+                               std::initializer_list<std::initializer_list<const char*>> rows)
+    {
+        UseAllTypes();
+        ASSERT_TRUE(Import(CString(std::getenv("ZANTOBY_TEST_DATA")) + "/" + name, 1));
+        ASSERT_EQ(imported, static_cast<int>(rows.size()));
+        ExchangeList expected;
+        expected.UseAllTypes();
+        for (const auto& row : rows) {
+            expected.AddRow(row);
+        }
+        for (int position = 0; position < imported; ++position) {
+            for (int column = 0; column < 5; ++column) {
+                EXPECT_EQ(Shown(column, position), expected.doc->GetCellTextAt(column, position, kOutputFile))
+                    << "row " << position << ", column " << column;
+            }
+        }
     }
 
     int RowsInUse() const
@@ -157,22 +183,70 @@ TEST_F(CsvImport, ASpreadsheetsFileWithQuotesAndLineBreaksInsideFieldsReadsExact
 {
     // Written by a spreadsheet's CSV writer in Shift_JIS: doubled quotes, line breaks (LF and
     // CR LF) and delimiters inside quoted fields, and its heading line of the column names.
-    UseAllTypes();
-    CString path = CString(std::getenv("ZANTOBY_TEST_DATA")) + "/spreadsheet-cp932.csv";
-    ASSERT_TRUE(Import(path, 1));
-    ASSERT_EQ(imported, 5);
+    ExpectDataFileReadsAs("spreadsheet-cp932.csv",
+                          {
+                              {"ねじ \"M3\" 表示", "1200", "2024/05/01 09:30:00", "true", "表,裏"},
+                              {"ソフト\r\n説明書付き", "35", "", "false", "\""},
+                              {"改行\r\nあり", "", "2024/12/31 00:00:00", "", "ｶﾀｶﾅ"},
+                              {"", "0", "", "true", ""},
+                              {"\"\"", "-7", "", "false", "a,b\r\nc"},
+                          });
+}
 
-    ExchangeList expected;
-    expected.UseAllTypes();
-    expected.AddRow({"ねじ \"M3\" 表示", "1200", "2024/05/01 09:30:00", "true", "表,裏"});
-    expected.AddRow({"ソフト\r\n説明書付き", "35", "", "false", "\""});
-    expected.AddRow({"改行\r\nあり", "", "2024/12/31 00:00:00", "", "ｶﾀｶﾅ"});
-    expected.AddRow({"", "0", "", "true", ""});
-    expected.AddRow({"\"\"", "-7", "", "false", "a,b\r\nc"});
-    for (int position = 0; position < 5; ++position) {
-        for (int column = 0; column < 5; ++column) {
-            EXPECT_EQ(Shown(column, position), expected.doc->GetCellTextAt(column, position, kOutputFile))
-                << "row " << position << ", column " << column;
+TEST_F(CsvImport, ASpreadsheetsFileQuotedByApostrophesReadsCellForCell)
+{
+    // Saved by a spreadsheet in Shift_JIS with the apostrophe as its text delimiter: delimiters,
+    // line breaks (LF and CR LF) and doubled apostrophes inside quoted fields, a quoted number
+    // with its thousands separator and a quoted date, double quotes and an apostrophe inside
+    // fields as plain characters, and its heading line of the column names.
+    ExpectDataFileReadsAs("spreadsheet-apostrophe-cp932.csv",
+                          {
+                              {"ねじ, M3 小", "1200", "2024/05/01 09:30:00", "true", "表,裏"},
+                              {"It's ソフト", "35", "", "false", "'"},
+                              {"改行\r\nあり", "", "2024/12/31 18:05:00", "", "ｶﾀｶﾅ"},
+                              {"O'Neil\r\n2行目", "0", "2025/01/02 00:00:00", "true", ""},
+                              {"'引用'", "-7", "", "false", "a,b 'c'"},
+                              {"\"表示\"", "1000", "", "true", "O'Brien"},
+                          });
+    EXPECT_TRUE(host.messages.empty()) << "every field found its column";
+    EXPECT_EQ(host.beeps, 0) << "every number and date was read";
+
+    // Under a title line that is skipped, with another delimiter.
+    ASSERT_TRUE(Import(WriteCsv("商品一覧\r\n'a;\r\nb';'1';\r\n'c''d';2;\r\n"), 1, ';', 1));
+    ASSERT_EQ(imported, 2);
+    EXPECT_EQ(Shown(0, 0), "a;\r\nb");
+    EXPECT_EQ(Shown(1, 0), "1");
+    EXPECT_EQ(Shown(0, 1), "c'd");
+    EXPECT_EQ(Shown(1, 1), "2");
+}
+
+TEST_F(CsvImport, ApostrophesOfFilesInAnyOtherFormStayAsTheyAre)
+{
+    const struct
+    {
+        const char* why;
+        std::string file;
+        std::vector<std::vector<const char*>> rows;
+    } cases[] = {
+        {"apostrophes at the start of fields that no apostrophe closes",
+         "O'Neil,'90s ロック,'24年モデル\r\nit's,'a,b\r\n",
+         {{"O'Neil", "'90s ロック", "'24年モデル"}, {"it's", "'a", "b"}}},
+        {"fields in apostrophes that need none",
+         "'特価',100\r\n'a',''\r\n",
+         {{"'特価'", "100"}, {"'a'", "''"}}},
+        {"a file quoted by double quotes", "\"'a,b'\",'x, y'\r\n", {{"'a,b'", "'x", " y'"}}},
+        {"rows that would not line up", "'a, b',c\r\nd\r\n", {{"'a", " b'", "c"}, {"d"}}},
+    };
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.why);
+        ASSERT_TRUE(Import(WriteCsv(file.file), 1));
+        ASSERT_EQ(imported, static_cast<int>(file.rows.size()));
+        for (size_t position = 0; position < file.rows.size(); ++position) {
+            for (size_t column = 0; column < file.rows[position].size(); ++column) {
+                EXPECT_EQ(Shown(static_cast<int>(column), static_cast<int>(position)),
+                          CString(file.rows[position][column]))
+                    << "row " << position << ", column " << column;
+            }
         }
     }
 }
@@ -441,6 +515,162 @@ TEST_F(CsvImport, YesToAMissingPhotoGoesOnWithTheLinesAfterIt)
     EXPECT_EQ(imported, 3);
     EXPECT_EQ(Shown(0, 2), "c");
     EXPECT_EQ(doc->GetRow(doc->displayOrder[1]).photoCount, 1) << "the photo after the missing one";
+}
+
+// Rows of photos as a shop's file names them: row i, "r<i>" in the first column, holds i % 3
+// photos, photo n being n + 40 pixels wide so that each picture shows whose it is, and the
+// photo named bad is no JPEG.
+class CsvImportOfPhotos : public CsvImport
+{
+  protected:
+    CString WritePhotosCsv(int rows, int bad = -1)
+    {
+        std::string lines;
+        for (int row = 0; row < rows; ++row) {
+            lines += "r" + std::to_string(row) + ",,";
+            for (int i = 0; i < row % 3; ++i, ++photos) {
+                CString name;
+                name.Format("p%03d.jpg", photos);
+                if (photos == bad) {
+                    WriteFileBytes(temp.Path() + name, "no photo");
+                } else {
+                    EXPECT_TRUE(TestPhotos::WriteJpeg(temp.Path() + name, 40 + photos, 30));
+                }
+                lines += "," + std::string(name.view());
+            }
+            lines += "\r\n";
+        }
+        return WriteCsv(lines);
+    }
+
+    int PhotosInUse() const
+    {
+        int count = 0;
+        for (int slot = 0; slot < kMaxPhotos; ++slot) {
+            count += doc->GetPhoto(slot).inUse ? 1 : 0;
+        }
+        return count;
+    }
+
+    int PhotoFilesLeft() const
+    {
+        int count = 0;
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::directory_iterator(FileSystem::ToNative(PhotoFolder()))) {
+            ++count;
+        }
+        return count;
+    }
+
+    // The photos of the row at the position, by the width that names them.
+    std::vector<int> PhotosOf(int position) const
+    {
+        const ProductRecord& row = doc->GetRow(doc->displayOrder[position]);
+        std::vector<int> widths;
+        for (int i = 0; i < row.photoCount; ++i) {
+            widths.push_back(doc->GetPhoto(row.photos[i]).width - 40);
+        }
+        return widths;
+    }
+
+    int photos = 0;
+};
+
+TEST_F(CsvImportOfPhotos, RowsAndTheirPhotosLandInTheOrderOfTheFile)
+{
+    CString path = WritePhotosCsv(150);
+    ASSERT_TRUE(Import(path, 1, ',', 0, 2));
+    ASSERT_EQ(imported, 150);
+    int photo = 0;
+    for (int position = 0; position < 150; ++position) {
+        EXPECT_EQ(Shown(0, position), CString("r" + std::to_string(position)));
+        std::vector<int> expected;
+        for (int i = 0; i < position % 3; ++i) {
+            expected.push_back(photo++);
+        }
+        EXPECT_EQ(PhotosOf(position), expected) << "row " << position;
+    }
+    EXPECT_EQ(PhotosInUse(), photos);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// Photo 70 is the first of row 71, which stands between rows of photos.
+constexpr int kBadPhoto = 70;
+constexpr int kBadRow = 71;
+
+// Imports the rows with the photo that cannot be read, answering its question. It is asked in
+// its row's turn, with the rows before it in the list and none after it, while only a window of
+// photos is made ahead of the rows.
+class CsvImportOfABadPhoto : public CsvImportOfPhotos
+{
+  protected:
+    void ImportAnswering(int answer)
+    {
+        CString path = WritePhotosCsv(150, kBadPhoto);
+        const int window = CPhotoBatchImport::Window(WorkerPool::CoreCount());
+        host.answers = {IDOK, answer};
+        bool asked = false;
+        host.onMessage = [&](int id) {
+            if (id != 31502) {
+                return;
+            }
+            asked = true;
+            EXPECT_EQ(Shown(0, kBadRow), CString("r" + std::to_string(kBadRow)));
+            EXPECT_TRUE(PhotosOf(kBadRow).empty());
+            EXPECT_EQ(PhotosOf(kBadRow - 1), (std::vector<int>{kBadPhoto - 1}));
+            EXPECT_EQ(doc->displayOrder[kBadRow + 1], kNewRowLine) << "no row after it yet";
+            EXPECT_LE(PhotosInUse(), kBadPhoto + window) << "photos are made a window ahead, not all at once";
+        };
+        ASSERT_TRUE(Import(path, 1, ',', 0, 2));
+        host.onMessage = nullptr;
+        ASSERT_TRUE(asked);
+        ASSERT_EQ(host.messages.size(), 2u);
+        EXPECT_EQ(host.messages[0].id, 40203) << "the photo's own report comes first";
+        EXPECT_NE(host.TextOf(31502).Find("p070.jpg"), -1) << host.TextOf(31502).GetString();
+    }
+};
+
+TEST_F(CsvImportOfABadPhoto, NoKeepsTheRowsUpToItsOwnAndNothingAfter)
+{
+    ImportAnswering(IDNO);
+    EXPECT_EQ(imported, kBadRow + 1);
+    EXPECT_EQ(doc->displayCount, kBadRow + 2) << "the rows read and the new-row line";
+    EXPECT_EQ(PhotosInUse(), kBadPhoto);
+    EXPECT_EQ(PhotoFilesLeft(), kBadPhoto * 3) << "no file of a photo after it is left";
+}
+
+TEST_F(CsvImportOfABadPhoto, YesGoesOnWithoutIt)
+{
+    ImportAnswering(IDYES);
+    EXPECT_EQ(imported, 150);
+    EXPECT_EQ(PhotosOf(kBadRow), (std::vector<int>{kBadPhoto + 1}));
+    EXPECT_EQ(PhotosOf(149), (std::vector<int>{148, 149}));
+    EXPECT_EQ(PhotosInUse(), photos - 1);
+}
+
+TEST_F(CsvImport, AListWithoutItsPhotoFolderMakesItForTheFirstPhotoButFollowsNoLinkInItsPlace)
+{
+    ASSERT_TRUE(TestPhotos::WriteJpeg(temp.Path() + "写真.jpg", 64, 48));
+    CString path = WriteCsv("a,,,写真.jpg\r\nb,,,写真.jpg\r\n");
+    std::filesystem::remove_all(FileSystem::ToNative(PhotoFolder()));
+    ASSERT_TRUE(Import(path, 1, ',', 0, 2));
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(imported, 2);
+    EXPECT_EQ(doc->GetRow(doc->displayOrder[1]).photoCount, 1);
+    EXPECT_TRUE(FileSystem::Exists(doc->GetMiddlePhotoPath(1).Path()));
+
+    std::filesystem::remove_all(FileSystem::ToNative(PhotoFolder()));
+    const CString elsewhere = temp.Path() + "elsewhere";
+    FileSystem::CreateFolder(elsewhere);
+    std::filesystem::create_directory_symlink(FileSystem::ToNative(elsewhere),
+                                              FileSystem::ToNative(PhotoFolder()));
+    host.answers = {IDYES, IDYES, IDYES, IDYES};
+    ASSERT_TRUE(Import(path, 1, ',', 0, 2));
+    EXPECT_EQ(imported, 2);
+    EXPECT_EQ(host.CountOf(30200), 2);
+    EXPECT_EQ(host.CountOf(31502), 2);
+    EXPECT_TRUE(std::filesystem::is_empty(FileSystem::ToNative(elsewhere)))
+        << "nothing written behind the link";
 }
 
 TEST_F(CsvImport, AddingShowsOnlyTheNewRowsAndReplacingDropsTheOld)
