@@ -1,15 +1,18 @@
 #pragma once
 
-#include "list/reading/ListColumnsReader.h"
-#include "list/reading/ListEditorReader.h"
-#include "list/reading/ListFileLine.h"
-#include "list/reading/ListOutputReader.h"
-#include "list/reading/ListPageReader.h"
+#include "list/ListFileFormat.h"
 #include "list/reading/ListPhotoFiles.h"
-#include "list/reading/ListPhotosReader.h"
-#include "list/reading/ListRowsReader.h"
+#include "list/sections/ListColumnsSection.h"
+#include "list/sections/ListEditorSection.h"
+#include "list/sections/ListFileLine.h"
+#include "list/sections/ListInformationsSection.h"
+#include "list/sections/ListOutputSection.h"
+#include "list/sections/ListPageSection.h"
+#include "list/sections/ListPhotosSection.h"
+#include "list/sections/ListProductsSection.h"
 #include "platform/CString.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -49,15 +52,16 @@ class CListFileReader
     CZantobyDoc& m_doc;
     CString m_path;
     int m_flags = 0;
-    int m_section = 0;
+    std::optional<ListFileSection> m_section; // none in the head, before the first section
     int m_lineNumber = 0;
     CListFileLine m_line;
     std::vector<CString> m_repairs;
     CListPhotoFiles m_photoFiles;
-    CListColumnsReader m_columns;
-    CListEditorReader m_editor;
-    CListOutputReader m_output;
-    CListPageReader m_page;
-    CListRowsReader m_rows;
-    CListPhotosReader m_photos;
+    CListInformationsSection m_informations;
+    CListColumnsSection m_columns;
+    CListEditorSection m_editor;
+    CListOutputSection m_output;
+    CListPageSection m_page;
+    CListProductsSection m_products;
+    CListPhotosSection m_photos;
 };
