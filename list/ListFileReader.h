@@ -18,8 +18,8 @@
 
 class CZantobyDoc;
 
-// Reads a list file of any layout into a freshly reset list document: hands each line to the
-// reader of its section, by the file's version number; opening a list also takes the list's lock
+// Reads a list file of any layout into a freshly reset list document: hands each line to its
+// section, which reads it by the file's version number; opening a list also takes the list's lock
 // file. What a damaged file gets wrong (cell slots, photo references) is repaired and reported.
 class CListFileReader
 {
@@ -34,7 +34,7 @@ class CListFileReader
     };
 
     explicit CListFileReader(CZantobyDoc& doc);
-    // The section readers hold the reader's own line, path and repairs.
+    // The sections hold the reader's own line, path and repairs.
     CListFileReader(const CListFileReader&) = delete;
     CListFileReader& operator=(const CListFileReader&) = delete;
 

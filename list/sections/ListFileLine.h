@@ -12,7 +12,7 @@
 #include <vector>
 
 // The key line of a list file being read: its key and fields, and their values as the layout of
-// the file's version writes them. The section readers share it.
+// the file's version writes them. The sections read it.
 class CListFileLine
 {
   public:
