@@ -6,8 +6,6 @@
 
 #include <cstdio>
 
-const char* const CListFileFormat::kSectionHeaders[kSectionCount] = {
-    "[informations]", "[columns]", "[editor]", "[output]", "[page]", "[products]", "[photos]"};
 const char* const CListFileFormat::kTypeWords[6] = {"none", "bool", "text", "mark", "number", "date"};
 const char* const CListFileFormat::kAlignmentWords[3] = {"left", "center", "right"};
 const char* const CListFileFormat::kDropKindWords[3] = {"none", "auto", "manu"};
@@ -149,6 +147,27 @@ CString StorableForm(const CString& text)
 }
 
 } // namespace
+
+const char* CListFileFormat::SectionHeader(ListFileSection section)
+{
+    switch (section) {
+    case ListFileSection::Informations:
+        return "[informations]";
+    case ListFileSection::Columns:
+        return "[columns]";
+    case ListFileSection::Editor:
+        return "[editor]";
+    case ListFileSection::Output:
+        return "[output]";
+    case ListFileSection::Page:
+        return "[page]";
+    case ListFileSection::Products:
+        return "[products]";
+    case ListFileSection::Photos:
+        return "[photos]";
+    }
+    return "";
+}
 
 CString CListFileFormat::FormatAlignment(int align)
 {

@@ -7,6 +7,23 @@
 #include <string>
 #include <string_view>
 
+// The sections of a list file, in the order the file holds them.
+enum class ListFileSection
+{
+    Informations,
+    Columns,
+    Editor,
+    Output,
+    Page,
+    Products,
+    Photos,
+};
+
+constexpr ListFileSection kListFileSections[] = {ListFileSection::Informations, ListFileSection::Columns,
+                                                 ListFileSection::Editor,       ListFileSection::Output,
+                                                 ListFileSection::Page,         ListFileSection::Products,
+                                                 ListFileSection::Photos};
+
 // The vocabulary that the list file's reader and writer share: the versions at which its layout
 // changed, its section headers, the words of column and output settings, the colour codes, and
 // the quoting of texts so that each field reads back as it was written.
@@ -28,9 +45,8 @@ class CListFileFormat
     // The layout written today: its files hold all seven sections.
     static constexpr int kVersionNewestLayout = kVersionFourPhotoSizes;
 
-    // Sections in file order; index + 1 is the reader's section number.
-    static constexpr int kSectionCount = 7;
-    static const char* const kSectionHeaders[kSectionCount];
+    // The line that opens a section: "[informations]" ...
+    static const char* SectionHeader(ListFileSection section);
 
     // Word tables, indexed by the value they stand for.
     static const char* const kTypeWords[6];      // "none", "bool", "text", "mark", "number", "date"
@@ -41,7 +57,7 @@ class CListFileFormat
     static const char* const kPageViewWords[3];  // "none", "html", "cgi"
 
     // Writer formatters; each gives an empty text for a value outside its table.
-    static CString FormatTrueFalse(bool value) { return value ? "true" : "false"; }
+    static const char* FormatTrueFalse(bool value) { return value ? "true" : "false"; }
     static CString FormatAlignment(int align);
     static CString FormatDropKind(int kind);
     static CString FormatImeMode(int mode);

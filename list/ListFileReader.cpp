@@ -22,23 +22,11 @@ namespace {
 
 constexpr char kReadingText[] = "ﾘｽﾄﾃﾞｰﾀを読込中";
 
-enum Section
-{
-    kHead,
-    kInformations,
-    kColumns,
-    kEditor,
-    kOutput,
-    kPage,
-    kProducts,
-    kPhotos,
-};
-
 } // namespace
 
 CListFileReader::CListFileReader(CZantobyDoc& doc)
-    : m_doc(doc), m_photoFiles(doc), m_columns(doc, m_line), m_editor(doc, m_line),
-      m_output(doc, m_line, m_path), m_page(doc, m_line), m_rows(doc, m_line),
+    : m_doc(doc), m_photoFiles(doc), m_informations(doc, m_line), m_columns(doc, m_line),
+      m_editor(doc, m_line), m_output(doc, m_line, m_path), m_page(doc, m_line), m_products(doc, m_line),
       m_photos(doc, m_line, m_path, m_photoFiles, m_repairs)
 {
 }
@@ -103,7 +91,7 @@ bool CListFileReader::Read(const CString& path, int flags)
             FileSystem::RemoveReplaceLeftovers(m_path);
         }
         m_line.version = shape.Version();
-        m_section = kHead;
+        m_section.reset();
         m_doc.columnCount = 0;
         ReadLines(text);
         m_line.fields.clear(); // they point into the text
@@ -185,13 +173,13 @@ void CListFileReader::HandleLine(std::string_view line)
     if (line.empty() || line[0] == ';') {
         return;
     }
-    if (const int section = CListFileShape::SectionOf(line); section > 0) {
+    if (const auto section = CListFileShape::SectionOf(line)) {
         m_section = section;
-        if (m_section == kProducts) {
+        if (m_section == ListFileSection::Products) {
             // Rows find the column of each cell slot through the map, and walk only the slots
             // that a column uses; the columns change no more until the next section.
             RepairColumnSlots();
-            m_rows.BeginRows();
+            m_products.BeginRows();
         }
         return;
     }
@@ -206,55 +194,44 @@ void CListFileReader::HandleLine(std::string_view line)
 
 void CListFileReader::Dispatch()
 {
-    bool settings = (m_flags & ReadSettings) != 0;
-    switch (m_section) {
-    case kHead: // only the version, which the file's shape gave
-        break;
-    case kInformations:
+    // The head holds only the version, which the file's shape gave.
+    if (!m_section) {
+        return;
+    }
+    const bool settings = (m_flags & ReadSettings) != 0;
+    switch (*m_section) {
+    case ListFileSection::Informations:
         if (settings) {
-            m_columns.ReadInformation();
+            m_informations.Read();
         }
         break;
-    case kColumns:
+    case ListFileSection::Columns:
         if (settings) {
-            m_columns.ReadColumns();
+            m_columns.Read();
         }
         break;
-    case kEditor:
+    case ListFileSection::Editor:
         if (settings) {
             m_editor.Read();
         }
         break;
-    case kOutput:
+    case ListFileSection::Output:
         if (settings) {
-            if (m_line.version >= CListFileFormat::kVersionNewOutputKeys) {
-                m_output.Read();
-            } else {
-                m_output.ReadOlder();
-            }
+            m_output.Read();
         }
         break;
-    case kPage:
+    case ListFileSection::Page:
         if (settings) {
             m_page.Read();
         }
         break;
-    case kProducts:
+    case ListFileSection::Products:
         if (m_flags & ReadRows) {
-            m_rows.Read();
+            m_products.Read();
         }
         break;
-    case kPhotos: {
-        static const char* const patterns[] = {"folder*", "r####*"};
-        int match = m_line.MatchKey(patterns);
-        if (match == 0 && settings) {
-            m_photos.ReadFolderName();
-        } else if (match == 1 && (m_flags & ReadPhotos)) {
-            m_photos.ReadPhoto();
-        }
-        break;
-    }
-    default:
+    case ListFileSection::Photos:
+        m_photos.Read(settings, (m_flags & ReadPhotos) != 0);
         break;
     }
 }

@@ -1,22 +1,25 @@
 #pragma once
 
-#include "list/reading/ListColumnsReader.h"
-#include "list/reading/ListEditorReader.h"
-#include "list/reading/ListFileLine.h"
-#include "list/reading/ListOutputReader.h"
-#include "list/reading/ListPageReader.h"
+#include "list/ListFileFormat.h"
 #include "list/reading/ListPhotoFiles.h"
-#include "list/reading/ListPhotosReader.h"
-#include "list/reading/ListRowsReader.h"
+#include "list/sections/ListColumnsSection.h"
+#include "list/sections/ListEditorSection.h"
+#include "list/sections/ListFileLine.h"
+#include "list/sections/ListInformationsSection.h"
+#include "list/sections/ListOutputSection.h"
+#include "list/sections/ListPageSection.h"
+#include "list/sections/ListPhotosSection.h"
+#include "list/sections/ListProductsSection.h"
 #include "platform/CString.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 class CZantobyDoc;
 
-// Reads a list file of any layout into a freshly reset list document: hands each line to the
-// reader of its section, by the file's version number; opening a list also takes the list's lock
+// Reads a list file of any layout into a freshly reset list document: hands each line to its
+// section, which reads it by the file's version number; opening a list also takes the list's lock
 // file. What a damaged file gets wrong (cell slots, photo references) is repaired and reported.
 class CListFileReader
 {
@@ -31,7 +34,7 @@ class CListFileReader
     };
 
     explicit CListFileReader(CZantobyDoc& doc);
-    // The section readers hold the reader's own line, path and repairs.
+    // The sections hold the reader's own line, path and repairs.
     CListFileReader(const CListFileReader&) = delete;
     CListFileReader& operator=(const CListFileReader&) = delete;
 
@@ -49,15 +52,16 @@ class CListFileReader
     CZantobyDoc& m_doc;
     CString m_path;
     int m_flags = 0;
-    int m_section = 0;
+    std::optional<ListFileSection> m_section; // none in the head, before the first section
     int m_lineNumber = 0;
     CListFileLine m_line;
     std::vector<CString> m_repairs;
     CListPhotoFiles m_photoFiles;
-    CListColumnsReader m_columns;
-    CListEditorReader m_editor;
-    CListOutputReader m_output;
-    CListPageReader m_page;
-    CListRowsReader m_rows;
-    CListPhotosReader m_photos;
+    CListInformationsSection m_informations;
+    CListColumnsSection m_columns;
+    CListEditorSection m_editor;
+    CListOutputSection m_output;
+    CListPageSection m_page;
+    CListProductsSection m_products;
+    CListPhotosSection m_photos;
 };

@@ -12,10 +12,9 @@ CListFileShape::CListFileShape(std::string_view text)
     int lineNumber = 0;
     while (NextLine(text, scratch, line)) {
         ++lineNumber;
-        const int section = SectionOf(line);
-        if (section > 0) {
+        if (const auto section = SectionOf(line)) {
             ++m_sections;
-            m_lastSectionSeen = m_lastSectionSeen || section == CListFileFormat::kSectionCount;
+            m_lastSectionSeen = m_lastSectionSeen || *section == ListFileSection::Photos;
             continue;
         }
         // Only the head, before the first section, says the version.
@@ -55,18 +54,18 @@ bool CListFileShape::NextLine(std::string_view& rest, std::string& scratch, std:
     return true;
 }
 
-int CListFileShape::SectionOf(std::string_view line)
+std::optional<ListFileSection> CListFileShape::SectionOf(std::string_view line)
 {
     // Every header begins with "[", and nearly every line is a key.
     if (line.empty() || line[0] != '[') {
-        return 0;
+        return std::nullopt;
     }
-    for (int i = 0; i < CListFileFormat::kSectionCount; ++i) {
-        if (line == CListFileFormat::kSectionHeaders[i]) {
-            return i + 1;
+    for (const ListFileSection section : kListFileSections) {
+        if (line == CListFileFormat::SectionHeader(section)) {
+            return section;
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
 bool CListFileShape::SplitKeyLine(std::string_view line, CString& key, std::string_view& value)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "list/ListFileFormat.h"
 #include "platform/CString.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +30,8 @@ class CListFileShape
     // does not hold and which would end a text where the list is saved again (scratch keeps
     // such a line). True while a line was there.
     static bool NextLine(std::string_view& rest, std::string& scratch, std::string_view& line);
-    // The section a header line opens, 1 ([informations]) to 7 ([photos]); 0 for any other line.
-    static int SectionOf(std::string_view line);
+    // The section a header line opens; none for any other line.
+    static std::optional<ListFileSection> SectionOf(std::string_view line);
     // A key line: the key before the first "=", trimmed, and the value after it. False for a
     // line without "=" or one that begins with it.
     static bool SplitKeyLine(std::string_view line, CString& key, std::string_view& value);

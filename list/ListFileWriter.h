@@ -1,14 +1,13 @@
 #pragma once
 
+#include "list/ListFileFormat.h"
+#include "list/sections/ListFileText.h"
 #include "platform/CString.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class CZantobyDoc;
-class ColumnRecord;
-struct HeaderFooterSettings;
 
 // Writes a list document as a list file in the newest layout: the head and the seven sections
 // in their fixed order, Shift_JIS with CR LF. The file on disk is replaced only when the new
@@ -31,23 +30,9 @@ class CListFileWriter
     std::int64_t failAfterBytes = -1;
 
   private:
-    void Line(const char* text = "");
-    void Line(const CString& text) { Line(text.GetString()); }
-    void SectionStart(int section);
+    void SectionStart(ListFileSection section);
     void WriteHead(const CString& path);
-    void WriteInformations();
-    void WriteColumns();
-    // The line of a column with a type, behind its key.
-    CString ColumnLine(const ColumnRecord& column) const;
-    void WriteEditor();
-    void WriteOutput();
-    void WritePage();
-    CString HeaderFooterLine(const char* key, const HeaderFooterSettings& settings) const;
-    void WriteProducts();
-    void AppendRow(int row);
-    void WritePhotos();
 
     CZantobyDoc& m_doc;
-    std::string m_out;
-    std::vector<int> m_typedSlots; // slots of the columns in use, in order, while rows are written
+    CListFileText m_out;
 };

@@ -284,7 +284,8 @@ TEST_F(ListFile, LayoutOfTheWrittenFile)
     EXPECT_NE(text.find("; Zantoby Version 2.108.0\r\n"), std::string::npos);
     // The seven sections in their order, each behind a rule line and followed by an empty line.
     size_t at = 0;
-    for (const char* header : CListFileFormat::kSectionHeaders) {
+    for (const ListFileSection section : kListFileSections) {
+        const char* header = CListFileFormat::SectionHeader(section);
         size_t found = text.find(std::string("-\r\n") + header + "\r\n\r\n", at);
         ASSERT_NE(found, std::string::npos) << header;
         at = found;

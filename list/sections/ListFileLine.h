@@ -3,14 +3,16 @@
 #include "foundation/DateEx.h"
 #include "foundation/Number.h"
 #include "foundation/TextHelper.h"
+#include "list/sections/ListFileKey.h"
 #include "platform/CString.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 // The key line of a list file being read: its key and fields, and their values as the layout of
-// the file's version writes them. The section readers share it.
+// the file's version writes them. The sections read it.
 class CListFileLine
 {
   public:
@@ -31,13 +33,18 @@ class CListFileLine
     // A text field, unescaped in the layouts that escape texts.
     CString Text(int index) const;
 
-    // The index of the first pattern the key matches, or -1.
-    template <size_t N> int MatchKey(const char* const (&patterns)[N]) const
+    // The key of the section's table that the line's key stands for (FindListFileKey); null for
+    // a key of none.
+    template <typename Id, size_t N>
+    const CListFileKey<Id>* KeyIn(const std::array<CListFileKey<Id>, N>& keys) const
     {
-        return CTextHelper::MatchPatternList(key.view(), patterns, static_cast<int>(N));
+        return FindListFileKey(keys, key.view());
     }
-    // The number that follows the key's first characters ("c12" with skip 1 gives 12).
-    int KeyNumber(int skip) const;
+    // The number that follows the text of the key the line's key stands for ("c12" gives 12).
+    template <typename Id> int KeyNumber(const CListFileKey<Id>& of) const
+    {
+        return CTextHelper::ToInt(key.view().substr(std::min(of.text.size(), key.view().size())));
+    }
 
     // Thousands separators are dropped first, as the expression evaluator drops them.
     static CNumber ParseNumber(std::string_view text);

@@ -1,9 +1,8 @@
-#include "list/reading/ListFileLine.h"
+#include "list/sections/ListFileLine.h"
 
 #include "foundation/OleCurrency.h"
 #include "list/ListFileFormat.h"
 
-#include <algorithm>
 #include <string>
 
 CString CListFileLine::Text(int index) const
@@ -13,11 +12,6 @@ CString CListFileLine::Text(int index) const
         text.UnescapeBackslash();
     }
     return text;
-}
-
-int CListFileLine::KeyNumber(int skip) const
-{
-    return CTextHelper::ToInt(key.GetString() + std::min(skip, key.GetLength()));
 }
 
 CNumber CListFileLine::ParseNumber(std::string_view text)

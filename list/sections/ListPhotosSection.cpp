@@ -1,12 +1,24 @@
-#include "list/reading/ListPhotosReader.h"
+#include "list/sections/ListPhotosSection.h"
 
 #include "list/ListFileFormat.h"
 #include "list/ListFileNames.h"
 #include "list/ZantobyDoc.h"
-#include "list/reading/ListFileLine.h"
 #include "list/reading/ListPhotoFiles.h"
+#include "list/sections/ListFileLine.h"
+#include "list/sections/ListFileText.h"
 
 namespace {
+
+enum class Key
+{
+    Folder,
+    Photo,
+};
+
+constexpr auto kKeys = ListFileKeys<Key>({
+    {Key::Folder, "folder"}, // the photo folder's name beside the list
+    {Key::Photo, "r", 4},    // r0000 to r9999: the photo's width, height and name
+});
 
 // A refused name in the open's report, cut short where a damaged file holds a long one.
 CString Shown(const CString& value)
@@ -18,7 +30,32 @@ CString Shown(const CString& value)
 
 } // namespace
 
-void CListPhotosReader::ReadFolderName()
+std::vector<std::string_view> CListPhotosSection::Keys()
+{
+    return KeyTexts(kKeys);
+}
+
+void CListPhotosSection::Read(bool settings, bool photos)
+{
+    const auto* key = m_line.KeyIn(kKeys);
+    if (key == nullptr) {
+        return;
+    }
+    switch (key->id) {
+    case Key::Folder:
+        if (settings) {
+            ReadFolderName();
+        }
+        break;
+    case Key::Photo:
+        if (photos) {
+            ReadPhoto(m_line.KeyNumber(*key));
+        }
+        break;
+    }
+}
+
+void CListPhotosSection::ReadFolderName()
 {
     // Rows' photos are looked for there from the next line on, so the name is judged at once.
     const CString name = m_line.Field(0);
@@ -39,9 +76,8 @@ void CListPhotosReader::ReadFolderName()
     m_repairs.push_back(repair);
 }
 
-void CListPhotosReader::ReadPhoto()
+void CListPhotosSection::ReadPhoto(int slot)
 {
-    const int slot = m_line.KeyNumber(1);
     if (slot < 0 || slot >= kMaxPhotos) {
         return;
     }
@@ -62,4 +98,20 @@ void CListPhotosReader::ReadPhoto()
         m_files.Measure(slot);
     }
     photo.inUse = true;
+}
+
+void CListPhotosSection::Write(const CZantobyDoc& doc, CListFileText& out)
+{
+    out.Line(kKeys, Key::Folder, CListFileFormat::QuoteRaw(doc.photoFolderName));
+    out.Line();
+    CString line;
+    for (int slot = 0; slot < doc.PhotoReach(); ++slot) {
+        const PhotoRecord& photo = doc.GetPhoto(slot);
+        if (photo.inUse) {
+            out.Key(kKeys, Key::Photo, slot);
+            line.Format("%d,%d,%s", photo.width, photo.height,
+                        CListFileFormat::QuoteEscaped(photo.name).GetString());
+            out.Line(line);
+        }
+    }
 }

@@ -1,31 +1,56 @@
-#include "list/reading/ListRowsReader.h"
+#include "list/sections/ListProductsSection.h"
 
+#include "list/CellCodec.h"
 #include "list/ListFileFormat.h"
 #include "list/ZantobyDoc.h"
-#include "list/reading/ListFileLine.h"
+#include "list/sections/ListFileLine.h"
+#include "list/sections/ListFileText.h"
 
 #include <algorithm>
-#include <string_view>
-#include <vector>
+#include <cstdio>
 
-void CListRowsReader::BeginRows()
+namespace {
+
+using FileFormat = CListFileFormat;
+
+enum class Key
+{
+    Row,
+};
+
+constexpr auto kKeys = ListFileKeys<Key>({
+    {Key::Row, "r", 4}, // r0000 to r9999: the row's cells, colours, last change and photos
+});
+
+} // namespace
+
+std::vector<std::string_view> CListProductsSection::Keys()
+{
+    return KeyTexts(kKeys);
+}
+
+void CListProductsSection::BeginRows()
 {
     m_doc.BuildColumnMap();
     m_typedSlots = m_doc.TypedSlots();
 }
 
-void CListRowsReader::Read()
+void CListProductsSection::Read()
 {
-    if (!CTextHelper::MatchPattern(m_line.key.view(), "r####*")) {
+    const auto* key = m_line.KeyIn(kKeys);
+    if (key == nullptr) {
         return;
     }
-    int row = m_line.KeyNumber(1);
-    if (row >= 0 && row < kMaxRows) {
-        ReadRow(row);
+    switch (key->id) {
+    case Key::Row:
+        if (const int row = m_line.KeyNumber(*key); row >= 0 && row < kMaxRows) {
+            ReadRow(row);
+        }
+        break;
     }
 }
 
-void CListRowsReader::ReadRow(int row)
+void CListProductsSection::ReadRow(int row)
 {
     int cellCount;
     int colourCount = 0;
@@ -120,4 +145,66 @@ void CListRowsReader::ReadRow(int row)
     }
     m_doc.photoColumns = std::min(std::max(m_doc.photoColumns, record.photoCount + 1), kMaxPhotosPerRow);
     record.inUse = true;
+}
+
+void CListProductsSection::AppendRow(CZantobyDoc& doc, int row, const std::vector<int>& typedSlots,
+                                     std::string& text)
+{
+    ProductRecord& record = doc.GetRow(row);
+    const RowCells& cells = record.Cells();
+    // One value carries each cell of the row to its text.
+    CellValue value;
+    // Each slot's field follows a comma, but the first; a slot of no column has an empty one.
+    int written = 0;
+    for (int slot : typedSlots) {
+        text.append(static_cast<size_t>(slot - written), ',');
+        written = slot;
+        const ColumnRecord& column = doc.GetColumnOfSlot(slot);
+        if (column.type == kTypeText || column.type == kTypeMark) {
+            FileFormat::AppendQuoteEscaped(text, cells.Text(slot));
+            continue;
+        }
+        cells.Read(slot, value);
+        CString cell = CCellCodec::Format(column, value, kOutputFile);
+        if (column.type == kTypeNumber && column.thousands) {
+            cell.Remove(',');
+        }
+        text += cell.str();
+    }
+    text.append(static_cast<size_t>(kMaxColumns - 1 - written), ',');
+    if (!cells.HasColours()) {
+        text.append(kMaxColumns, ',');
+    } else {
+        for (int slot = 0; slot < kMaxColumns; ++slot) {
+            text += ',';
+            const COLORREF textColor = cells.TextColor(slot);
+            const COLORREF backColor = cells.BackColor(slot);
+            if (textColor != kDefaultColor || backColor != kDefaultColor) {
+                text += FileFormat::FormatColourField(textColor, backColor).str();
+            }
+        }
+    }
+    if (!record.lastChange.IsValid()) {
+        record.lastChange = CDateEx(COleDateTime::GetCurrentTime());
+    }
+    text += ',';
+    text += record.lastChange.Format("%Y/%m/%d %H:%M:%S").str();
+    char number[32];
+    for (int i = 0; i < record.photoCount && i < kMaxPhotosPerRow; ++i) {
+        std::snprintf(number, sizeof(number), ",%d", record.photos[i]);
+        text += number;
+    }
+}
+
+void CListProductsSection::Write(CZantobyDoc& doc, CListFileText& out)
+{
+    const std::vector<int> typedSlots = doc.TypedSlots();
+    for (int row = 0; row < doc.RowReach(); ++row) {
+        if (doc.GetRow(row).inUse) {
+            out.Key(kKeys, Key::Row, row);
+            AppendRow(doc, row, typedSlots, out.Text());
+            out.Line();
+        }
+    }
+    out.Line();
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+class CListFileLine;
+class CListFileText;
+class CString;
+class CZantobyDoc;
+class ColumnRecord;
+
+// The [columns] section, what defines a list: the locked columns, each column's definition and
+// the entries of fixed drop lists.
+class CListColumnsSection
+{
+  public:
+    CListColumnsSection(CZantobyDoc& doc, const CListFileLine& line) : m_doc(doc), m_line(line) {}
+
+    // The texts of the section's keys.
+    static std::vector<std::string_view> Keys();
+    // Reads a key line, in every layout.
+    void Read();
+    // Writes the section's keys and the empty line after them, in today's layout.
+    static void Write(const CZantobyDoc& doc, CListFileText& out);
+
+  private:
+    void ReadColumnLine(int index);
+    void ReadColumnTypeFields(ColumnRecord& column, int first);
+    // The line of a column with a type, behind its key.
+    static CString ColumnLine(const ColumnRecord& column);
+
+    CZantobyDoc& m_doc;
+    const CListFileLine& m_line;
+};

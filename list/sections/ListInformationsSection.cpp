@@ -1,0 +1,51 @@
+#include "list/sections/ListInformationsSection.h"
+
+#include "list/ListFileFormat.h"
+#include "list/ZantobyDoc.h"
+#include "list/sections/ListFileLine.h"
+#include "list/sections/ListFileText.h"
+
+namespace {
+
+enum class Key
+{
+    Sample,
+    Title,
+};
+
+constexpr auto kKeys = ListFileKeys<Key>({
+    {Key::Sample, "sample"}, // true for a sample list, written only for one
+    {Key::Title, "title"},
+});
+
+} // namespace
+
+std::vector<std::string_view> CListInformationsSection::Keys()
+{
+    return KeyTexts(kKeys);
+}
+
+void CListInformationsSection::Read()
+{
+    const auto* key = m_line.KeyIn(kKeys);
+    if (key == nullptr) {
+        return;
+    }
+    switch (key->id) {
+    case Key::Sample:
+        m_doc.sample = m_line.Bool(0);
+        break;
+    case Key::Title:
+        m_doc.title = m_line.Text(0);
+        break;
+    }
+}
+
+void CListInformationsSection::Write(const CZantobyDoc& doc, CListFileText& out)
+{
+    if (doc.sample) {
+        out.Line(kKeys, Key::Sample, "true");
+    }
+    out.Line(kKeys, Key::Title, CListFileFormat::QuoteEscaped(doc.title));
+    out.Line();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+class CListFileLine;
+class CListFileText;
+class CZantobyDoc;
+
+// The [informations] section: the list's title and whether it is a sample list.
+class CListInformationsSection
+{
+  public:
+    CListInformationsSection(CZantobyDoc& doc, const CListFileLine& line) : m_doc(doc), m_line(line) {}
+
+    // The texts of the section's keys.
+    static std::vector<std::string_view> Keys();
+    // Reads a key line, in every layout.
+    void Read();
+    // Writes the section's keys and the empty line after them, in today's layout.
+    static void Write(const CZantobyDoc& doc, CListFileText& out);
+
+  private:
+    CZantobyDoc& m_doc;
+    const CListFileLine& m_line;
+};
