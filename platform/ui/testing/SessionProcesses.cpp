@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,25 +29,40 @@ constexpr unsigned long kPollMs = 20;
 constexpr long kStartLimitMs = 60000;
 constexpr unsigned long kStartPollMs = 100;
 
+// A file of a process or of the session; what could be read of it. A process's files fail to
+// read (ESRCH) once it is gone, which a stream would throw.
 std::string FileText(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A zombie has ended; only its parent's wait is left.
-bool HasEnded(pid_t pid)
-{
-    const std::string stat = FileText("/proc/" + std::to_string(pid) + "/stat");
-    const auto close = stat.rfind(')');
-    if (close == std::string::npos || close + 2 >= stat.size()) {
-        return true;
+    std::string text;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return text;
     }
-    const char state = stat[close + 2];
-    return state == 'Z' || state == 'X';
+    char buffer[4096];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    return text;
 }
 
 } // namespace
+
+std::string SessionProcesses::ProcessFile(pid_t pid, const char* name)
+{
+    return FileText(fs::path("/proc") / std::to_string(pid) / name);
+}
+
+bool SessionProcesses::HasEnded(pid_t pid)
+{
+    const std::string stat = ProcessFile(pid, "stat");
+    const auto nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos || nameEnd + 2 >= stat.size()) {
+        return true;
+    }
+    const char state = stat[nameEnd + 2];
+    return state == 'Z' || state == 'X';
+}
 
 SessionProcesses::~SessionProcesses()
 {
@@ -139,7 +153,7 @@ std::vector<pid_t> SessionProcesses::Running() const
         }
         const pid_t pid = static_cast<pid_t>(std::stol(name));
         // The environment is a row of NUL-ended entries.
-        const std::string environment = FileText(entry.path() / "environ");
+        const std::string environment = ProcessFile(pid, "environ");
         for (std::size_t start = 0; start < environment.size();) {
             const std::size_t end = environment.find('\0', start);
             const std::size_t length = (end == std::string::npos ? environment.size() : end) - start;

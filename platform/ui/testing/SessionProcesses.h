@@ -37,6 +37,11 @@ class SessionProcesses
     // whether it held.
     static bool WaitUntil(const std::function<bool()>& condition);
 
+    // The text of /proc/PID/NAME; empty once the process has gone, also when it goes while read.
+    static std::string ProcessFile(pid_t pid, const char* name);
+    // Gone, or a zombie that only waits for its parent.
+    static bool HasEnded(pid_t pid);
+
     // The processes of the session that still run (not yet ended, whoever their parent is).
     std::vector<pid_t> Running() const;
     // Ends every process of the session: SIGTERM, then SIGKILL for those still there after a

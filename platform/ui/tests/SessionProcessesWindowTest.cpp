@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,19 +28,9 @@ std::string FileText(const std::string& path)
 // A process's command line, its words apart by spaces.
 std::string CommandLine(pid_t pid)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
-    std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string line = SessionProcesses::ProcessFile(pid, "cmdline");
     std::replace(line.begin(), line.end(), '\0', ' ');
     return line;
-}
-
-// Ended: gone, or a zombie that only waits for a parent that is not this test.
-bool HasEnded(pid_t pid)
-{
-    const std::string stat = FileText("/proc/" + std::to_string(pid) + "/stat");
-    const auto close = stat.rfind(')');
-    return close == std::string::npos || stat.compare(close + 2, 1, "Z") == 0 ||
-           stat.compare(close + 2, 1, "X") == 0;
 }
 
 } // namespace
@@ -63,11 +52,11 @@ TEST(SessionProcessesWindowTest, ADaemonThatIgnoresTermIsEndedAndWaitedFor)
     }
     const pid_t daemon = static_cast<pid_t>(std::stol("0" + FileText(pidFile)));
     ASSERT_GT(daemon, 0) << "the daemon started";
-    ASSERT_FALSE(HasEnded(daemon));
+    ASSERT_FALSE(SessionProcesses::HasEnded(daemon));
     EXPECT_NE(getpgid(daemon), getpgid(0));
 
     session.End();
-    EXPECT_TRUE(HasEnded(daemon)) << "the daemon outlived its session";
+    EXPECT_TRUE(SessionProcesses::HasEnded(daemon)) << "the daemon outlived its session";
     EXPECT_TRUE(session.Running().empty());
 }
 
@@ -82,6 +71,6 @@ TEST(SessionProcessesWindowTest, AnIbusSessionEndsItsEnginesToo)
     EXPECT_TRUE(engine) << "anthy's engine runs in the session";
     IbusSession::End();
     for (const pid_t pid : started) {
-        EXPECT_TRUE(HasEnded(pid)) << CommandLine(pid) << " outlived the session";
+        EXPECT_TRUE(SessionProcesses::HasEnded(pid)) << CommandLine(pid) << " outlived the session";
     }
 }
