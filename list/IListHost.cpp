@@ -45,7 +45,7 @@ int IListHost::RunCheckListDialog(InputCheckSwitches&)
 
 bool IListHost::AcceptChosenFolder(FolderUse use, const CString& folder, bool broughtByList)
 {
-    const QuestionNumber question = use == FolderUse::Web ? QuestionNumber{21205} : QuestionNumber{20503};
+    const QuestionNumber question = use == FolderUse::Web ? kWebToReceivedFolder : kBackUpToReceivedFolder;
     if (broughtByList && !IsChosenFolder(use, folder) &&
         AskMessage(question, MB_YESNO, folder.GetString()) != IDYES) {
         return false;

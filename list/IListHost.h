@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "res/messages/MessageTables.h"
+#include "res/messages/MessageNames.h"
 
 #include <cstdarg>
 

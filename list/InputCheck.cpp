@@ -68,10 +68,10 @@ bool CInputCheck::Run()
     }
     try {
         if (FlagErrorRows(m_doc.inputChecks) == 0) {
-            host.ShowInfoMessage(11200, MB_OK);
+            host.ShowInfoMessage(kInputCheckFoundNoError, MB_OK);
             return true;
         }
-        if (host.AskMessage(21203, MB_YESNO) != IDYES) {
+        if (host.AskMessage(kListInputErrors, MB_YESNO) != IDYES) {
             return true;
         }
         ShowFlaggedRows();

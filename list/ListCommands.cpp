@@ -204,7 +204,7 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
     const int gridRows = std::max(layout.rows, 0);
     const int rows = std::min(gridRows, kMaxDisplayRows - count);
     if (rows < gridRows) {
-        m_host.ShowErrorMessage(40200, 0);
+        m_host.ShowErrorMessage(kNoRoomForRow, 0);
     }
 
     for (BulkImportLayout::Item& item : layout.items) {
@@ -247,7 +247,7 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
     };
     CPhotoBatchImport(m_doc).Run(photos, steps);
     if (failed) {
-        m_host.ShowWarningMessage(30203, 0);
+        m_host.ShowWarningMessage(kCannotAddPhoto, 0);
         return;
     }
 
@@ -312,7 +312,7 @@ void CListCommands::OnCreateWeb()
 {
     Guarded(__LINE__, [this] {
         if (!m_doc.workPath.IsEmpty()) {
-            m_host.ShowWarningMessage(30214, 0);
+            m_host.ShowWarningMessage(kSaveBeforeWeb, 0);
             return;
         }
         if (m_host.GetAutoCheck() && !m_host.RunInputCheck(m_doc)) {

@@ -59,7 +59,7 @@ bool CListFileReader::Read(const CString& path, int flags)
         {
             CFile file;
             if (!file.Open(m_path, CFile::modeRead | CFile::typeBinary)) {
-                host.ShowErrorMessage(40205, 0, path.GetString());
+                host.ShowErrorMessage(kCannotOpenChosenFile, 0, path.GetString());
                 return false;
             }
             // Read to its end rather than by its length, which a list coming through a pipe
@@ -71,7 +71,7 @@ bool CListFileReader::Read(const CString& path, int flags)
         }
         const CListFileShape shape(text);
         if (!shape.IsList()) {
-            host.ShowErrorMessage(40211, 0, path.GetString());
+            host.ShowErrorMessage(kNotAListFile, 0, path.GetString());
             return false;
         }
         newer = shape.Version() > host.GetVersionNumber();
@@ -134,19 +134,20 @@ bool CListFileReader::Read(const CString& path, int flags)
         m_doc.folderIdentity.Remember(m_doc.listFolder, m_doc.photoFolderName);
     }
     if ((flags & ReadRows) && newer) {
-        host.ShowWarningMessage(30218, 0, path.GetString(), m_line.version, host.GetVersionNumber());
+        host.ShowWarningMessage(kListFileFromNewerVersion, 0, path.GetString(), m_line.version,
+                                host.GetVersionNumber());
     } else if ((flags & ReadRows) && cut) {
-        host.ShowWarningMessage(30219, 0, path.GetString(), wholeLines);
+        host.ShowWarningMessage(kListFileCutShort, 0, path.GetString(), wholeLines);
     }
     if (!m_repairs.empty()) {
         CString details;
         for (const CString& repair : m_repairs) {
             details += repair + "\n";
         }
-        host.ShowWarningMessage(30217, 0, path.GetString(), details.GetString());
+        host.ShowWarningMessage(kListFileRepaired, 0, path.GetString(), details.GetString());
     }
     if (const CString link = links.First(); (flags & ReadRows) && !link.IsEmpty()) {
-        host.ShowWarningMessage(30222, 0, link.GetString());
+        host.ShowWarningMessage(kLinkInListFolder, 0, link.GetString());
     }
     return true;
 }

@@ -26,7 +26,7 @@ CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
     if (input.photoSizes == m_doc.photoSizes) {
         const int resumeSlot = converter.ReadResumeSlot();
         if (resumeSlot >= 0) {
-            switch (host.AskMessage(21301, MB_YESNOCANCEL)) {
+            switch (host.AskMessage(kResumePhotoConversion, MB_YESNOCANCEL)) {
             case IDYES:
                 m_changed = true;
                 if (!ConvertPhotos(resumeSlot)) {
@@ -34,7 +34,7 @@ CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
                 }
                 break;
             case IDNO:
-                if (host.AskMessage(21303, MB_YESNO) == IDYES) {
+                if (host.AskMessage(kStopPhotoConversion, MB_YESNO) == IDYES) {
                     converter.DeleteResumeFile();
                 }
                 break;
@@ -52,7 +52,7 @@ CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
 
     bool convert = false;
     if (!(input.photoSizes == m_doc.photoSizes)) {
-        switch (host.AskMessage(21302, MB_YESNOCANCEL)) {
+        switch (host.AskMessage(kConvertExistingPhotos, MB_YESNOCANCEL)) {
         case IDYES:
             convert = true;
             break;
@@ -72,7 +72,8 @@ CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
     }
 
     const CString lost = m_columns.LostValues(m_doc);
-    if (!lost.IsEmpty() && host.AskMessage(21304, MB_YESNO, lost.GetString()) != IDYES) {
+    if (!lost.IsEmpty() &&
+        host.AskMessage(kChangeColumnTypeLosingValues, MB_YESNO, lost.GetString()) != IDYES) {
         return Outcome::StayOpen;
     }
 
@@ -94,6 +95,6 @@ bool CListInfoApply::ConvertPhotos(int firstSlot)
     if (CPhotoReconverter(m_doc).Convert(firstSlot, m_observer)) {
         return true;
     }
-    m_doc.Host().ShowWarningMessage(31300, 0);
+    m_doc.Host().ShowWarningMessage(kPhotoConversionCutShort, 0);
     return false;
 }

@@ -354,12 +354,12 @@ std::optional<WarningNumber> CListInfoColumns::Validate(int& number, CString& te
         if (record.name.IsEmpty() && !record.subName.IsEmpty()) {
             number = i + 1;
             text.Empty();
-            return WarningNumber{31301};
+            return kColumnNameMissing;
         }
         if (record.name.Find("::") >= 0 || record.subName.Find("::") >= 0) {
             number = i + 1;
             text = "::";
-            return WarningNumber{31302};
+            return kColumnNameHasForbiddenText;
         }
     }
     return std::nullopt;

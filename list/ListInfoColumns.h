@@ -2,7 +2,7 @@
 
 #include "list/ColumnRecord.h"
 #include "list/ListLimits.h"
-#include "res/messages/MessageTables.h"
+#include "res/messages/MessageNames.h"
 
 #include <array>
 #include <optional>

@@ -145,7 +145,7 @@ bool CListLifecycle::CreateWorkFolders(const CString& templateSpec)
         made = made && FileSystem::CreateFolder(photoFolder + sub);
     }
     if (!made) {
-        host.ShowErrorMessage(40204, 0);
+        host.ShowErrorMessage(kCannotCreateWorkPhotoFolder, 0);
         return false;
     }
     if (!templateSpec.IsEmpty()) {
@@ -158,7 +158,7 @@ bool CListLifecycle::CreateWorkFolders(const CString& templateSpec)
             CString webFolder;
             webFolder.Format("%sZantobyWeb-%d", temp.GetString(), number);
             if (!MakeFreshFolder(webFolder)) {
-                host.ShowErrorMessage(40204, 0);
+                host.ShowErrorMessage(kCannotCreateWorkPhotoFolder, 0);
                 return false;
             }
             m_doc.web.webFolder = webFolder;

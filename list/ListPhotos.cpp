@@ -53,13 +53,13 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
             ++row;
         }
         if (row == kMaxRows) {
-            m_doc.Host().ShowErrorMessage(40200, 0);
+            m_doc.Host().ShowErrorMessage(kNoRoomForRow, 0);
             return false;
         }
     }
     ProductRecord& record = m_doc.GetRow(row);
     if (!newRow && record.photoCount >= kMaxPhotosPerRow) {
-        m_doc.Host().ShowErrorMessage(40201, 0);
+        m_doc.Host().ShowErrorMessage(kNoRoomForPhoto, 0);
         return false;
     }
     m_doc.SaveUndoSnapshot(undoKind, row, 0);
@@ -137,7 +137,7 @@ int CListPhotos::FinishRegistration(CPhotoRegistration& registration)
     const int slot = registration.slot;
     PhotoRecord& photo = m_doc.GetPhoto(slot);
     if (registration.outcome == Outcome::kNotCopied) {
-        host.ShowWarningMessage(30200, 0, registration.reason.GetString());
+        host.ShowWarningMessage(kPhotoNotSaved, 0, registration.reason.GetString());
     } else if (!registration.source.IsEmpty()) {
         photo.flatFiles = true;
     }
@@ -150,10 +150,10 @@ int CListPhotos::FinishRegistration(CPhotoRegistration& registration)
     case Outcome::kDone:
         return slot;
     case Outcome::kUnreadable:
-        host.ShowErrorMessage(40203, 0);
+        host.ShowErrorMessage(kChosenPhotoUnreadable, 0);
         break;
     case Outcome::kTooLarge:
-        host.ShowErrorMessage(40208, 0);
+        host.ShowErrorMessage(kPhotoTooLarge, 0);
         break;
     case Outcome::kFailed:
         host.ReportError(registration.error.GetString(), "ZantobyDoc", registration.line);
@@ -198,11 +198,13 @@ const char* const kEndings[] = {".jpg", "m.jpg", "s.jpg", ".drw"};
 bool CListPhotos::IsPhotoFileName(std::string_view name)
 {
     // Four digits and the ending of a kind, in either layout.
-    if (name.size() < 5 || !std::all_of(name.begin(), name.begin() + 4, [](char ch) { return ch >= '0' && ch <= '9'; })) {
+    if (name.size() < 5 ||
+        !std::all_of(name.begin(), name.begin() + 4, [](char ch) { return ch >= '0' && ch <= '9'; })) {
         return false;
     }
     const std::string_view ending = name.substr(4);
-    return std::any_of(std::begin(kEndings), std::end(kEndings), [ending](const char* kind) { return ending == kind; });
+    return std::any_of(std::begin(kEndings), std::end(kEndings),
+                       [ending](const char* kind) { return ending == kind; });
 }
 
 const char* CListPhotos::SubfolderOf(FileKind kind)

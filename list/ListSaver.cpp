@@ -42,7 +42,7 @@ std::time_t TwoDaysBeforeToday()
 bool CListSaver::DoSave(const CString& path)
 {
     if (m_doc.readOnly) {
-        m_doc.Host().ShowWarningMessage(30205, 0);
+        m_doc.Host().ShowWarningMessage(kReadOnlyListNotSaved, 0);
         return false;
     }
     if (m_doc.workPath.IsEmpty()) {
@@ -78,26 +78,28 @@ bool CListSaver::SaveUntitledAs()
     CString webFolder = folder + "/Web-" + name;
     host.SetNewEntryFolder(folder);
 
-    if (!ReplaceFolder(photoFolder, 20207, 30208) || !ReplaceFolder(webFolder, 20208, 30211)) {
+    if (!ReplaceFolder(photoFolder, kOverwritePhotoFolder, kCannotDeletePhotoFolder) ||
+        !ReplaceFolder(webFolder, kOverwriteWebFolder, kCannotDeleteWebFolder)) {
         return false;
     }
     // The folder's name is stored as it stands in the list file, so it must read back whole.
     if (!CListFileFormat::IsStorableRawText(photoFolderName) || !FileSystem::CreateFolder(photoFolder)) {
-        host.ShowWarningMessage(30209, 0, photoFolder.GetString());
+        host.ShowWarningMessage(kCannotCreatePhotoFolder, 0, photoFolder.GetString());
         return false;
     }
     if (!CopyFiles(m_doc.listFolder + "/" + m_doc.photoFolderName + "/*.*", photoFolder)) {
-        host.ShowWarningMessage(30210, 0);
+        host.ShowWarningMessage(kNewPhotoFilesNotSaved, 0);
         return false;
     }
     if (!m_doc.web.webFolder.IsEmpty()) {
         if (!FileSystem::CreateFolder(webFolder)) {
-            host.ShowWarningMessage(30212, 0, webFolder.GetString());
+            host.ShowWarningMessage(kCannotCreateWebFolder, 0, webFolder.GetString());
             return false;
         }
         // A folder named otherwise than whole would be found from wherever the program started.
-        if (CListFileNames::IsFolderPath(m_doc.web.webFolder) && !CopyFiles(m_doc.web.webFolder + "/*.*", webFolder)) {
-            host.ShowWarningMessage(30213, 0);
+        if (CListFileNames::IsFolderPath(m_doc.web.webFolder) &&
+            !CopyFiles(m_doc.web.webFolder + "/*.*", webFolder)) {
+            host.ShowWarningMessage(kNewWebFilesNotSaved, 0);
             return false;
         }
     }
@@ -133,7 +135,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     IListHost& host = m_doc.Host();
     // Whichever command saves it (a backup too), a list opened read-only keeps its file.
     if (m_doc.readOnly && FileSystem::GetFullPath(path) == FileSystem::GetFullPath(m_doc.GetPathName())) {
-        host.ShowWarningMessage(30205, 0);
+        host.ShowWarningMessage(kReadOnlyListNotSaved, 0);
         return false;
     }
     // A share that went away leaves its empty mount point at the list's path.
@@ -141,7 +143,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     if (ownFolder) {
         const CString changed = m_doc.folderIdentity.Check(m_doc.listFolder, m_doc.photoFolderName);
         if (!changed.IsEmpty()) {
-            host.ShowWarningMessage(30220, 0, m_doc.listFolder.GetString(), changed.GetString());
+            host.ShowWarningMessage(kListNotSaved, 0, m_doc.listFolder.GetString(), changed.GetString());
             return false;
         }
     }
@@ -151,7 +153,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     CLinksMet links;
     const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
     try {
-        if (m_doc.sample && m_doc.IsModified() && host.AskMessage(20209, MB_OKCANCEL) != IDOK) {
+        if (m_doc.sample && m_doc.IsModified() && host.AskMessage(kSaveSampleList, MB_OKCANCEL) != IDOK) {
             return false;
         }
         host.SetProgressText("空白行の削除中");
@@ -182,7 +184,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
                     m_doc.SetModifiedFlag(false);
                 } else {
                     // The writer leaves errno telling why the file could not be made.
-                    host.ShowErrorMessage(40209, 0, path.GetString(),
+                    host.ShowErrorMessage(kCannotOpenNamedFileForSaving, 0, path.GetString(),
                                           CAppBase::GetLastErrorText().GetString());
                 }
             }
@@ -190,7 +192,8 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     } catch (const CFileException& error) {
         // A full disk, or a write refused: the old file is as it was, so nothing is lost.
         const CString& file = error.m_strFileName.IsEmpty() ? path : error.m_strFileName;
-        host.ShowErrorMessage(40210, 0, file.GetString(), SystemErrorText(error.m_lOsError).GetString());
+        host.ShowErrorMessage(kFileNotSaved, 0, file.GetString(),
+                              SystemErrorText(error.m_lOsError).GetString());
     } catch (const std::exception&) {
         host.ReportError(nullptr, "ZantobyDoc", __LINE__);
     }
@@ -199,7 +202,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     }
     host.ClearProgressText();
     if (const CString link = links.First(); !link.IsEmpty()) {
-        host.ShowWarningMessage(30222, 0, link.GetString());
+        host.ShowWarningMessage(kLinkInListFolder, 0, link.GetString());
     }
     return written;
 }
@@ -214,8 +217,9 @@ CListSaver::CopyResult CListSaver::CopyOrAsk(const CFilePlace& source, const CFi
         return CopyResult::Skipped;
     }
     CString reason = CAppBase::GetLastErrorText();
-    return m_doc.Host().AskMessage(20206, MB_YESNO, reason.GetString()) == IDYES ? CopyResult::Stop
-                                                                                 : CopyResult::Skipped;
+    return m_doc.Host().AskMessage(kStopSaveAfterPhotoFailure, MB_YESNO, reason.GetString()) == IDYES
+               ? CopyResult::Stop
+               : CopyResult::Skipped;
 }
 
 bool CListSaver::IsBlankRow(const ProductRecord& row) const
@@ -267,7 +271,7 @@ bool CListSaver::RemoveBlankRows()
         }
     }
     if (!blank.empty()) {
-        int answer = m_doc.Host().AskMessage(20205, MB_YESNOCANCEL);
+        int answer = m_doc.Host().AskMessage(kDeleteBlankLines, MB_YESNOCANCEL);
         if (answer == IDCANCEL) {
             return false;
         }

@@ -4,7 +4,7 @@
 #include "platform/CString.h"
 #include "platform/ConfinedFolder.h"
 #include "platform/FilePlace.h"
-#include "res/messages/MessageTables.h"
+#include "res/messages/MessageNames.h"
 
 #include <vector>
 

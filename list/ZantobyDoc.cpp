@@ -370,7 +370,7 @@ int CZantobyDoc::BeginCellWrite(int displayRow, int row, int& freeRowFrom)
     } else {
         row = FindFreeRow(freeRowFrom);
         if (row < 0) {
-            m_host.ShowErrorMessage(40200, 0);
+            m_host.ShowErrorMessage(kNoRoomForRow, 0);
             return -1;
         }
         freeRowFrom = row + 1;

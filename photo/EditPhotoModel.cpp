@@ -83,9 +83,10 @@ bool CEditPhotoModel::Open(const CString& path)
             JpegHeader header;
             if (CBitmapEx::ReadJpegHeader(originalPath, header) &&
                 !CBitmapEx::FitsInMemory(CSize(header.width, header.height), 1)) {
-                m_host.ShowErrorMessage(40208, CString());
+                m_host.ShowErrorMessage(kPhotoTooLarge, CString());
             } else {
-                m_host.ShowErrorMessage(41002, originalPath.Path() + "\n" + SystemText(errno));
+                m_host.ShowErrorMessage(kEditorPhotoUnreadable,
+                                        originalPath.Path() + "\n" + SystemText(errno));
             }
             return false;
         }
@@ -111,11 +112,11 @@ bool CEditPhotoModel::ReadFromList(const CString& path, int question)
     photoIndex = ParseIndex(path.Mid(question + 1));
     CZantobyDoc* list = FindList();
     if (list == nullptr) {
-        m_host.ShowErrorMessage(41000, CString());
+        m_host.ShowErrorMessage(kCallingListUnknown, CString());
         return false;
     }
     if (photoIndex < 0 || photoIndex >= kMaxPhotos || !list->GetPhoto(photoIndex).inUse) {
-        m_host.ShowErrorMessage(41001, CString());
+        m_host.ShowErrorMessage(kEditorPhotoMissing, CString());
         return false;
     }
     originalPath = list->GetOriginalPhotoPath(photoIndex);
@@ -271,7 +272,7 @@ void CEditPhotoModel::WriteDerivedImages(const CLinksMet& links)
     }
     // The list would go on showing the old pictures without a word.
     if (!written && !links.First().IsEmpty()) {
-        m_host.ShowWarningMessage(30222, links.First(), CString());
+        m_host.ShowWarningMessage(kLinkInListFolder, links.First(), CString());
     } else if (!written) {
         m_host.ReportError(error.GetString(), "EditPhotoView", __LINE__);
     }
@@ -281,7 +282,7 @@ bool CEditPhotoModel::Save()
 {
     CZantobyDoc* list = FindList();
     if (list != nullptr && list->readOnly) {
-        m_host.ShowWarningMessage(30205, CString(), CString());
+        m_host.ShowWarningMessage(kReadOnlyListNotSaved, CString(), CString());
         return false;
     }
     // The files are reached afresh: the list may have moved them into its subfolders since.

@@ -50,7 +50,7 @@ bool CListPhotoProperties::WriteDrawingFile(CDrawingData& drawing, IDrawingHost&
     // The drawing folder may have been taken away by tools that drop empty folders.
     if (drawing.path.IsEmpty() || !drawing.path.MakeFolderAbove()) {
         const int error = drawing.path.IsEmpty() ? ENOENT : errno;
-        host.ShowErrorMessage(41003, drawing.path.Path() + "\n" + SystemErrorText(error));
+        host.ShowErrorMessage(kDrawingNotSaved, drawing.path.Path() + "\n" + SystemErrorText(error));
         return false;
     }
     return drawing.Write(drawing.path, host);

@@ -18,13 +18,13 @@ CGlobalFindForm::CGlobalFindForm(GlobalFindSettings& settings) : m_settings(sett
 std::optional<WarningNumber> CGlobalFindForm::Check() const
 {
     if (openFolderLists && folder.IsEmpty()) {
-        return WarningNumber{30600};
+        return kChooseFindFolder;
     }
     // A text of spaces alone holds no keyword either.
     CStringArray keywords;
     CKeywordInput::SplitKeywords(keywordText, keywords);
     if (keywords.IsEmpty()) {
-        return WarningNumber{30601};
+        return kEnterFindKeyword;
     }
     return std::nullopt;
 }

@@ -94,10 +94,10 @@ bool CListFinder::FindNext(IListHost& host, ListFindSettings& settings, int curr
     }
     while (!Search(settings, currentColumn, currentLine, column, line)) {
         if (settings.fromStart) {
-            host.ShowInfoMessage(10201, 0);
+            host.ShowInfoMessage(kSearchTextNotFound, 0);
             return false;
         }
-        if (host.AskMessage(20204, MB_YESNO) != IDYES) {
+        if (host.AskMessage(kSearchAgainFromStart, MB_YESNO) != IDYES) {
             return false;
         }
         settings.fromStart = true;

@@ -114,7 +114,7 @@ int CSortKeyEditor::CloseByEscape()
     if (!IsChanged()) {
         return IDCANCEL;
     }
-    switch (m_doc.Host().AskMessage(20800, MB_YESNOCANCEL)) {
+    switch (m_doc.Host().AskMessage(kSaveSortChanges, MB_YESNOCANCEL)) {
     case IDYES:
         Apply();
         return IDOK;

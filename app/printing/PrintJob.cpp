@@ -43,7 +43,7 @@ bool CPrintJob::CheckRowsToPrint() const
                           [&](int row) { return CPrintRows::RecordOf(m_doc, row) >= 0; });
     }
     if (!any) {
-        m_doc.Host().ShowWarningMessage(20300, 0);
+        m_doc.Host().ShowWarningMessage(kNothingToPrint, 0);
     }
     return any;
 }

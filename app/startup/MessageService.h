@@ -2,7 +2,7 @@
 
 #include "app/settings/VersionInfo.h"
 #include "platform/CString.h"
-#include "res/messages/MessageTables.h"
+#include "res/messages/MessageNames.h"
 
 #include <cstdarg>
 

@@ -59,7 +59,7 @@ bool CDrawingData::Write(const CFilePlace& filePath, IDrawingHost& host)
     CTextFile file;
     CFileException error(CFileException::none, 0, filePath.Path());
     if (!file.Open(filePath, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
-        host.ShowErrorMessage(41003, filePath.Path() + "\n" + SystemErrorText(error.m_lOsError));
+        host.ShowErrorMessage(kDrawingNotSaved, filePath.Path() + "\n" + SystemErrorText(error.m_lOsError));
         return false;
     }
     try {
@@ -70,7 +70,7 @@ bool CDrawingData::Write(const CFilePlace& filePath, IDrawingHost& host)
     } catch (const CFileException& e) {
         // A full disk, or a link at the file's place: the old file is as it was.
         file.Abort();
-        host.ShowErrorMessage(41003, filePath.Path() + "\n" + SystemErrorText(e.m_lOsError));
+        host.ShowErrorMessage(kDrawingNotSaved, filePath.Path() + "\n" + SystemErrorText(e.m_lOsError));
         return false;
     } catch (const std::exception& e) {
         file.Abort();

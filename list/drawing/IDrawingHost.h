@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "res/messages/MessageTables.h"
+#include "res/messages/MessageNames.h"
 
 // What the drawing data needs of the application: the error report, the numbered error box and
 // the program's version for the file head. The list document's and the photo editor's hosts

@@ -19,12 +19,12 @@ bool CListLockClaim::Take(const CString& path)
     }
     // Nobody holds the list, but it cannot be claimed here: its folder is read-only to this user.
     if (const int failure = m_doc.lockFile.GetFailure(); failure != 0) {
-        m_doc.Host().ShowWarningMessage(30221, 0, GetFolderOfPath(path).GetString(),
+        m_doc.Host().ShowWarningMessage(kListFolderReadOnly, 0, GetFolderOfPath(path).GetString(),
                                         SystemErrorText(failure).GetString());
         m_doc.readOnly = true;
         return true;
     }
-    if (m_doc.Host().ShowWarningMessage(30216, MB_YESNO) != IDYES) {
+    if (m_doc.Host().ShowWarningMessage(kListInUse, MB_YESNO) != IDYES) {
         return false;
     }
     m_doc.readOnly = true;

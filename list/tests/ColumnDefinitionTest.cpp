@@ -172,7 +172,7 @@ TEST_F(ColumnDefinitions, ATypeChangeThatLosesValuesAsksFirstAndIsOneUndoStep)
     host.answers = {IDNO};
     EXPECT_EQ(changeTypes(), CListInfoApply::Outcome::StayOpen);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].id, 21304);
+    EXPECT_EQ(host.messages[0].id, kChangeColumnTypeLosingValues.Number());
     EXPECT_EQ(doc->GetColumn(0).type, kTypeText) << "No changes nothing";
     EXPECT_EQ(Cell(0, 1), "abc");
 
@@ -370,10 +370,10 @@ TEST_F(ColumnDefinitions, NamesAreCheckedBeforeAnythingIsApplied)
     EXPECT_FALSE(columns.Validate(number, text).has_value());
     columns.SetCellText(2, CListInfoColumns::kName, "");
     columns.SetCellText(2, CListInfoColumns::kSubName, "色");
-    EXPECT_EQ(columns.Validate(number, text), WarningNumber{31301});
+    EXPECT_EQ(columns.Validate(number, text), kColumnNameMissing);
     EXPECT_EQ(number, 3);
     columns.SetCellText(1, CListInfoColumns::kSubName, "a::b");
-    EXPECT_EQ(columns.Validate(number, text), WarningNumber{31302});
+    EXPECT_EQ(columns.Validate(number, text), kColumnNameHasForbiddenText);
     EXPECT_EQ(number, 2);
     EXPECT_EQ(text, "::");
 
@@ -381,7 +381,7 @@ TEST_F(ColumnDefinitions, NamesAreCheckedBeforeAnythingIsApplied)
     CListInfoApply apply(*doc, columns, observer);
     CListInfoApply::Input input{"新しい題", 0, doc->photoSizes, true};
     EXPECT_EQ(apply.Run(input), CListInfoApply::Outcome::StayOpen);
-    EXPECT_TRUE(host.HasMessage(31302));
+    EXPECT_TRUE(host.HasMessage(kColumnNameHasForbiddenText));
     EXPECT_EQ(doc->title, "新規リスト");
     EXPECT_FALSE(apply.ChangedDocument());
 }

@@ -27,10 +27,10 @@ class ReportingHost : public FakeListHost
         const int id = message.Number();
         va_list copy;
         va_copy(copy, args);
-        if (id == 30217) {
+        if (id == kListFileRepaired.Number()) {
             va_arg(copy, const char*);
             repairs = va_arg(copy, const char*);
-        } else if (id == 30220) {
+        } else if (id == kListNotSaved.Number()) {
             refusedFolder = va_arg(copy, const char*);
             refusal = va_arg(copy, const char*);
         }
@@ -120,9 +120,9 @@ class HostileList : public ::testing::Test
 TEST_F(HostileList, APhotoFolderOutsideTheListsFolderIsNeverFollowed)
 {
     const std::string outside = (root + "/victim").str();
-    for (const std::string& setting : {std::string("../victim"), std::string("victim/../../victim"), outside,
-                                       std::string(".."), std::string("."), std::string("Photo-A/../../victim"),
-                                       std::string("victim/")}) {
+    for (const std::string& setting :
+         {std::string("../victim"), std::string("victim/../../victim"), outside, std::string(".."),
+          std::string("."), std::string("Photo-A/../../victim"), std::string("victim/")}) {
         SCOPED_TRACE(setting);
         host = ReportingHost();
         const CString path = WriteList(setting);
@@ -131,7 +131,7 @@ TEST_F(HostileList, APhotoFolderOutsideTheListsFolderIsNeverFollowed)
 
         auto doc = Open(path);
         EXPECT_EQ(doc->photoFolderName, "Photo-A") << "the standard name stands in";
-        EXPECT_TRUE(host.HasMessage(30217));
+        EXPECT_TRUE(host.HasMessage(kListFileRepaired));
         EXPECT_NE(host.repairs.Find(CString(setting)), -1) << "the report names the refused setting";
         for (int slot : {0, 1}) {
             EXPECT_TRUE(
@@ -179,7 +179,7 @@ TEST_F(HostileList, ASaveIntoAFolderThatTookTheListsPlaceWritesNothing)
     FileSystem::CreateFolder(folder);
     doc->SetModifiedFlag(true);
     EXPECT_FALSE(doc->DoSave());
-    EXPECT_TRUE(host.HasMessage(30220));
+    EXPECT_TRUE(host.HasMessage(kListNotSaved));
     EXPECT_EQ(host.refusedFolder, folder);
     EXPECT_NE(host.refusal.Find("開いた時のﾌｫﾙﾀﾞ"), -1);
     EXPECT_TRUE(ReadFileTree(folder).empty()) << "nothing is written into the empty mount point";
@@ -208,7 +208,7 @@ TEST_F(HostileList, ASaveWhoseListFolderOrPhotoFolderIsGoneWritesNothing)
     ASSERT_EQ(std::rename((root + "/moved").GetString(), (folder + "/Photo-A").GetString()), 0);
     ASSERT_EQ(std::rename(folder.GetString(), (root + "/away").GetString()), 0);
     EXPECT_FALSE(doc->DoSave());
-    EXPECT_TRUE(host.HasMessage(40209)) << "the writing names the missing folder";
+    EXPECT_TRUE(host.HasMessage(kCannotOpenNamedFileForSaving)) << "the writing names the missing folder";
     EXPECT_FALSE(FileSystem::Exists(folder));
     ASSERT_EQ(std::rename((root + "/away").GetString(), folder.GetString()), 0);
     doc->OnCloseDocument();

@@ -173,7 +173,7 @@ TEST_F(InputCheck, RunStoresTheChosenSwitchesAndListsTheFailedRowsOnYes)
     doc->GetRow(hidden).EditCells().SetText(0, "x");
     doc->GetRow(second).EditCells().SetText(0, "y");
     EXPECT_TRUE(CInputCheck(*doc).Run());
-    EXPECT_EQ(host.messages.back().id, 11200);
+    EXPECT_EQ(host.messages.back().id, kInputCheckFoundNoError.Number());
     doc->RemoveView(&view);
 }
 

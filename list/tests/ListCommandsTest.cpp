@@ -196,7 +196,7 @@ TEST_F(ListCommands, WebFilesNeedASavedListAndAPassedCheck)
     host.autoCheck = true;
     host.answers = {IDOK, IDOK};
     commands.OnCreateWeb();
-    EXPECT_TRUE(host.HasMessage(30214));
+    EXPECT_TRUE(host.HasMessage(kSaveBeforeWeb));
     EXPECT_EQ(host.answers.size(), 1u) << "after the warning neither the check nor the dialog ran";
 
     doc->workPath.Empty();
@@ -368,7 +368,7 @@ TEST_F(BulkImport, APhotoThatCannotBeRegisteredAddsNoRow)
     layout.items[1].path = temp.Path() + "missing.jpg";
     Answer(layout);
     commands.OnBulkImport();
-    EXPECT_TRUE(host.HasMessage(30203));
+    EXPECT_TRUE(host.HasMessage(kCannotAddPhoto));
     EXPECT_EQ(Shown(), Texts({"a", "-"}));
     EXPECT_FALSE(doc->IsUndoStepOpen());
 }
@@ -383,7 +383,7 @@ TEST_F(BulkImport, RowsBeyondTheDisplayLimitAreRefused)
     doc->displayOrder[doc->displayCount - 1] = kNewRowLine;
     Answer(Layout(1, {{1}, {2}, {3}}));
     commands.OnBulkImport();
-    EXPECT_TRUE(host.HasMessage(40200));
+    EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
     EXPECT_EQ(doc->displayCount, kMaxDisplayRows);
     EXPECT_EQ(PhotoCount(kMaxDisplayRows - 2), 1);
 }

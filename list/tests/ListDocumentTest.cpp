@@ -249,7 +249,7 @@ TEST_F(ListDocument, EditOnAFullListIsRefusedWithMessage)
         doc->GetRow(i).inUse = true;
     }
     EXPECT_EQ(doc->SetCellTextAt(0, 0, "a"), "");
-    EXPECT_TRUE(host.HasMessage(40200));
+    EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
     EXPECT_EQ(doc->displayOrder[0], kNewRowLine);
 }
 

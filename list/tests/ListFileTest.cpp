@@ -161,7 +161,7 @@ TEST_F(ListFile, WriteReadWriteGivesTheSameFile)
     CString second = temp.Path() + "second.zbk";
     std::string rewritten = Written(*reread, second);
     EXPECT_EQ(WithoutPathComment(rewritten, second), WithoutPathComment(written, first));
-    EXPECT_FALSE(host.HasMessage(30217));
+    EXPECT_FALSE(host.HasMessage(kListFileRepaired));
 }
 
 // The last row and photo slot of the capacity are written and read back like the first.
@@ -256,8 +256,8 @@ TEST_F(ListFile, NumbersFinerThanTheirColumnReadBackAsSaved)
         column.showZero = showZero;
         for (const int decimals : {0, 2}) {
             column.decimals = decimals;
-            put(0, -1);   // -0.0001: shows as zero, never as -0
-            put(2, 5000); // 0.5
+            put(0, -1);    // -0.0001: shows as zero, never as -0
+            put(2, 5000);  // 0.5
             put(4, 15700); // 1.57
             // The column's own limits and serial numbers are saved the same way.
             column.hasMax = true;
@@ -268,8 +268,7 @@ TEST_F(ListFile, NumbersFinerThanTheirColumnReadBackAsSaved)
             const std::string first = Written(*doc, path);
             auto reread = NewDoc();
             ASSERT_TRUE(reread->ReadListFile(path, CListFileReader::ReadAll));
-            EXPECT_EQ(Written(*reread, path), first)
-                << "show zero " << showZero << ", decimals " << decimals;
+            EXPECT_EQ(Written(*reread, path), first) << "show zero " << showZero << ", decimals " << decimals;
             EXPECT_EQ(first.find(",-0"), std::string::npos);
         }
     }
@@ -559,11 +558,11 @@ TEST_F(ListFile, LinesTheReaderSkipsAndRowsWithTooManyPhotos)
         photos += "," + std::to_string(i == 2 ? 10000 : i);
         photoLines += "r" + std::string(i < 10 ? "000" : "00") + std::to_string(i) + "=30,20,'p'\r\n";
     }
-    WriteFileBytes(path, "ver=210800\r\n[informations]\r\nno equals sign\r\n=value\r\ntitle='t'\r\n"
-                     "titleAndMore='later wins'\r\n[columns]\r\nc0=text,0,'n','','',false,false,left,10,none,"
-                     "false,none\r\nc200=text,0,'x'\r\n[products]\r\nr0001='x'" +
-                         std::string(256, ',') + "2008/01/02 03:04:05" + photos + "\r\n[photos]\r\n" +
-                         photoLines);
+    WriteFileBytes(
+        path, "ver=210800\r\n[informations]\r\nno equals sign\r\n=value\r\ntitle='t'\r\n"
+              "titleAndMore='later wins'\r\n[columns]\r\nc0=text,0,'n','','',false,false,left,10,none,"
+              "false,none\r\nc200=text,0,'x'\r\n[products]\r\nr0001='x'" +
+                  std::string(256, ',') + "2008/01/02 03:04:05" + photos + "\r\n[photos]\r\n" + photoLines);
     ASSERT_TRUE(doc->ReadListFile(path, CListFileReader::ReadAll));
     EXPECT_EQ(doc->title, "later wins");
     EXPECT_EQ(doc->columnCount, 1);
@@ -574,7 +573,7 @@ TEST_F(ListFile, LinesTheReaderSkipsAndRowsWithTooManyPhotos)
     EXPECT_EQ(row.photos[2], 3) << "10000 is no photo number";
     EXPECT_EQ(row.photos[19], 20);
     EXPECT_EQ(doc->photoColumns, 20);
-    EXPECT_FALSE(host.HasMessage(30217));
+    EXPECT_FALSE(host.HasMessage(kListFileRepaired));
 }
 
 TEST_F(ListFile, DamagedSlotsAndPhotoReferencesAreRepairedAndReported)
@@ -582,9 +581,9 @@ TEST_F(ListFile, DamagedSlotsAndPhotoReferencesAreRepairedAndReported)
     CString path = temp.Path() + "damaged.zbk";
     const std::string rest = ",'','',false,false,left,10,none,false,none\r\n";
     WriteFileBytes(path, "ver=210800\r\n[columns]\r\nc0=text,200,'a'" + rest + "c1=text,1,'b'" + rest +
-                         "c2=text,1,'c'" + rest + "c3=none,2\r\n[products]\r\nr0000='A','B','C'" +
-                         std::string(254, ',') +
-                         "2008/01/02 03:04:05,1,7\r\n[photos]\r\nr0001=10,10,'p'\r\n");
+                             "c2=text,1,'c'" + rest + "c3=none,2\r\n[products]\r\nr0000='A','B','C'" +
+                             std::string(254, ',') +
+                             "2008/01/02 03:04:05,1,7\r\n[photos]\r\nr0001=10,10,'p'\r\n");
     ASSERT_TRUE(doc->ReadListFile(path, CListFileReader::ReadAll));
     EXPECT_EQ(doc->GetColumn(0).slot, 0);
     EXPECT_EQ(doc->GetColumn(1).slot, 1);
@@ -599,7 +598,7 @@ TEST_F(ListFile, DamagedSlotsAndPhotoReferencesAreRepairedAndReported)
     EXPECT_EQ(doc->GetRow(0).GetCell(1).text, "B");
     ASSERT_EQ(doc->GetRow(0).photoCount, 1) << "photo 7 has no line and no file";
     EXPECT_EQ(doc->GetRow(0).photos[0], 1);
-    EXPECT_TRUE(host.HasMessage(30217));
+    EXPECT_TRUE(host.HasMessage(kListFileRepaired));
 }
 
 } // namespace

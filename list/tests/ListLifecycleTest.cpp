@@ -104,7 +104,7 @@ TEST_F(ListLifecycle, TemplateGivesSettingsWithoutClaimingTheTemplate)
     // A second list from the same template, and a new list after it, each get their own number.
     auto second = NewDoc();
     ASSERT_TRUE(second->OnOpenDocument("template:" + path));
-    EXPECT_FALSE(host.HasMessage(30216));
+    EXPECT_FALSE(host.HasMessage(kListInUse));
     EXPECT_TRUE(second->web.webFolder.IsEmpty());
     auto third = NewDoc();
     ASSERT_TRUE(third->OnNewDocument());
@@ -128,7 +128,7 @@ TEST_F(ListLifecycle, AnotherProgramsListOpensOnlyReadOnly)
     auto refused = NewDoc();
     host.answers = {IDNO};
     EXPECT_FALSE(refused->OnOpenDocument(path));
-    EXPECT_TRUE(host.HasMessage(30216));
+    EXPECT_TRUE(host.HasMessage(kListInUse));
 
     auto reader = NewDoc();
     host.answers = {IDYES};
@@ -185,7 +185,7 @@ TEST_F(ListLifecycle, AListInAFolderTheUserCannotWriteOpensReadOnlySayingSo)
         if (!doc->readOnly || Exists(path + "$")) {
             return 2;
         }
-        if (host.HasMessage(30216) || !host.HasMessage(30221)) {
+        if (host.HasMessage(kListInUse) || !host.HasMessage(kListFolderReadOnly)) {
             return 3;
         }
         return 0;

@@ -111,7 +111,7 @@ TEST_F(ListPhotos, TwentyFirstPhotoGivesError40201AndUndoKeepsWorking)
     }
     doc->AppendNewRowLine();
     EXPECT_FALSE(doc->AddPhotoToRow(0, -1, 20, 1));
-    EXPECT_TRUE(host.HasMessage(40201));
+    EXPECT_TRUE(host.HasMessage(kNoRoomForPhoto));
     int row = doc->displayOrder[0];
     EXPECT_EQ(doc->GetRow(row).photoCount, 20);
 
@@ -230,20 +230,20 @@ TEST_F(ListPhotos, PhotoOf108MegapixelsIsTakenInAndATooLargeOneSaysSo)
     // A standard image of the whole photo's size would need every pixel.
     doc->photoSizes.standardPercent = 100;
     EXPECT_EQ(doc->ImportPhotoImage(source, -1, CString(), 0), -1);
-    EXPECT_TRUE(host.HasMessage(40208));
-    EXPECT_FALSE(host.HasMessage(40203));
+    EXPECT_TRUE(host.HasMessage(kPhotoTooLarge));
+    EXPECT_FALSE(host.HasMessage(kChosenPhotoUnreadable));
     EXPECT_FALSE(doc->GetPhoto(1).inUse);
 }
 
 TEST_F(ListPhotos, FailedRegistrationGivesTheNewSlotBackWithItsFiles)
 {
     EXPECT_EQ(doc->ImportPhotoImage(temp.Path() + "missing.jpg", -1, CString(), 0), -1);
-    EXPECT_TRUE(host.HasMessage(30200));
+    EXPECT_TRUE(host.HasMessage(kPhotoNotSaved));
     EXPECT_FALSE(doc->GetPhoto(0).inUse);
 
     CString notPhoto = Drawing("not a photo", "text.jpg");
     EXPECT_EQ(doc->ImportPhotoImage(notPhoto, -1, CString(), 0), -1);
-    EXPECT_TRUE(host.HasMessage(40203));
+    EXPECT_TRUE(host.HasMessage(kChosenPhotoUnreadable));
     EXPECT_FALSE(doc->GetPhoto(0).inUse);
     EXPECT_FALSE(FileSystem::Exists(PhotoFolder() + "0000.jpg"));
 }
@@ -256,7 +256,7 @@ TEST_F(ListPhotos, RerenderWithoutItsOriginalReportsAndKeepsTheSlotRowsReferTo)
     fs::remove(Native(doc->GetOriginalPhotoPath(slot).Path()));
 
     EXPECT_FALSE(doc->RotatePhotoRight(slot));
-    EXPECT_TRUE(host.HasMessage(40203));
+    EXPECT_TRUE(host.HasMessage(kChosenPhotoUnreadable));
     EXPECT_TRUE(doc->GetPhoto(slot).inUse);
     EXPECT_NE(doc->AllocPhotoRecord(), slot);
 }

@@ -66,14 +66,14 @@ class SaveHost : public FakeListHost
     int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override
     {
         const int id = message.Number();
-        if (id == 30217) {
+        if (id == kListFileRepaired.Number()) {
             va_list copy;
             va_copy(copy, args);
             va_arg(copy, const char*);
             repairText = va_arg(copy, const char*);
             va_end(copy);
         }
-        if (id == 40209 || id == 40210) {
+        if (id == kCannotOpenNamedFileForSaving.Number() || id == kFileNotSaved.Number()) {
             va_list copy;
             va_copy(copy, args);
             failedFile = va_arg(copy, const char*);
@@ -198,8 +198,8 @@ TEST_F(ListSave, KeepingAnExistingPhotoFolderFailsTheSave)
     host.savePath = folder + "/A.zbk";
     host.answers = {IDNO};
     EXPECT_FALSE(doc->DoSave());
-    EXPECT_TRUE(host.HasMessage(20207));
-    EXPECT_TRUE(host.HasMessage(30209));
+    EXPECT_TRUE(host.HasMessage(kOverwritePhotoFolder));
+    EXPECT_TRUE(host.HasMessage(kCannotCreatePhotoFolder));
     EXPECT_FALSE(doc->workPath.IsEmpty());
     EXPECT_FALSE(Exists(folder + "/A.zbk"));
 }
@@ -209,7 +209,7 @@ TEST_F(ListSave, ReadOnlyListIsNotSaved)
     MakeSavedList();
     doc->readOnly = true;
     EXPECT_FALSE(doc->DoSave());
-    EXPECT_TRUE(host.HasMessage(30205));
+    EXPECT_TRUE(host.HasMessage(kReadOnlyListNotSaved));
     EXPECT_FALSE(Exists(folder + "/A.zbk"));
 }
 
@@ -295,7 +295,7 @@ TEST_F(ListSave, LoosePhotoThatCannotBeCopiedKeepsItsFiles)
 
     host.answers = {IDNO};
     ASSERT_TRUE(doc->DoSave());
-    EXPECT_TRUE(host.HasMessage(20206));
+    EXPECT_TRUE(host.HasMessage(kStopSaveAfterPhotoFailure));
     EXPECT_TRUE(Exists(Photo("org/0001.jpg")));
     EXPECT_FALSE(Exists(Photo("0001.jpg")));
     EXPECT_TRUE(doc->GetPhoto(2).flatFiles);
@@ -356,7 +356,7 @@ TEST_F(ListSave, ASaveThatFailsHalfwayLeavesTheOldListWithEveryPhotoAndDrawing)
     doc->lockFile.Release();
     auto reread = std::make_unique<CZantobyDoc>(host);
     ASSERT_TRUE(reread->ReadListFile(folder + "/A.zbk", CListFileReader::ReadAll));
-    EXPECT_FALSE(host.HasMessage(30217)) << "nothing to repair";
+    EXPECT_FALSE(host.HasMessage(kListFileRepaired)) << "nothing to repair";
     const ProductRecord& again = reread->GetRow(row);
     ASSERT_EQ(again.photoCount, 2);
     EXPECT_TRUE(reread->GetPhoto(7).inUse);
@@ -514,7 +514,8 @@ TEST_F(ListSave, ASaveKilledAtAnyPointWhileItMovesLoosePhotosLeavesEveryPhotoWho
         host.messages.clear();
         auto reread = std::make_unique<CZantobyDoc>(host);
         ASSERT_TRUE(reread->ReadListFile(folder + "/A.zbk", CListFileReader::ReadAll)) << "kill " << kill;
-        EXPECT_FALSE(host.HasMessage(30217)) << "kill " << kill << ": a picture had to be made again";
+        EXPECT_FALSE(host.HasMessage(kListFileRepaired))
+            << "kill " << kill << ": a picture had to be made again";
         for (int slot = 0; slot < kPhotos; ++slot) {
             ASSERT_TRUE(reread->GetPhoto(slot).inUse) << "kill " << kill << ", photo " << slot;
             for (const CString& file :
@@ -560,7 +561,7 @@ TEST_F(ListSave, APhotoAnOlderSaveLeftWithoutItsThumbnailGetsItBackOnOpen)
     ASSERT_TRUE(thumbnail.LoadJpeg(Photo("s/0004s.jpg")));
     EXPECT_LT(thumbnail.Width(), 400) << "made from the original";
     EXPECT_FALSE(Exists(Photo("s/0004s.jpg.Ab12Cd")));
-    EXPECT_TRUE(host.HasMessage(30217)) << "the repair is told";
+    EXPECT_TRUE(host.HasMessage(kListFileRepaired)) << "the repair is told";
     reread->OnCloseDocument();
 }
 
@@ -610,7 +611,7 @@ TEST_F(ListSave, AFullDiskOrAFolderGoneIsNamedAsTheCauseAndTheListStaysAsItWas)
     FileSystem::SetCommitHook([](const CString&) { return ENOSPC; });
     EXPECT_FALSE(doc->DoSave());
     FileSystem::SetCommitHook(nullptr);
-    EXPECT_TRUE(host.HasMessage(40210));
+    EXPECT_TRUE(host.HasMessage(kFileNotSaved));
     EXPECT_TRUE(host.errorReports.empty()) << "no unexpected error and no error log";
     EXPECT_EQ(host.failedFile, folder + "/A.zbk");
     EXPECT_EQ(host.failureReason, SystemErrorText(ENOSPC));
@@ -620,7 +621,7 @@ TEST_F(ListSave, AFullDiskOrAFolderGoneIsNamedAsTheCauseAndTheListStaysAsItWas)
 
     std::filesystem::remove_all(FileSystem::ToNative(folder));
     EXPECT_FALSE(doc->DoSave());
-    EXPECT_TRUE(host.HasMessage(40209));
+    EXPECT_TRUE(host.HasMessage(kCannotOpenNamedFileForSaving));
     EXPECT_TRUE(host.errorReports.empty());
     EXPECT_EQ(host.failedFile, folder + "/A.zbk");
     EXPECT_EQ(host.failureReason, SystemErrorText(ENOENT));

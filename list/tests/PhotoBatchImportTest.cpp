@@ -99,7 +99,7 @@ TEST_F(PhotoBatchImport, AFailedPhotoIsReportedInItsTurnAndGivesItsSlotBack)
     steps.done = [&](int index, int slot) {
         slots.push_back(slot);
         // The report of photo 2 comes when its turn comes, not before.
-        EXPECT_EQ(host.HasMessage(40203), index >= 2) << index;
+        EXPECT_EQ(host.HasMessage(kChosenPhotoUnreadable), index >= 2) << index;
         return true;
     };
     CPhotoBatchImport(*doc).Run(Photos(6, {2}), steps, 4);
@@ -201,7 +201,7 @@ TEST_F(PhotoBatchImport, TheFirstPhotoMakesAMissingPhotoFolderButNoLinkIsFollowe
     CPhotoBatchImport(*list).Run(photos, steps, 4);
     EXPECT_EQ(slots, (std::vector<int>{-1, -1, -1}));
     EXPECT_EQ(host.messages.size(), 3u);
-    EXPECT_TRUE(host.HasMessage(30200));
+    EXPECT_TRUE(host.HasMessage(kPhotoNotSaved));
     EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing written behind the link";
 }
 

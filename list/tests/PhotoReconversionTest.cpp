@@ -85,8 +85,8 @@ TEST_F(PhotoReconversion, AStoppedConversionResumesFromTheSlotItWasAt)
     CListInfoApply first(*doc, columns, stopping);
     host.answers = {IDYES};
     EXPECT_EQ(first.Run(SmallerPhotos()), CListInfoApply::Outcome::StayOpen);
-    EXPECT_TRUE(host.HasMessage(21302));
-    EXPECT_TRUE(host.HasMessage(31300));
+    EXPECT_TRUE(host.HasMessage(kConvertExistingPhotos));
+    EXPECT_TRUE(host.HasMessage(kPhotoConversionCutShort));
     EXPECT_TRUE(first.ChangedDocument()) << "the new sizes are the list's already";
     EXPECT_EQ(doc->photoSizes.standardSize, 100);
     EXPECT_EQ(ResumeText(), "1");
@@ -100,7 +100,7 @@ TEST_F(PhotoReconversion, AStoppedConversionResumesFromTheSlotItWasAt)
     host.answers = {IDYES};
     EXPECT_EQ(second.Run(SmallerPhotos()), CListInfoApply::Outcome::CloseOk);
     ASSERT_FALSE(host.messages.empty());
-    EXPECT_EQ(host.messages.front().id, 21301);
+    EXPECT_EQ(host.messages.front().id, kResumePhotoConversion.Number());
     EXPECT_EQ(quiet.slots, std::vector<int>({1, 2}));
     EXPECT_EQ(StandardSize(2), CSize(133, 100));
     EXPECT_EQ(ResumeText(), "none") << "a completed conversion removes the resume file";
@@ -118,7 +118,7 @@ TEST_F(PhotoReconversion, AnAbandonedResumeDeletesTheFile)
     ASSERT_TRUE(WriteTextFile(converter.ResumeFilePath(), CFile::modeCreate | CFile::modeWrite, "2"));
     host.answers = {IDNO, IDYES};
     EXPECT_EQ(CListInfoApply(*doc, columns, quiet).Run(unchanged), CListInfoApply::Outcome::CloseOk);
-    EXPECT_TRUE(host.HasMessage(21303));
+    EXPECT_TRUE(host.HasMessage(kStopPhotoConversion));
     EXPECT_EQ(ResumeText(), "none");
     EXPECT_TRUE(quiet.slots.empty());
 

@@ -101,10 +101,11 @@ class ReceivedListLinks : public ::testing::Test
         EXPECT_TRUE(doc->DoSave());
     }
 
-    int CountOf(int id) const
+    int CountOf(NumberedMessage message) const
     {
-        return static_cast<int>(std::count_if(host.messages.begin(), host.messages.end(),
-                                              [id](const FakeListHost::Message& m) { return m.id == id; }));
+        return static_cast<int>(
+            std::count_if(host.messages.begin(), host.messages.end(),
+                          [message](const FakeListHost::Message& m) { return m.id == message.Number(); }));
     }
 
     FileTree Outside() const
@@ -135,10 +136,10 @@ TEST_F(ReceivedListLinks, APhotoFolderThatLeadsToAnotherListsPhotosIsNeitherRead
     fs::create_directory_symlink(FileSystem::ToNative(root + "/other/Photo-B"),
                                  FileSystem::ToNative(Received("Photo-A")));
     Open(Received("A.zbk"));
-    EXPECT_EQ(CountOf(30222), 1) << "the open names the link once";
+    EXPECT_EQ(CountOf(kLinkInListFolder), 1) << "the open names the link once";
 
     DeleteRowOfPhotoAndSave(1);
-    EXPECT_EQ(CountOf(30222), 1) << "the save names it once, not once a file";
+    EXPECT_EQ(CountOf(kLinkInListFolder), 1) << "the save names it once, not once a file";
     EXPECT_FALSE(doc->GetPhoto(1).inUse);
     EXPECT_TRUE(ChangedPaths(outsideBefore, Outside()).empty()) << "nothing set aside or deleted there";
     EXPECT_NE(ReadFileBytes(Received("A.zbk")).find("[photo"), std::string::npos)
@@ -157,7 +158,7 @@ TEST_F(ReceivedListLinks, LinksInsideThePhotoFolderAreNotFollowedBySavesAndSetAs
     fs::create_symlink(FileSystem::ToNative(root + "/other/Photo-B/org/0002.jpg"),
                        FileSystem::ToNative(Received("Photo-A/org/x990101-0000.jpg")));
     Open(Received("A.zbk"));
-    EXPECT_EQ(CountOf(30222), 1);
+    EXPECT_EQ(CountOf(kLinkInListFolder), 1);
     DeleteRowOfPhotoAndSave(1);
     EXPECT_TRUE(ChangedPaths(outsideBefore, Outside()).empty());
     ExpectNothingCopiedIn();
@@ -182,8 +183,8 @@ TEST_F(ReceivedListLinks, LooseFilesThatAreLinksAreNotCopiedIntoTheSubfolders)
     host.messages.clear();
     host.answers.assign(10, IDYES);
     EXPECT_TRUE(doc->DoSave());
-    EXPECT_FALSE(host.HasMessage(20206)) << "no question for every file of a link";
-    EXPECT_EQ(CountOf(30222), 1);
+    EXPECT_FALSE(host.HasMessage(kStopSaveAfterPhotoFailure)) << "no question for every file of a link";
+    EXPECT_EQ(CountOf(kLinkInListFolder), 1);
     EXPECT_TRUE(doc->GetPhoto(2).flatFiles) << "the photo stays loose, as it could not be moved";
     ExpectNothingCopiedIn();
     EXPECT_TRUE(ChangedPaths(outsideBefore, Outside()).empty());
@@ -200,7 +201,7 @@ TEST_F(ReceivedListLinks, APhotoFolderNameNoFileSystemCanHoldIsReplacedAndTold)
     WriteFileBytes(Received("A.zbk"), text);
     Open(Received("A.zbk"));
     EXPECT_EQ(doc->photoFolderName, "Photo-A");
-    ASSERT_TRUE(host.HasMessage(30217));
+    ASSERT_TRUE(host.HasMessage(kListFileRepaired));
     EXPECT_FALSE(doc->GetThumbnailBitmap(0)->IsEmpty());
     EXPECT_EQ(ReadFileBytes(doc->GetMiddlePhotoPath(1).Path()), "own") << "the photos are found";
 }
@@ -213,7 +214,7 @@ TEST_F(ReceivedListLinks, ALockFileThatIsALinkOpensTheListReadOnlyAndMakesNothin
     fs::create_symlink(FileSystem::ToNative(root + "/secret.txt"), FileSystem::ToNative(Received("A.cnv")));
     Open(Received("A.zbk"));
     EXPECT_TRUE(doc->readOnly);
-    EXPECT_TRUE(host.HasMessage(30221));
+    EXPECT_TRUE(host.HasMessage(kListFolderReadOnly));
     EXPECT_FALSE(fs::exists(FileSystem::ToNative(root + "/other/made-by-a-link")));
 
     // The resume file of a photo conversion is beside the list too.
@@ -232,7 +233,7 @@ TEST_F(ReceivedListLinks, AListOpenedThroughTheUsersOwnLinkToItsFolderWorksAsEve
     Open(root + "/mine/A.zbk");
     EXPECT_FALSE(doc->readOnly);
     DeleteRowOfPhotoAndSave(1);
-    EXPECT_FALSE(host.HasMessage(30222));
+    EXPECT_FALSE(host.HasMessage(kLinkInListFolder));
     EXPECT_FALSE(fs::exists(FileSystem::ToNative(Received("Photo-A/m/0001m.jpg"))));
     bool setAside = false;
     for (const auto& entry : fs::directory_iterator(FileSystem::ToNative(Received("Photo-A/org")))) {

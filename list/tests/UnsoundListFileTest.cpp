@@ -25,7 +25,8 @@ class ListHost : public FakeListHost
         const int id = message.Number();
         va_list copy;
         va_copy(copy, args);
-        if (id == 40211 || id == 30218 || id == 30219) {
+        if (id == kNotAListFile.Number() || id == kListFileFromNewerVersion.Number() ||
+            id == kListFileCutShort.Number()) {
             path = va_arg(copy, const char*);
             number = va_arg(copy, int);
         }
@@ -77,7 +78,7 @@ class UnsoundListFile : public ::testing::Test
         doc->title = "変更";
         doc->SetModifiedFlag(true);
         EXPECT_FALSE(doc->DoSave());
-        EXPECT_TRUE(host.HasMessage(30205));
+        EXPECT_TRUE(host.HasMessage(kReadOnlyListNotSaved));
         // Whatever else writes the list (a backup saves it first) is refused too.
         EXPECT_FALSE(doc->WriteListFile(path, false));
         EXPECT_EQ(ReadFileBytes(path), bytes);
@@ -100,7 +101,7 @@ TEST_F(UnsoundListFile, RandomBytesAreRefusedAsNoList)
     const CString path = temp.Path() + "x.zbk";
     WriteFileBytes(path, bytes);
     EXPECT_FALSE(doc->OnOpenDocument(path));
-    ASSERT_TRUE(host.HasMessage(40211));
+    ASSERT_TRUE(host.HasMessage(kNotAListFile));
     EXPECT_EQ(host.path, path);
     EXPECT_FALSE(doc->lockFile.IsHeld());
     EXPECT_EQ(ReadFileBytes(path), bytes);
@@ -111,7 +112,7 @@ TEST_F(UnsoundListFile, RandomBytesAreRefusedAsNoList)
         host.messages.clear();
         WriteFileBytes(path, text);
         EXPECT_FALSE(NewDoc()->OnOpenDocument(path)) << text;
-        EXPECT_TRUE(host.HasMessage(40211)) << text;
+        EXPECT_TRUE(host.HasMessage(kNotAListFile)) << text;
     }
 }
 
@@ -121,9 +122,9 @@ TEST_F(UnsoundListFile, ListOfANewerVersionOpensReadOnlySayingItsVersion)
     ASSERT_EQ(bytes.rfind("ver=210800\r\n", 0), 0u);
     bytes.replace(0, 10, "ver=999999");
     ExpectOpenedReadOnlyAndNeverWrittenOver(bytes);
-    ASSERT_TRUE(host.HasMessage(30218));
+    ASSERT_TRUE(host.HasMessage(kListFileFromNewerVersion));
     EXPECT_EQ(host.number, 999999);
-    EXPECT_FALSE(host.HasMessage(30219));
+    EXPECT_FALSE(host.HasMessage(kListFileCutShort));
     EXPECT_EQ(doc->GetRow(2).GetCell(doc->GetColumn(0).slot).text, "品2") << "read as far as it can be";
 }
 
@@ -134,7 +135,7 @@ TEST_F(UnsoundListFile, ListCutInARowOpensReadOnlySayingWhereItEnds)
     ASSERT_NE(secondRow, std::string::npos);
     const std::string cut = whole.substr(0, secondRow + 8);
     ExpectOpenedReadOnlyAndNeverWrittenOver(cut);
-    ASSERT_TRUE(host.HasMessage(30219));
+    ASSERT_TRUE(host.HasMessage(kListFileCutShort));
     int wholeLines = 0;
     for (char c : cut) {
         wholeLines += c == '\n';
@@ -151,7 +152,7 @@ TEST_F(UnsoundListFile, ListOfTodaysLayoutCutAtALineEndLacksItsPhotoSection)
     // The rule line before the section header ends where the cut is.
     const std::string cut = whole.substr(0, whole.rfind("\r\n", photos - 3) + 2);
     ExpectOpenedReadOnlyAndNeverWrittenOver(cut);
-    EXPECT_TRUE(host.HasMessage(30219));
+    EXPECT_TRUE(host.HasMessage(kListFileCutShort));
 }
 
 TEST_F(UnsoundListFile, SoundListsOfEveryVersionOpenWritableWithoutAWord)
@@ -171,7 +172,8 @@ TEST_F(UnsoundListFile, SoundListsOfEveryVersionOpenWritableWithoutAWord)
         auto old = NewDoc();
         ASSERT_TRUE(old->OnOpenDocument(temp.Path() + name)) << name;
         EXPECT_FALSE(old->readOnly) << name;
-        EXPECT_FALSE(host.HasMessage(30218) || host.HasMessage(30219)) << name;
+        EXPECT_FALSE(host.HasMessage(kListFileFromNewerVersion) || host.HasMessage(kListFileCutShort))
+            << name;
         old->OnCloseDocument();
     }
 }

@@ -166,7 +166,7 @@ void CListInfoDetailDlg::CancelColumnDetail()
         Finish(IDCANCEL);
         return;
     }
-    switch (m_host.AskMessage(21300, MB_YESNOCANCEL)) {
+    switch (m_host.AskMessage(kApplyListInfoChanges, MB_YESNOCANCEL)) {
     case IDYES:
         ApplyColumnDetail();
         break;

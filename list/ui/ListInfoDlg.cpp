@@ -249,7 +249,7 @@ void CListInfoDlg::CancelListInfo()
         Finish(cancelled);
         return;
     }
-    switch (m_host.AskMessage(21300, MB_YESNOCANCEL)) {
+    switch (m_host.AskMessage(kApplyListInfoChanges, MB_YESNOCANCEL)) {
     case IDYES:
         ApplyListInfo();
         break;

@@ -94,7 +94,7 @@ void CAutoPhotoBuilder::SetUpColumns()
 bool CAutoPhotoBuilder::StartRow(const CString& folder)
 {
     if (m_line + 1 >= kMaxRows) {
-        m_doc.Host().ShowWarningMessage(30215, 0);
+        m_doc.Host().ShowWarningMessage(kTooManyRowsToSave, 0);
         return false;
     }
     ++m_line;

@@ -53,7 +53,7 @@ CPhotoOutput::Result CPhotoOutput::Run(const std::vector<PhotoOutputRow>& rows,
                                        const PhotoOutputSettings& settings)
 {
     if (settings.folder.IsEmpty()) {
-        m_doc.Host().ShowWarningMessage(30700, 0);
+        m_doc.Host().ShowWarningMessage(kChoosePhotoOutputFolder, 0);
         return Result::NoFolder;
     }
     const int count = static_cast<int>(rows.size());
@@ -102,8 +102,8 @@ bool CPhotoOutput::CopyPhotoFile(const CFilePlace& source, const CString& destin
 
 bool CPhotoOutput::AskToGoOn(const CFilePlace& source, const CString& destination, const CString& reason)
 {
-    return m_doc.Host().AskMessage(20700, MB_YESNO, source.Path().GetString(), destination.GetString(),
-                                   reason.GetString()) == IDYES;
+    return m_doc.Host().AskMessage(kContinuePhotoOutputAfterFailure, MB_YESNO, source.Path().GetString(),
+                                   destination.GetString(), reason.GetString()) == IDYES;
 }
 
 bool CPhotoOutput::WriteFreeSize(const CFilePlace& source, const CFilePlace& drawing,

@@ -48,18 +48,18 @@ TEST_F(EditPhotoModel, RefusesAnUnknownListAnUnusedSlotAndAnUnreadablePhoto)
 {
     CEditPhotoModel other(host);
     EXPECT_FALSE(other.Open("/nowhere/list.zbk?0"));
-    EXPECT_TRUE(host.HasMessage(41000));
+    EXPECT_TRUE(host.HasMessage(kCallingListUnknown));
     EXPECT_FALSE(other.Open(EditorPath(1)));
     EXPECT_FALSE(other.Open(list->GetPathName() + "?10000"));
     EXPECT_FALSE(other.Open(list->GetPathName() + "?x"));
-    EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), 41001), 3);
+    EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), kEditorPhotoMissing.Number()), 3);
     EXPECT_FALSE(other.Open(temp.Path() + "missing.jpg"));
-    EXPECT_TRUE(host.HasMessage(41002));
+    EXPECT_TRUE(host.HasMessage(kEditorPhotoUnreadable));
     // Beyond what memory allows at full size: the photo is too large, not unreadable.
     ASSERT_TRUE(TestPhotos::WriteLargeJpeg(temp.Path() + "phone.jpg", 12000, 9000));
     EXPECT_FALSE(other.Open(temp.Path() + "phone.jpg"));
-    EXPECT_TRUE(host.HasMessage(40208));
-    EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), 41002), 1);
+    EXPECT_TRUE(host.HasMessage(kPhotoTooLarge));
+    EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), kEditorPhotoUnreadable.Number()), 1);
 }
 
 TEST_F(EditPhotoModel, SaveWritesTheDrawingBothJpegsAndTellsTheList)
@@ -109,7 +109,7 @@ TEST_F(EditPhotoModel, AReadOnlyListOrAJpegAloneSavesNothing)
     list->readOnly = true;
     AddBox(CRect(1, 1, 9, 9));
     EXPECT_FALSE(model.Save());
-    EXPECT_TRUE(host.HasMessage(30205));
+    EXPECT_TRUE(host.HasMessage(kReadOnlyListNotSaved));
     EXPECT_FALSE(FileSystem::Exists(list->GetDrawingPath(0).Path()));
     EXPECT_TRUE(model.IsModified());
 
@@ -117,7 +117,7 @@ TEST_F(EditPhotoModel, AReadOnlyListOrAJpegAloneSavesNothing)
     ASSERT_TRUE(alone.Open(list->GetOriginalPhotoPath(0).Path()));
     EXPECT_EQ(alone.photoIndex, -1);
     EXPECT_FALSE(alone.Save());
-    EXPECT_TRUE(host.HasMessage(41003));
+    EXPECT_TRUE(host.HasMessage(kDrawingNotSaved));
 }
 
 TEST_F(EditPhotoModel, UndoReachesBackAHundredStepsEachRestoringItsShapes)

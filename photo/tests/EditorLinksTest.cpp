@@ -62,7 +62,7 @@ TEST_F(EditorLinks, ADrawingFileThatIsALinkIsNotWrittenThrough)
                        FileSystem::ToNative(Photos("draw/0000.drw")));
     OpenPhoto();
     EXPECT_FALSE(DrawAndSave());
-    EXPECT_EQ(host.messages, std::vector<int>{41003}) << "one message, naming the file";
+    EXPECT_EQ(host.messages, std::vector<int>{kDrawingNotSaved.Number()}) << "one message, naming the file";
     EXPECT_TRUE(host.reports.empty());
     EXPECT_TRUE(model.IsModified()) << "the drawing is not lost: it stays to be saved";
     ExpectOutsideUntouched();
@@ -74,7 +74,7 @@ TEST_F(EditorLinks, ADrawingFolderThatIsALinkIsNotWrittenInto)
                                  FileSystem::ToNative(Photos("draw")));
     OpenPhoto();
     EXPECT_FALSE(DrawAndSave());
-    EXPECT_EQ(host.messages, std::vector<int>{41003});
+    EXPECT_EQ(host.messages, std::vector<int>{kDrawingNotSaved.Number()});
     ExpectOutsideUntouched();
 }
 
@@ -84,7 +84,7 @@ TEST_F(EditorLinks, APictureThatIsALinkIsNamedOnceAndNotWrittenThrough)
                        FileSystem::ToNative(Photos("m/0000m.jpg")));
     OpenPhoto();
     EXPECT_TRUE(DrawAndSave()) << "the drawing is saved";
-    EXPECT_EQ(host.messages, std::vector<int>{30222}) << "the link is named, once";
+    EXPECT_EQ(host.messages, std::vector<int>{kLinkInListFolder.Number()}) << "the link is named, once";
     EXPECT_TRUE(host.reports.empty());
     EXPECT_TRUE(FileSystem::Exists(Photos("draw/0000.drw")));
     ExpectOutsideUntouched();

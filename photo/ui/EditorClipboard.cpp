@@ -31,7 +31,7 @@ bool CEditorClipboard::Copy(CEditPhotoModel& model, IPhotoEditorHost& host)
         const CString path = CShapeClipboard::GetFilePath(host.GetTempFolder());
         CString reason;
         if (!CShapeClipboard::WriteSelected(model.drawing.shapes, path, reason)) {
-            host.ShowWarningMessage(31004, path, reason);
+            host.ShowWarningMessage(kDrawingNotCopied, path, reason);
             return false;
         }
         auto shapes = std::make_unique<wxCustomDataObject>(DrawingFormat());
@@ -43,7 +43,7 @@ bool CEditorClipboard::Copy(CEditPhotoModel& model, IPhotoEditorHost& host)
     if (!picture.IsEmpty()) {
         const wxBitmap bitmap = CResourceBitmaps::FromImage(picture);
         if (!bitmap.IsOk()) {
-            host.ShowWarningMessage(31005, "ﾋﾞｯﾄﾏｯﾌﾟを作成できません", CString());
+            host.ShowWarningMessage(kBitmapNotCopied, "ﾋﾞｯﾄﾏｯﾌﾟを作成できません", CString());
             return false;
         }
         // GTK hands bitmaps to other programs as PNG.
@@ -83,7 +83,7 @@ bool CEditorClipboard::Paste(CEditPhotoModel& model, IPhotoEditorHost& host, con
     CDrawShapeList pasted;
     CString reason;
     if (!CShapeClipboard::ReadShapes(path, pasted, reason)) {
-        host.ShowWarningMessage(31006, path, reason);
+        host.ShowWarningMessage(kDrawingNotPasted, path, reason);
         return false;
     }
     CShapeClipboard::Paste(model, pasted, centre);

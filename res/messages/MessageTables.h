@@ -236,7 +236,7 @@ void MessageNumberNotInTheTableOfItsKind();
 
 // A message number of one table. It is made only from a number written in the code, and only
 // when that table holds the number, so that no call can name a message of another kind, whose
-// box would show no text: `constexpr WarningNumber kPhotoMissing{31502};`.
+// box would show no text. Each one is made once, under its name, in res/messages/MessageNames.h.
 template <MessageKind Kind> class MessageNumber
 {
   public:

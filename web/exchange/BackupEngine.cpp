@@ -68,11 +68,11 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
     // Copies into the list's own folder would land on the files they copy, and keep nothing
     // apart from them.
     if (FileSystem::IsSameOrInside(destination, GetFolderOfPath(ListFilePath()))) {
-        host.ShowWarningMessage(30502, 0, destination.GetString());
+        host.ShowWarningMessage(kBackupInsideListFolder, 0, destination.GetString());
         return Outcome::NotStarted;
     }
     if (!IsValidDestination(destination)) {
-        host.ShowWarningMessage(30500, 0);
+        host.ShowWarningMessage(kBackupFolderInvalid, 0);
         return Outcome::NotStarted;
     }
     // A destination typed or picked in the dialog is the user's; the one the list held came
@@ -81,7 +81,7 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
         return Outcome::NotStarted;
     }
     if (settingsChanged || m_doc.IsModified()) {
-        if (host.AskMessage(20200, MB_OKCANCEL) != IDOK) {
+        if (host.AskMessage(kSaveBeforeBackup, MB_OKCANCEL) != IDOK) {
             return Outcome::NotStarted;
         }
         m_doc.SetModifiedFlag();
@@ -107,7 +107,7 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
     m_root.reset();
     m_folders.clear();
     if (const CString link = links.First(); !link.IsEmpty()) {
-        host.ShowWarningMessage(30503, 0, link.GetString());
+        host.ShowWarningMessage(kLinkDuringBackup, 0, link.GetString());
         done = false;
     }
     m_monitor.ShowBackupStatus(done ? "完了しました" : "中断しました");
@@ -166,7 +166,7 @@ bool CBackupEngine::OpenDestination()
     }
     m_root = CConfinedFolder::Open(m_destination);
     if (!m_root->IsOpen()) {
-        m_doc.Host().ShowWarningMessage(30501, 0, m_destination.GetString(),
+        m_doc.Host().ShowWarningMessage(kCannotCreateBackupFolder, 0, m_destination.GetString(),
                                         ErrorText(m_root->Error()).GetString());
         return false;
     }
@@ -212,7 +212,8 @@ bool CBackupEngine::CopyItem(const CFilePlace& source, const CString& targetFold
             }
             error = CopyFile(source, target);
         } else if (error != ELOOP) {
-            m_doc.Host().ShowWarningMessage(30501, 0, m_root->PathOf(targetFolder).GetString(),
+            m_doc.Host().ShowWarningMessage(kCannotCreateBackupFolder, 0,
+                                            m_root->PathOf(targetFolder).GetString(),
                                             ErrorText(error).GetString());
             return false;
         }
@@ -225,7 +226,7 @@ bool CBackupEngine::CopyItem(const CFilePlace& source, const CString& targetFold
             }
             continue;
         }
-        return m_doc.Host().AskMessage(20500, MB_YESNO, source.Path().GetString(),
+        return m_doc.Host().AskMessage(kStopBackupAfterError, MB_YESNO, source.Path().GetString(),
                                        ErrorText(error).GetString()) != IDYES;
     }
 }
@@ -243,7 +244,7 @@ bool CBackupEngine::NextDisk(bool diskFull)
 {
     for (;;) {
         // Disks are counted from 1, as the user labels them.
-        const QuestionNumber insertDisk = diskFull ? QuestionNumber{20502} : QuestionNumber{20501};
+        const QuestionNumber insertDisk = diskFull ? kBackupDiskFull : kInsertBackupDisk;
         if (m_doc.Host().AskMessage(insertDisk, MB_OKCANCEL, m_destination.GetString(), m_disk + 1) != IDOK) {
             return false;
         }
@@ -264,7 +265,8 @@ bool CBackupEngine::CreateFolders(const CString& folder)
             errno = 0;
             if (!FileSystem::CreateFolder(part)) {
                 CString reason = CAppBase::GetLastErrorText();
-                m_doc.Host().ShowWarningMessage(30501, 0, part.GetString(), reason.GetString());
+                m_doc.Host().ShowWarningMessage(kCannotCreateBackupFolder, 0, part.GetString(),
+                                                reason.GetString());
                 return false;
             }
         }

@@ -131,7 +131,8 @@ bool CCsvExporter::ConfirmPath(CString& path, IListHost& host)
         return true;
     }
     path += ".csv";
-    return !FileSystem::Exists(path) || host.AskMessage(20600, MB_YESNO, path.GetString()) == IDYES;
+    return !FileSystem::Exists(path) ||
+           host.AskMessage(kOverwriteExportFile, MB_YESNO, path.GetString()) == IDYES;
 }
 
 bool CCsvExporter::Write(const CString& path)

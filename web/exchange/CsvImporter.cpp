@@ -105,7 +105,7 @@ bool CCsvImporter::ReadText(const CString& path, std::string& text, bool& shiftJ
         // and put it into words before the file is even opened.
         if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary)) {
             CString reason = CAppBase::GetLastErrorText();
-            host.ShowWarningMessage(31501, 0, path.GetString(), reason.GetString());
+            host.ShowWarningMessage(kCsvUnreadable, 0, path.GetString(), reason.GetString());
             return false;
         }
         bytes.resize(static_cast<size_t>(file.GetLength()));
@@ -117,8 +117,8 @@ bool CCsvImporter::ReadText(const CString& path, std::string& text, bool& shiftJ
         return true;
     }
     const CCsvText::Unheld unheld = CCsvText::FindUnheld(bytes);
-    return host.AskMessage(21500, MB_YESNO, path.GetString(), unheld.codes.GetString(), unheld.line,
-                           unheld.marked.GetString()) == IDYES;
+    return host.AskMessage(kCsvCharactersOutsideShiftJis, MB_YESNO, path.GetString(),
+                           unheld.codes.GetString(), unheld.line, unheld.marked.GetString()) == IDYES;
 }
 
 bool CCsvImporter::IsHeading(std::span<const std::string_view> fields, bool subNames) const
@@ -245,7 +245,7 @@ bool CCsvImporter::Import(const CString& path)
     Pump();
     m_doc.UpdateAllViews(nullptr, kHintAllRows);
     if (path.IsEmpty()) {
-        host.ShowWarningMessage(31500, 0);
+        host.ShowWarningMessage(kChooseCsvFile, 0);
         return false;
     }
     std::string text;
@@ -409,7 +409,7 @@ void CCsvImporter::EndRow(int position)
 bool CCsvImporter::AttachPhoto(const PhotoField& photo, int slot)
 {
     if (slot < 0) {
-        return m_doc.Host().ShowWarningMessage(31502, MB_YESNO, photo.path.GetString()) == IDYES;
+        return m_doc.Host().ShowWarningMessage(kPhotoUnreadable, MB_YESNO, photo.path.GetString()) == IDYES;
     }
     if (!m_doc.AddPhotoToRow(photo.position, photo.index, slot, 0)) {
         return false;
@@ -433,7 +433,7 @@ void CCsvImporter::ReportLeftOut(IListHost& host, const LeftOut& left)
         parts += fields;
     }
     if (!parts.IsEmpty()) {
-        host.ShowWarningMessage(31503, 0, parts.GetString());
+        host.ShowWarningMessage(kCsvCutOff, 0, parts.GetString());
     }
 }
 

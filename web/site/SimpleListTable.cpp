@@ -49,7 +49,8 @@ bool CSimpleListTable::HasOneMarker(const CString& text) const
         failure = "TABLE ﾀｸﾞが2ｹ所以上見付かりました";
     }
     if (failure != nullptr) {
-        m_doc.Host().ShowErrorMessage(41202, MB_OK, (CString("list.htm\n") + failure).GetString());
+        m_doc.Host().ShowErrorMessage(kTagExpansionFailed, MB_OK,
+                                      (CString("list.htm\n") + failure).GetString());
         return false;
     }
     return true;

@@ -157,7 +157,7 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
         SetStatusText(CString());
         if (complete && !sync.Finish() && !m_goOnAfterFailure) {
             const CString folder = FileSystem::FromNative(sync.FailedFolder());
-            complete = host.AskMessage(21202, MB_YESNO, folder.GetString(),
+            complete = host.AskMessage(kContinueAfterWebWriteFailure, MB_YESNO, folder.GetString(),
                                        CAppBase::GetLastErrorText().GetString()) == IDYES;
         }
     } catch (const std::exception& error) {
@@ -168,11 +168,11 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
     // However the run ended, the status line names no step of it any more.
     SetStatusText(CString());
     if (const CString link = links.First(); !link.IsEmpty()) {
-        host.ShowWarningMessage(31216, MB_OK, link.GetString());
+        host.ShowWarningMessage(kLinkDuringWebFiles, MB_OK, link.GetString());
         complete = false;
     }
     if (complete) {
-        host.ShowInfoMessage(11201, MB_OK);
+        host.ShowInfoMessage(kWebFilesDone, MB_OK);
     }
     return complete;
 }
@@ -230,20 +230,20 @@ bool CWebFileCreator::CheckForm(WebCreateForm& form)
 {
     IListHost& host = m_doc.Host();
     if (form.folder.IsEmpty()) {
-        host.ShowWarningMessage(31201, MB_OK);
+        host.ShowWarningMessage(kChooseWebFolder, MB_OK);
         return false;
     }
     if (IsListOwnFolder(form.folder)) {
-        host.ShowWarningMessage(31214, MB_OK, form.folder.GetString());
+        host.ShowWarningMessage(kWebFolderInsideList, MB_OK, form.folder.GetString());
         return false;
     }
     // A relative folder would be found from wherever the program was started.
     if (!CListFileNames::IsFolderPath(form.folder)) {
-        host.ShowWarningMessage(31215, MB_OK, form.folder.GetString());
+        host.ShowWarningMessage(kWebFolderNotAbsolute, MB_OK, form.folder.GetString());
         return false;
     }
     if (form.listName.IsEmpty()) {
-        host.ShowWarningMessage(31202, MB_OK);
+        host.ShowWarningMessage(kEnterWebListName, MB_OK);
         return false;
     }
     for (CString* extension : {&form.extList, &form.extPage, &form.extCgi}) {
@@ -254,7 +254,7 @@ bool CWebFileCreator::CheckForm(WebCreateForm& form)
     // File names and extensions become parts of paths and addresses.
     for (const CString* name : {&form.listName, &form.fullName, &form.extList, &form.extPage, &form.extCgi}) {
         if (!CListFileNames::IsPlainName(*name)) {
-            host.ShowWarningMessage(31213, MB_OK, name->GetString());
+            host.ShowWarningMessage(kWebNameNotAlphanumeric, MB_OK, name->GetString());
             return false;
         }
     }
@@ -265,12 +265,12 @@ bool CWebFileCreator::CheckForm(WebCreateForm& form)
           form.fullName + "9999." + form.extList, form.fullName + "_data." + form.extCgi,
           "0000." + form.extPage}) {
         if (!CListFileNames::FitsFileSystem(file)) {
-            host.ShowWarningMessage(31218, MB_OK, file.GetString());
+            host.ShowWarningMessage(kWebNameTooLong, MB_OK, file.GetString());
             return false;
         }
     }
     if (IsBaseFileName(form.listName)) {
-        host.ShowWarningMessage(31211, MB_OK);
+        host.ShowWarningMessage(kWebListNameClashes, MB_OK);
         return false;
     }
     // The pages of the two names are numbered on from them, so neither name may be the other
@@ -279,13 +279,13 @@ bool CWebFileCreator::CheckForm(WebCreateForm& form)
         if (IsBaseFileName(form.fullName) || form.fullName.CompareNoCase(form.listName) == 0 ||
             IsNumberedPageOf(form.fullName, form.listName) ||
             IsNumberedPageOf(form.listName, form.fullName)) {
-            host.ShowWarningMessage(31212, MB_OK);
+            host.ShowWarningMessage(kWebFullNameClashes, MB_OK);
             return false;
         }
     }
     int rows = CTextHelper(form.rowsPerPage).ToInt();
     if (rows < 0 || rows > 100) {
-        host.ShowWarningMessage(31203, MB_OK);
+        host.ShowWarningMessage(kRowsPerPageOutOfRange, MB_OK);
         return false;
     }
     return true;
@@ -356,16 +356,16 @@ bool CWebFileCreator::PrepareFolders()
     CLinksMet links;
     auto refuse = [&](const CString& path) {
         if (const CString link = links.First(); !link.IsEmpty()) {
-            host.ShowWarningMessage(31217, MB_OK, folder.GetString(), link.GetString());
+            host.ShowWarningMessage(kWebFolderThroughLink, MB_OK, folder.GetString(), link.GetString());
         } else {
-            host.ShowWarningMessage(31206, MB_OK, path.GetString());
+            host.ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString());
         }
         return false;
     };
     if (inside.IsEmpty()) {
         // A folder the user chose is made as its path says, level by level from the top.
         if (!FileSystem::IsDirectory(folder)) {
-            if (host.AskMessage(21201, MB_YESNO, folder.GetString()) != IDYES) {
+            if (host.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) != IDYES) {
                 return false;
             }
             CStringArrayEx parts;
@@ -384,7 +384,7 @@ bool CWebFileCreator::PrepareFolders()
         // Inside the list's folder no link leads on, the output folder itself included.
         const CConfinedFolder::Ptr list = m_doc.OpenListFolder();
         if (list->KindOf(inside) == CConfinedFolder::Kind::Missing && links.First().IsEmpty()) {
-            if (host.AskMessage(21201, MB_YESNO, folder.GetString()) != IDYES) {
+            if (host.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) != IDYES) {
                 return false;
             }
             if (!list->MakeFolders(inside)) {
@@ -438,7 +438,7 @@ void CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
     }
     const CConfinedFolder::Ptr previous = CWebOutputFolder::OpenRoot(previousFolder, m_doc.listFolder);
     if (previous->IsOpen() && !HoldsAnyFile(*m_output.Root(), CString()) &&
-        m_doc.Host().AskMessage(21204, MB_YESNO) == IDYES) {
+        m_doc.Host().AskMessage(kCopyOldWebFolder, MB_YESNO) == IDYES) {
         CopyFolderContents(previous, m_output.Root(), CString());
     }
 }
@@ -593,7 +593,8 @@ bool CWebFileCreator::AcceptForeignFiles(const std::set<CString>& planned)
     if (foreign.size() > 1) {
         others.Format("\nほか %d 個", static_cast<int>(foreign.size() - 1));
     }
-    if (m_doc.Host().AskMessage(21206, MB_YESNO, m_output.Place(foreign.front()).Path().GetString(),
+    if (m_doc.Host().AskMessage(kOverwriteForeignWebFile, MB_YESNO,
+                                m_output.Place(foreign.front()).Path().GetString(),
                                 others.GetString()) != IDYES) {
         return false;
     }
@@ -656,7 +657,8 @@ bool CWebFileCreator::CopyPhotos(const std::vector<int>& slots, const RenewedFil
             // A link is not written through; the run names it at its end.
             if (!CopySingleFile(source, target) && errno != ELOOP && !reported) {
                 // One message for the run: the first photo that failed, and why.
-                m_doc.Host().ShowWarningMessage(31204, MB_OK, slot, CAppBase::GetLastErrorText().GetString());
+                m_doc.Host().ShowWarningMessage(kWebPhotoNotCreated, MB_OK, slot,
+                                                CAppBase::GetLastErrorText().GetString());
                 reported = true;
             }
         }
@@ -695,7 +697,7 @@ bool CWebFileCreator::WriteFiles(bool rowsChanged)
             if (CCgiDataWriter(m_doc, m_page).WriteCgiData(m_output, allColumns, path) || errno == ELOOP) {
                 return true;
             }
-            m_doc.Host().ShowWarningMessage(31206, MB_OK, path.GetString());
+            m_doc.Host().ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString());
             return false;
         });
     }

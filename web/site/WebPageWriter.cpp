@@ -70,7 +70,7 @@ bool CWebPageWriter::ReadBaseFile(const CString& name, CString& text)
     if (ReadTextFile(text, place, CFile::modeRead) && !text.IsEmpty()) {
         return true;
     }
-    m_doc.Host().ShowErrorMessage(41201, MB_OK, place.Path().GetString(),
+    m_doc.Host().ShowErrorMessage(kCannotOpenBaseFile, MB_OK, place.Path().GetString(),
                                   CAppBase::GetLastErrorText().GetString());
     return false;
 }
@@ -85,8 +85,9 @@ bool CWebPageWriter::WritePage(const CString& name, const CString& page)
     if (errno == ELOOP || m_goOnAfterFailure) {
         return true;
     }
-    m_goOnAfterFailure = m_doc.Host().AskMessage(21202, MB_YESNO, place.Path().GetString(),
-                                                 CAppBase::GetLastErrorText().GetString()) == IDYES;
+    m_goOnAfterFailure =
+        m_doc.Host().AskMessage(kContinueAfterWebWriteFailure, MB_YESNO, place.Path().GetString(),
+                                CAppBase::GetLastErrorText().GetString()) == IDYES;
     return m_goOnAfterFailure;
 }
 
@@ -97,7 +98,7 @@ bool CWebPageWriter::WritePages(const std::vector<CString>& names, const CPagesA
         CString page;
         CString failure;
         if (!ahead.TakeNext(page, failure)) {
-            m_doc.Host().ShowErrorMessage(41202, MB_OK, failure.GetString());
+            m_doc.Host().ShowErrorMessage(kTagExpansionFailed, MB_OK, failure.GetString());
             return false;
         }
         if (!WritePage(name, page)) {
@@ -135,7 +136,7 @@ bool CWebPageWriter::WritePageSet(const CString& baseText, const CString& name, 
     int perPage = web.rowCount;
     int pages = PageCount(count, perPage);
     if (count == 0 && !allColumns) {
-        m_doc.Host().ShowInfoMessage(11202, MB_OK);
+        m_doc.Host().ShowInfoMessage(kWebFilesEmpty, MB_OK);
     }
     if (simpleTable && !CSimpleListTable(m_doc, m_page).HasOneMarker(baseText)) {
         return false;

@@ -202,7 +202,7 @@ bool CWebTemplateExpander::ExpandTemplate(int depth, CString& text, const WebExp
     if (Expand(depth, text, window)) {
         return true;
     }
-    m_doc.Host().ShowErrorMessage(41202, MB_OK, FailureMessage().GetString());
+    m_doc.Host().ShowErrorMessage(kTagExpansionFailed, MB_OK, FailureMessage().GetString());
     return false;
 }
 

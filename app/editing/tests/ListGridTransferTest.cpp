@@ -148,9 +148,9 @@ TEST_F(ListGridTransferTest, CopyingNeedsExactlyOneBlock)
 {
     CClipTable table;
     EXPECT_FALSE(CListGridTransfer(*a).FillTable({}, table));
-    EXPECT_TRUE(host.HasMessage(30900));
+    EXPECT_TRUE(host.HasMessage(kNoSelection));
     EXPECT_FALSE(CListGridTransfer(*a).FillTable({{0, 0, 0, 0}, {1, 1, 1, 1}}, table));
-    EXPECT_TRUE(host.HasMessage(30901));
+    EXPECT_TRUE(host.HasMessage(kSeveralSelections));
     EXPECT_EQ(table.GetRowCount(), 0);
 }
 
@@ -182,10 +182,10 @@ TEST_F(ListGridTransferTest, PastedTextsTheCellsRefuseKeepTheirValuesAndAreToldO
     EXPECT_EQ(result.left.reason, "x はYes/Noとして変換できません");
     EXPECT_FALSE(a->IsUndoStepOpen());
 
-    EXPECT_FALSE(host.HasMessage(30903)) << "told once the grid shows the paste";
+    EXPECT_FALSE(host.HasMessage(kPasteKeptUnfitValues)) << "told once the grid shows the paste";
     transfer.ReportLeftOut(result);
     EXPECT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.HasMessage(30903));
+    EXPECT_TRUE(host.HasMessage(kPasteKeptUnfitValues));
 
     // A paste that every cell takes says nothing.
     host.messages.clear();
@@ -213,5 +213,5 @@ TEST_F(ListGridTransferTest, APasteIntoAListWithoutFreeRowsTakesWhatFitsAndCount
     EXPECT_FALSE(a->IsUndoStepOpen());
     transfer.ReportLeftOut(result);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].id, 30904);
+    EXPECT_EQ(host.messages[0].id, kPasteCutOff.Number());
 }

@@ -115,11 +115,11 @@ TEST_F(ListRowEditsTest, DuplicatingOnAFullListSaysSoAndTheLastFreeRowTakesTheNe
     EXPECT_EQ(Name(1), "first");
     EXPECT_EQ(Name(kMaxDisplayRows - 1), "last") << "the copy took the new-row line's place";
     EXPECT_EQ(UsedRows(), kMaxRows);
-    EXPECT_FALSE(host.HasMessage(40200));
+    EXPECT_FALSE(host.HasMessage(kNoRoomForRow));
 
     // Now every row is in use.
     EXPECT_FALSE(rows.DuplicateRow(0));
-    EXPECT_TRUE(host.HasMessage(40200));
+    EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
     EXPECT_EQ(Name(kMaxDisplayRows - 1), "last");
     EXPECT_FALSE(doc->IsUndoStepOpen());
 
@@ -134,7 +134,7 @@ TEST_F(ListRowEditsTest, DuplicatingOnAFullListSaysSoAndTheLastFreeRowTakesTheNe
     doc->displayOrder[kMaxDisplayRows - 2] = kNewRowLine;
     host.messages.clear();
     EXPECT_FALSE(rows.DuplicateRow(0));
-    EXPECT_TRUE(host.HasMessage(40200));
+    EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
 }
 
 TEST_F(ListRowEditsTest, DeletingScatteredLinesRemovesExactlyThoseAndAsksFirst)
@@ -196,13 +196,13 @@ TEST_F(ListRowEditsTest, AShiftThatNeedsMoreRowsThanAreFreeChangesNothing)
         doc->GetRow(row).inUse = true;
     }
     EXPECT_FALSE(rows.InsertCellsShiftDown({{0, 0, 0, 0}}));
-    EXPECT_TRUE(host.HasMessage(40200));
+    EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
     EXPECT_EQ(Name(0), "a");
     EXPECT_EQ(doc->displayCount, 2);
     EXPECT_FALSE(doc->IsUndoStepOpen());
 
     EXPECT_FALSE(rows.DeleteCellsShiftUp({{0, 0, 0, 0}, {1, 1, 1, 1}}));
-    EXPECT_TRUE(host.HasMessage(40207));
+    EXPECT_TRUE(host.HasMessage(kNeedOneSelection));
 }
 
 TEST_F(ListRowEditsTest, InsertingCellsIntoAFullListIsRefusedAndChangesNothing)
@@ -217,7 +217,7 @@ TEST_F(ListRowEditsTest, InsertingCellsIntoAFullListIsRefusedAndChangesNothing)
     doc->SetCellTextAt(0, kMaxDisplayRows - 1, "last");
     host.messages.clear();
     EXPECT_FALSE(rows.InsertCellsShiftDown({{0, 0, 0, 1}}));
-    EXPECT_TRUE(host.HasMessage(40200));
+    EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
     EXPECT_EQ(Name(0), "first");
     EXPECT_EQ(Name(kMaxDisplayRows - 1), "last");
     EXPECT_EQ(doc->displayCount, kMaxDisplayRows);
@@ -277,11 +277,11 @@ TEST_F(ListRowEditsTest, TakingInAPhotoChecksRoomAndTheFileKindFirst)
     CStringArray jpeg;
     jpeg.Add("/nowhere/p.jpg");
     EXPECT_EQ(rows.ImportPhotos(0, jpeg), 0);
-    EXPECT_TRUE(host.HasMessage(40201));
+    EXPECT_TRUE(host.HasMessage(kNoRoomForPhoto));
     CStringArray png;
     png.Add("/nowhere/p.png");
     EXPECT_EQ(rows.ImportPhotos(1, png), 0);
-    EXPECT_TRUE(host.HasMessage(40202));
+    EXPECT_TRUE(host.HasMessage(kNotJpeg));
     EXPECT_EQ(doc->displayCount, 2);
 
     // A row as full as the photo columns gets one more column, up to 20.
@@ -308,7 +308,7 @@ TEST_F(ListRowEditsTest, ManyPhotosGoInInTheirOrderUntilTheRowIsFull)
         paths.Add(scratch / name);
     }
     EXPECT_EQ(rows.ImportPhotos(0, paths), 2);
-    EXPECT_TRUE(host.HasMessage(40201));
+    EXPECT_TRUE(host.HasMessage(kNoRoomForPhoto));
     ASSERT_EQ(Photos(0).size(), 20u);
     EXPECT_EQ(doc->GetPhoto(Photos(0)[18]).width, 40);
     EXPECT_EQ(doc->GetPhoto(Photos(0)[19]).width, 41);

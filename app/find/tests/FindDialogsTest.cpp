@@ -169,10 +169,10 @@ TEST(GlobalFindFormTest, FolderAndKeywordAreAskedForBeforeTheSettingsChange)
     CGlobalFindForm form(settings);
     form.openFolderLists = true;
     form.keywordText = "ペン";
-    EXPECT_EQ(form.Check(), WarningNumber{30600});
+    EXPECT_EQ(form.Check(), kChooseFindFolder);
     form.folder = "/lists";
     form.keywordText = "　 ";
-    EXPECT_EQ(form.Check(), WarningNumber{30601}) << "spaces alone hold no keyword";
+    EXPECT_EQ(form.Check(), kEnterFindKeyword) << "spaces alone hold no keyword";
     form.keywordText = "ペン 赤";
     form.combine = 1;
     ASSERT_FALSE(form.Check().has_value());

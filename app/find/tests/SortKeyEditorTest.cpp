@@ -99,7 +99,7 @@ TEST_F(SortKeyEditorTest, EscapeAsksBeforeChangesAreDroppedOrKept)
     EXPECT_EQ(editor.CloseByEscape(), 0) << "Cancel keeps the dialog open";
     EXPECT_EQ(editor.CloseByEscape(), IDCANCEL);
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[0].id, 20800);
+    EXPECT_EQ(host.messages[0].id, kSaveSortChanges.Number());
     EXPECT_TRUE(doc->sortKeys[0].descending) << "No leaves the keys as they were";
 
     host.answers = {IDYES};

@@ -585,7 +585,7 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     CZantobyApp& app = wxGetApp();
     if (event.CanVeto() && app.Settings().GetAlertMultiDoc() &&
         CDocumentLookup::GetDocumentCount(*GetDocumentManager()) > 1 &&
-        app.AskMessage(20000, MB_OKCANCEL) != IDOK) {
+        app.AskMessage(kCloseAllWindows, MB_OKCANCEL) != IDOK) {
         event.Veto();
         return;
     }

@@ -251,7 +251,7 @@ TEST_F(ListFind, AMatchInTheFirstCellIsPassedWhenSearchingUpwardsFromIt)
     EXPECT_FALSE(Find(0, 0));
 
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].id, 20204);
+    EXPECT_EQ(host.messages[0].id, kSearchAgainFromStart.Number());
 
     // Yes starts again from the last line and comes round to it.
     host.answers = {IDYES};
@@ -271,7 +271,7 @@ TEST_F(ListFind, OneColumnSearchesStepByLineAndFromTheStartReportsNothingFound)
     settings.fromStart = true;
     EXPECT_FALSE(Find(1, 0));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].id, 10201);
+    EXPECT_EQ(host.messages[0].id, kSearchTextNotFound.Number());
 }
 
 TEST(ListFinder, MatchesWholeOrPartByCharacters)

@@ -190,7 +190,7 @@ void CListPhotoCommands::OutputSelectedPhotos()
     }
     const std::vector<int> photos = CListRowEdits(*List()).PhotosOf(Grid()->SelectedBlocks());
     if (photos.empty()) {
-        List()->Host().ShowWarningMessage(30702, 0);
+        List()->Host().ShowWarningMessage(kChoosePhotosToOutput, 0);
         return;
     }
     COutputPhotoDlg dialog(m_view.GetFrame(), *List(), photos, wxGetApp().Settings());

@@ -194,7 +194,7 @@ TEST_F(PrintLayout, NothingToPrintIsSaidOnceForEitherForm)
         CPrintJob job(*doc, form);
         EXPECT_FALSE(job.CheckRowsToPrint());
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].id, 20300);
+        EXPECT_EQ(host.messages[0].id, kNothingToPrint.Number());
         EXPECT_EQ(job.Begin(canvas, kA4), 0);
     }
 }

@@ -68,6 +68,6 @@ void CAboutDlg::OnHomePage(wxCommandEvent&)
 {
     const CString reason = OpenWithShell(this, "open", kHomePage, CString(), CString(), SW_SHOWMAXIMIZED);
     if (!reason.IsEmpty()) {
-        wxGetApp().ShowWarningMessage(30001, 0, kHomePage, reason.GetString());
+        wxGetApp().ShowWarningMessage(kOpenFailed, 0, kHomePage, reason.GetString());
     }
 }

@@ -19,7 +19,7 @@ class MessageServiceTest : public testing::Test
 TEST_F(MessageServiceTest, QuestionShowsItsTextIconButtonsAndCaption)
 {
     CMessageBoxRecorder boxes(IDNO);
-    EXPECT_EQ(service.AskMessage(20800, MB_YESNOCANCEL), IDNO);
+    EXPECT_EQ(service.AskMessage(kSaveSortChanges, MB_YESNOCANCEL), IDNO);
     const auto& box = boxes.Only();
     EXPECT_EQ(box.text, "変更点を保存しますか");
     EXPECT_EQ(box.caption, "Zantoby v2.103.4 : MSG=20800");
@@ -29,9 +29,9 @@ TEST_F(MessageServiceTest, QuestionShowsItsTextIconButtonsAndCaption)
 TEST_F(MessageServiceTest, EachTableCarriesItsIcon)
 {
     CMessageBoxRecorder boxes;
-    service.ShowInfoMessage(11200);
-    service.ShowWarningMessage(20300, MB_OK);
-    service.ShowErrorMessage(40200, MB_OK);
+    service.ShowInfoMessage(kInputCheckFoundNoError);
+    service.ShowWarningMessage(kNothingToPrint, MB_OK);
+    service.ShowErrorMessage(kNoRoomForRow, MB_OK);
     ASSERT_EQ(boxes.Boxes().size(), 3u);
     EXPECT_EQ(boxes.Boxes()[0].style, MB_OK | MB_ICONINFORMATION | kFixedStyle);
     EXPECT_EQ(boxes.Boxes()[1].style, MB_OK | MB_ICONEXCLAMATION | kFixedStyle);
@@ -43,7 +43,7 @@ TEST_F(MessageServiceTest, EachTableCarriesItsIcon)
 TEST_F(MessageServiceTest, CallerFlagsKeepTheirDefaultButtonButNotTheirIcon)
 {
     CMessageBoxRecorder boxes;
-    service.ShowWarningMessage(30216, MB_YESNO | MB_DEFBUTTON2 | MB_ICONHAND);
+    service.ShowWarningMessage(kListInUse, MB_YESNO | MB_DEFBUTTON2 | MB_ICONHAND);
     EXPECT_EQ(boxes.Only().style, MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION | kFixedStyle);
 }
 
@@ -51,10 +51,10 @@ TEST_F(MessageServiceTest, ArgumentsFillThePlaceholdersInOrder)
 {
     CMessageBoxRecorder boxes;
     CString folder = "/home/u/写真";
-    service.ShowWarningMessage(31302, MB_OK, 3, "ﾃｽﾄ");
-    service.AskMessage(20501, MB_OKCANCEL, "A:", 2);
-    service.ShowErrorMessage(41300, MB_OK, 7);
-    service.ShowWarningMessage(30209, MB_OK, folder.GetString());
+    service.ShowWarningMessage(kColumnNameHasForbiddenText, MB_OK, 3, "ﾃｽﾄ");
+    service.AskMessage(kInsertBackupDisk, MB_OKCANCEL, "A:", 2);
+    service.ShowErrorMessage(kConvertedPhotoUnreadable, MB_OK, 7);
+    service.ShowWarningMessage(kCannotCreatePhotoFolder, MB_OK, folder.GetString());
     ASSERT_EQ(boxes.Boxes().size(), 4u);
     EXPECT_EQ(boxes.Boxes()[0].text, "3 番目の項目の名称に'ﾃｽﾄ'が使われています");
     EXPECT_EQ(boxes.Boxes()[1].text, "ﾄﾞﾗｲﾌﾞ A: に 2 番目のﾃﾞｨｽｸを挿入してください");
@@ -65,7 +65,7 @@ TEST_F(MessageServiceTest, ArgumentsFillThePlaceholdersInOrder)
 TEST_F(MessageServiceTest, AWarningTakesTheCallersYesAndNo)
 {
     CMessageBoxRecorder boxes(IDYES);
-    EXPECT_EQ(service.ShowWarningMessage(31502, MB_YESNO, "/写真/無い.jpg"), IDYES);
+    EXPECT_EQ(service.ShowWarningMessage(kPhotoUnreadable, MB_YESNO, "/写真/無い.jpg"), IDYES);
     EXPECT_EQ(boxes.Only().text,
               "写真ﾌｧｲﾙが読み込めませんでした\n\n写真ﾌｧｲﾙ名 : /写真/無い.jpg\n\n"
               "ｲﾝﾎﾟｰﾄを続けますか？\n[はい] ... このまま続けます\n[いいえ] ... 中断します");
@@ -89,8 +89,8 @@ int ShowThroughHost(CMessageService& service, NumberedMessage message, unsigned 
 TEST_F(MessageServiceTest, AnInformationBoxFromAHostHasTheOkButtonOnly)
 {
     CMessageBoxRecorder boxes;
-    ShowThroughHost(service, InformationNumber{10200}, MB_YESNO | MB_DEFBUTTON2);
-    ShowThroughHost(service, QuestionNumber{20800}, MB_YESNOCANCEL);
+    ShowThroughHost(service, kCsvExportDone, MB_YESNO | MB_DEFBUTTON2);
+    ShowThroughHost(service, kSaveSortChanges, MB_YESNOCANCEL);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].style, MB_OK | MB_DEFBUTTON2 | MB_ICONINFORMATION | kFixedStyle);
     EXPECT_EQ(boxes.Boxes()[0].text, "CSVﾌｧｲﾙの作成が完了しました");
@@ -101,7 +101,7 @@ TEST(MessageServiceCompiled, CaptionCarriesTheBuiltVersion)
 {
     CMessageService service;
     CMessageBoxRecorder boxes;
-    service.ShowInfoMessage(10700);
+    service.ShowInfoMessage(kPhotoOutputDone);
     EXPECT_EQ(boxes.Only().caption,
               "Zantoby v" + CVersionInfo::Compiled().GetVersionString() + " : MSG=10700");
 }

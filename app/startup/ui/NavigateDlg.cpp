@@ -182,7 +182,7 @@ void CNavigateDlg::OnOpenWeb(wxCommandEvent&)
     }
     const CString reason = OpenPageInBrowser(page);
     if (!reason.IsEmpty()) {
-        wxGetApp().ShowWarningMessage(31600, 0, page.GetString(), reason.GetString());
+        wxGetApp().ShowWarningMessage(kCannotOpenWebPage, 0, page.GetString(), reason.GetString());
     }
 }
 

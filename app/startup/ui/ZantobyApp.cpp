@@ -366,7 +366,7 @@ void CZantobyApp::ShowTutorial(int topic)
 {
     const CString reason = CTutorialLauncher(GetProgramPath()).Show(topic);
     if (!reason.IsEmpty()) {
-        ShowWarningMessage(30001, MB_OK, "チュートリアル", reason.GetString());
+        ShowWarningMessage(kOpenFailed, MB_OK, "チュートリアル", reason.GetString());
     }
 }
 

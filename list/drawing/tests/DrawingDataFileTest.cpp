@@ -80,7 +80,7 @@ TEST_F(DrawingDataFile, FileThatCannotBeMadeShowsItsPathAndCause)
     CString path = PathOf("no-such-folder/0001.drw");
     EXPECT_FALSE(data.Write(path, host));
     ASSERT_EQ(host.errorBoxes.size(), 1u);
-    EXPECT_EQ(host.errorBoxes[0].first, 41003);
+    EXPECT_EQ(host.errorBoxes[0].first, kDrawingNotSaved.Number());
     EXPECT_EQ(host.errorBoxes[0].second.rfind(path.str() + "\n", 0), 0u) << host.errorBoxes[0].second;
     EXPECT_GT(host.errorBoxes[0].second.size(), path.str().size() + 1);
 }

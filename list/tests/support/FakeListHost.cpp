@@ -17,9 +17,11 @@ int FakeListHost::ShowMessageV(NumberedMessage message, unsigned flags, va_list)
     return NextAnswer();
 }
 
-bool FakeListHost::HasMessage(int id) const
+bool FakeListHost::HasMessage(NumberedMessage message) const
 {
-    return std::any_of(messages.begin(), messages.end(), [id](const Message& m) { return m.id == id; });
+    return std::any_of(messages.begin(), messages.end(), [message](const Message& m) {
+        return m.kind == message.Kind() && m.id == message.Number();
+    });
 }
 
 int FakeListHost::NextAnswer()

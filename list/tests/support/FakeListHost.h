@@ -86,7 +86,7 @@ class FakeListHost : public IListHost
     void SetWaitCursor(bool on) override { waitCursor = on; }
     void PumpMessages() override { ++pumps; }
 
-    bool HasMessage(int id) const;
+    bool HasMessage(NumberedMessage message) const;
 
     std::vector<Message> messages;
     std::vector<CString> errorReports;

@@ -211,7 +211,7 @@ TEST_F(ListInfoWindow, ATypeChangeThatEmptiesCellsAsksFirstAndOneUndoTakesItBack
 
     host.answers = {IDNO};
     UserInput::Click(*set, wxPoint(10, 10));
-    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return host.HasMessage(21304); }));
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return host.HasMessage(kChangeColumnTypeLosingValues); }));
     UserInput::Settle();
     EXPECT_TRUE(info->IsShown()) << "No keeps the dialog open with nothing changed";
     EXPECT_EQ(doc->GetColumn(0).type, kTypeText);
@@ -359,8 +359,8 @@ TEST_F(ListInfoWindow, EscStopsThePhotoConversionAtThePhotoItIsAt)
     FakeInput::Button(wxMOUSE_BTN_LEFT, false);
     FakeInput::Key(WXK_ESCAPE, wxMOD_NONE);
     FakeInput::Sync();
-    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return host.HasMessage(31300); }));
-    EXPECT_TRUE(host.HasMessage(21301));
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return host.HasMessage(kPhotoConversionCutShort); }));
+    EXPECT_TRUE(host.HasMessage(kResumePhotoConversion));
     EXPECT_TRUE(info->IsShown()) << "a stopped conversion keeps the dialog open";
     EXPECT_EQ(info->GetItemText(1034), "写真変換中(0) ... [Esc]で中止します");
     CString resumeSlot;

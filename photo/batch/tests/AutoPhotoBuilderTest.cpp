@@ -178,7 +178,7 @@ TEST_F(AutoPhotoBuilderTest, APhotoThatCannotBeReadIsNamedWhileItsMessageShows)
     CAutoPhotoBuilder builder(*doc, monitor);
     ASSERT_TRUE(builder.Build(list.temp.Path() + "写真", true, 20));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].id, 40203);
+    EXPECT_EQ(host.messages[0].id, kChosenPhotoUnreadable.Number());
     EXPECT_EQ(host.namedWithMessage[0], broken) << "not the photo before it";
     EXPECT_EQ(doc->GetRow(doc->displayOrder[0]).photoCount, 2) << "the others are taken";
 }

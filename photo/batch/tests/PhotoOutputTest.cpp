@@ -84,7 +84,7 @@ TEST_F(PhotoOutputTest, WithoutAFolderNothingIsWritten)
     settings.folder.Empty();
     CPhotoOutput output(*list.doc, monitor);
     EXPECT_EQ(output.Run({{slot, true, ""}}, settings), CPhotoOutput::Result::NoFolder);
-    EXPECT_TRUE(list.host.HasMessage(30700));
+    EXPECT_TRUE(list.host.HasMessage(kChoosePhotoOutputFolder));
     EXPECT_TRUE(monitor.progress.empty());
 }
 
@@ -94,7 +94,7 @@ TEST_F(PhotoOutputTest, AFailedCopyAsksAndNoStopsTheOutput)
     list.host.answers = {IDNO};
     CPhotoOutput output(*list.doc, monitor);
     EXPECT_EQ(output.Run({{slot, true, "X"}, {slot, true, "Y"}}, settings), CPhotoOutput::Result::Stopped);
-    EXPECT_TRUE(list.host.HasMessage(20700));
+    EXPECT_TRUE(list.host.HasMessage(kContinuePhotoOutputAfterFailure));
     EXPECT_FALSE(Written("Ym.jpg"));
 
     list.host.answers = {IDYES};

@@ -96,7 +96,7 @@ void CAutoPhotoDlg::RunBuild()
     }
     const CString folder = m_folder.GetPath();
     if (folder.IsEmpty()) {
-        m_doc.Host().ShowWarningMessage(31700, 0);
+        m_doc.Host().ShowWarningMessage(kChooseAutoPhotoFolder, 0);
         return;
     }
     const bool subFolders = IsItemChecked(idSubFolders);

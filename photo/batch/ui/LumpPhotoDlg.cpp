@@ -190,7 +190,7 @@ void CLumpPhotoDlg::ShowLoading(const CString& path, int done, int total)
 
 bool CLumpPhotoDlg::AskToGoOnAfter(const CString&)
 {
-    return m_host.AskMessage(20900, MB_YESNO) == IDYES;
+    return m_host.AskMessage(kContinuePhotoImport, MB_YESNO) == IDYES;
 }
 
 bool CLumpPhotoDlg::IsLoadCancelled()

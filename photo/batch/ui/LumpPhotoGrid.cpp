@@ -216,11 +216,11 @@ bool CLumpPhotoGrid::FillClipSource(CClipSource& source)
 {
     const std::vector<Block> blocks = GetSelectedBlocks();
     if (blocks.empty()) {
-        m_dialog.Host().ShowWarningMessage(30900, 0);
+        m_dialog.Host().ShowWarningMessage(kNoSelection, 0);
         return false;
     }
     if (blocks.size() > 1) {
-        m_dialog.Host().ShowWarningMessage(30901, 0);
+        m_dialog.Host().ShowWarningMessage(kSeveralSelections, 0);
         return false;
     }
     const Block& block = blocks.front();

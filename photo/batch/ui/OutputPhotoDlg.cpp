@@ -179,9 +179,9 @@ void COutputPhotoDlg::RunOutput()
     m_running = false;
     if (result == CPhotoOutput::Result::Stopped ||
         (result == CPhotoOutput::Result::Completed && m_cancelled)) {
-        m_doc.Host().ShowInfoMessage(10701, 0);
+        m_doc.Host().ShowInfoMessage(kPhotoOutputStopped, 0);
     } else if (result == CPhotoOutput::Result::Completed) {
-        m_doc.Host().ShowInfoMessage(10700, 0);
+        m_doc.Host().ShowInfoMessage(kPhotoOutputDone, 0);
     }
 }
 

@@ -187,7 +187,7 @@ void CSequencePhotoDlg::Zoom()
 
 void CSequencePhotoDlg::DeleteSelected()
 {
-    if (m_list->GetItemCount() == 0 || m_host.AskMessage(21100, MB_OKCANCEL) != IDOK) {
+    if (m_list->GetItemCount() == 0 || m_host.AskMessage(kDeleteSelectedPhotoFiles, MB_OKCANCEL) != IDOK) {
         return;
     }
     CStringArray selected;

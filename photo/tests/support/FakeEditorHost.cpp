@@ -8,7 +8,7 @@ CZantobyDoc* FakeEditorHost::FindListDocument(const CString& path)
     return found != lists.end() ? found->second : nullptr;
 }
 
-bool FakeEditorHost::HasMessage(int id) const
+bool FakeEditorHost::HasMessage(NumberedMessage message) const
 {
-    return std::find(messages.begin(), messages.end(), id) != messages.end();
+    return std::find(messages.begin(), messages.end(), message.Number()) != messages.end();
 }

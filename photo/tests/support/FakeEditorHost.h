@@ -27,7 +27,7 @@ class FakeEditorHost : public IPhotoEditorHost
     void ShowErrorMessage(ErrorNumber id, const CString&) override { messages.push_back(id.Number()); }
     CString GetVersionString() override { return "2.108.0"; }
 
-    bool HasMessage(int id) const;
+    bool HasMessage(NumberedMessage message) const;
 
     CString tempFolder;
     std::map<CString, CZantobyDoc*> lists;

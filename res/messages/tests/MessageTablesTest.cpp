@@ -1,4 +1,4 @@
-#include "res/messages/MessageTables.h"
+#include "res/messages/MessageNames.h"
 
 #include <gtest/gtest.h>
 
@@ -40,27 +40,26 @@ TEST(MessageTables, EachNumberBelongsToTheTableOfItsFirstDigit)
 TEST(MessageTables, PrintNothingToPrintIsAWarningDespiteItsNumber)
 {
     EXPECT_EQ(TableOf(20300), MessageKind::Warning);
-    EXPECT_STREQ(WarningNumber{20300}.Text(), "印刷するﾃﾞｰﾀがありません");
+    EXPECT_STREQ(kNothingToPrint.Text(), "印刷するﾃﾞｰﾀがありません");
 }
 
 TEST(MessageTables, AMissingPhotoOfACsvImportIsAWarningThatAsksYesOrNo)
 {
     EXPECT_EQ(TableOf(31502), MessageKind::Warning);
-    EXPECT_NE(
-        std::strstr(WarningNumber{31502}.Text(), "[はい] ... このまま続けます\n[いいえ] ... 中断します"),
-        nullptr);
+    EXPECT_NE(std::strstr(kPhotoUnreadable.Text(), "[はい] ... このまま続けます\n[いいえ] ... 中断します"),
+              nullptr);
 }
 
 TEST(MessageTables, TextsAreShiftJisWithLineBreaksAndPlaceholders)
 {
     // Half-width katakana are single bytes; full-width text and the wave dash are two.
-    EXPECT_STREQ(InformationNumber{11200}.Text(),
+    EXPECT_STREQ(kInputCheckFoundNoError.Text(),
                  "\xB4\xD7\xB0\x82\xCD\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1\x82\xC5\x82\xB5"
                  "\x82\xBD");
-    EXPECT_STREQ(QuestionNumber{20000}.Text(), "現在、複数のｳｨﾝﾄﾞｳを開いていますが\n全て閉じますか");
-    EXPECT_STREQ(WarningNumber{31203}.Text(), "１度に表示する行数は０～１００の範囲です");
-    EXPECT_NE(std::strstr(WarningNumber{31204}.Text(), "[写真%04d]"), nullptr);
-    EXPECT_STREQ(QuestionNumber{21200}.Text(),
+    EXPECT_STREQ(kCloseAllWindows.Text(), "現在、複数のｳｨﾝﾄﾞｳを開いていますが\n全て閉じますか");
+    EXPECT_STREQ(kRowsPerPageOutOfRange.Text(), "１度に表示する行数は０～１００の範囲です");
+    EXPECT_NE(std::strstr(kWebPhotoNotCreated.Text(), "[写真%04d]"), nullptr);
+    EXPECT_STREQ(kOverwriteWebBaseFiles.Text(),
                  "次の４種類の基本ﾌｧｲﾙを初期値で上書きすると手動で設定した書式が消えてしまいます。\n\n"
                  "　　・index.htm\n　　・list.htm\n　　・construct.htm\n　　・page.htm\n\n"
                  "上書きしても構いませんか\n\n　　[はい]...全て上書きします\n"
@@ -76,11 +75,11 @@ TEST(MessageTables, NumbersOutsideEveryTableAreNotFound)
 
 TEST(MessageTables, AMessageOfAnyTableKeepsItsTableNumberAndText)
 {
-    const NumberedMessage message = QuestionNumber{20800};
+    const NumberedMessage message = kSaveSortChanges;
     EXPECT_EQ(message.Kind(), MessageKind::Question);
     EXPECT_EQ(message.Number(), 20800);
     EXPECT_STREQ(message.Text(), "変更点を保存しますか");
-    EXPECT_EQ(NumberedMessage(ErrorNumber{41300}).Kind(), MessageKind::Error);
+    EXPECT_EQ(NumberedMessage(kConvertedPhotoUnreadable).Kind(), MessageKind::Error);
 }
 
 TEST(MessageTables, HoldEveryMessageOfTheProgram)
@@ -98,8 +97,8 @@ TEST(MessageTables, HoldEveryMessageOfTheProgram)
     // A list in a folder that cannot be written opens read-only, naming the folder and why; the
     // links a run would not follow are named.
     EXPECT_EQ(counts[2], 88);
-    EXPECT_NE(std::strstr(WarningNumber{30221}.Text(), "ﾌｫﾙﾀﾞ名 : %s\n原因 : %s"), nullptr);
+    EXPECT_NE(std::strstr(kListFolderReadOnly.Text(), "ﾌｫﾙﾀﾞ名 : %s\n原因 : %s"), nullptr);
     // The error table also names the cause of a failed save, beside 40206 which names none.
     EXPECT_EQ(counts[3], 24);
-    EXPECT_NE(std::strstr(ErrorNumber{40210}.Text(), "原因:%s"), nullptr);
+    EXPECT_NE(std::strstr(kFileNotSaved.Text(), "原因:%s"), nullptr);
 }

@@ -16,15 +16,17 @@ int ExchangeHost::ShowMessageV(NumberedMessage message, unsigned flags, va_list 
     return FakeListHost::ShowMessageV(message, flags, args);
 }
 
-CString ExchangeHost::TextOf(int id) const
+CString ExchangeHost::TextOf(NumberedMessage message) const
 {
+    const int id = message.Number();
     auto found =
         std::find_if(texts.begin(), texts.end(), [id](const auto& entry) { return entry.first == id; });
     return found != texts.end() ? found->second : CString();
 }
 
-int ExchangeHost::CountOf(int id) const
+int ExchangeHost::CountOf(NumberedMessage message) const
 {
+    const int id = message.Number();
     return static_cast<int>(
         std::count_if(texts.begin(), texts.end(), [id](const auto& entry) { return entry.first == id; }));
 }

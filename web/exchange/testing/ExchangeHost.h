@@ -12,8 +12,8 @@ class ExchangeHost : public FakeListHost
     int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override;
 
     // The text of the first box of that number; empty when there was none.
-    CString TextOf(int id) const;
-    int CountOf(int id) const;
+    CString TextOf(NumberedMessage message) const;
+    int CountOf(NumberedMessage message) const;
 
     std::vector<std::pair<int, CString>> texts;
     std::function<void(int id)> onMessage;

@@ -115,7 +115,7 @@ TEST_F(Backup, ADestinationThatIsNoAbsoluteFolderIsRefusedButKept)
     destination = "保存先";
     EXPECT_FALSE(Run(false));
     EXPECT_EQ(outcome, CBackupEngine::Outcome::NotStarted);
-    EXPECT_TRUE(host.HasMessage(30500));
+    EXPECT_TRUE(host.HasMessage(kBackupFolderInvalid));
     EXPECT_EQ(engine.copies, 0);
     EXPECT_EQ(doc->backupFolder, "保存先");
 }
@@ -131,7 +131,7 @@ TEST_F(Backup, TheListsOwnFolderIsRefusedBeforeAnyFileIsTouched)
         EXPECT_FALSE(Run(false)) << folder.GetString();
         EXPECT_EQ(outcome, CBackupEngine::Outcome::NotStarted);
         ASSERT_EQ(host.messages.size(), 1u) << "refused before the question to save";
-        EXPECT_EQ(host.messages[0].id, 30502);
+        EXPECT_EQ(host.messages[0].id, kBackupInsideListFolder.Number());
     }
     EXPECT_EQ(engine.copies, 0);
     EXPECT_EQ(ReadFileBytes(ListPath()), before);
@@ -185,7 +185,7 @@ TEST_F(Backup, AMissingPhotoFileIsPassedOverForChangesOnlyAndAskedAboutOtherwise
 
     host.answers = {IDNO};
     EXPECT_TRUE(Run(false)) << "No skips the file";
-    EXPECT_NE(host.TextOf(20500).Find("0001m.jpg"), -1);
+    EXPECT_NE(host.TextOf(kStopBackupAfterError).Find("0001m.jpg"), -1);
 
     host.answers = {IDYES};
     EXPECT_FALSE(Run(false));
@@ -198,7 +198,7 @@ TEST_F(Backup, ChangesAreSavedFirstOnlyWhenTheUserAgrees)
     host.answers = {IDCANCEL};
     EXPECT_FALSE(Run(false));
     EXPECT_EQ(outcome, CBackupEngine::Outcome::NotStarted);
-    EXPECT_TRUE(host.HasMessage(20200));
+    EXPECT_TRUE(host.HasMessage(kSaveBeforeBackup));
     EXPECT_FALSE(FileSystem::Exists(destination));
 
     doc->SetModifiedFlag(false);
@@ -214,7 +214,8 @@ TEST_F(Backup, SeveralDisksAreAskedForInTurnAndTheBackupGoesOnOnTheNext)
 {
     int disks = 0;
     host.onMessage = [&](int id) {
-        if ((id == 20501 || id == 20502) && FileSystem::Exists(destination)) {
+        if ((id == kInsertBackupDisk.Number() || id == kBackupDiskFull.Number()) &&
+            FileSystem::Exists(destination)) {
             CString full;
             full.Format("%s.%d", destination.GetString(), disks++);
             fs::rename(FileSystem::ToNative(destination), FileSystem::ToNative(full));
@@ -224,8 +225,8 @@ TEST_F(Backup, SeveralDisksAreAskedForInTurnAndTheBackupGoesOnOnTheNext)
     engine.diskSize = 500;
     ASSERT_TRUE(Run(false, true));
     // Disks are counted from 1, and a disk that filled up is said to be full.
-    EXPECT_EQ(host.CountOf(20501), 1);
-    ASSERT_GE(host.CountOf(20502), 2);
+    EXPECT_EQ(host.CountOf(kInsertBackupDisk), 1);
+    ASSERT_GE(host.CountOf(kBackupDiskFull), 2);
     EXPECT_EQ(host.texts[0].second, "ﾄﾞﾗｲﾌﾞ " + destination + " に 1 番目のﾃﾞｨｽｸを挿入してください");
     EXPECT_EQ(host.texts[1].second,
               "ﾃﾞｨｽｸがいっぱいです\n\nﾄﾞﾗｲﾌﾞ " + destination + " に 2 番目のﾃﾞｨｽｸを挿入してください");
@@ -247,14 +248,14 @@ TEST_F(Backup, SeveralDisksAreAskedForInTurnAndTheBackupGoesOnOnTheNext)
 TEST_F(Backup, WithoutSeveralDisksTheDiskInTheDriveIsTheFirstAndAFullOneAsksForTheSecond)
 {
     host.onMessage = [&](int id) {
-        if (id == 20502) {
+        if (id == kBackupDiskFull.Number()) {
             engine.used = 0;
         }
     };
     engine.diskSize = 500;
     ASSERT_TRUE(Run(false));
-    EXPECT_EQ(host.CountOf(20501), 0);
-    ASSERT_GE(host.CountOf(20502), 1);
+    EXPECT_EQ(host.CountOf(kInsertBackupDisk), 0);
+    ASSERT_GE(host.CountOf(kBackupDiskFull), 1);
     EXPECT_EQ(host.texts[0].second,
               "ﾃﾞｨｽｸがいっぱいです\n\nﾄﾞﾗｲﾌﾞ " + destination + " に 2 番目のﾃﾞｨｽｸを挿入してください");
 }
@@ -264,7 +265,8 @@ TEST_F(Backup, AFolderThatCannotBeMadeOrACancelEndsTheRun)
     WriteFileBytes(temp.Path() + "ファイル", "x");
     destination = temp.Path() + "ファイル/保存先";
     EXPECT_FALSE(Run(false));
-    EXPECT_NE(host.TextOf(30501).Find("ファイル"), -1) << host.TextOf(30501).GetString();
+    EXPECT_NE(host.TextOf(kCannotCreateBackupFolder).Find("ファイル"), -1)
+        << host.TextOf(kCannotCreateBackupFolder).GetString();
     EXPECT_EQ(monitor.status, "中断しました");
 
     destination = temp.Path() + "保存先";
@@ -280,7 +282,7 @@ TEST_F(Backup, AFolderTheListNamesIsUsedOnlyWhenTheUserSaysSo)
     host.answers = {IDNO};
     EXPECT_FALSE(Run(false));
     EXPECT_EQ(outcome, CBackupEngine::Outcome::NotStarted);
-    EXPECT_NE(host.TextOf(20503).Find(destination), -1) << "the question names the folder";
+    EXPECT_NE(host.TextOf(kBackUpToReceivedFolder).Find(destination), -1) << "the question names the folder";
     EXPECT_FALSE(FileSystem::Exists(destination)) << "declined, nothing is made there";
     EXPECT_EQ(engine.copies, 0);
 
@@ -308,8 +310,8 @@ TEST_F(Backup, LinksInTheBackupOrTheListsFolderAreNotFollowedAndNamedOnce)
 
     EXPECT_FALSE(Run(false)) << "the backup is not complete";
     EXPECT_EQ(outcome, CBackupEngine::Outcome::Stopped);
-    EXPECT_EQ(host.CountOf(30503), 1);
-    EXPECT_FALSE(host.HasMessage(20500)) << "no question for each file behind a link";
+    EXPECT_EQ(host.CountOf(kLinkDuringBackup), 1);
+    EXPECT_FALSE(host.HasMessage(kStopBackupAfterError)) << "no question for each file behind a link";
     EXPECT_EQ(std::distance(fs::directory_iterator(FileSystem::ToNative(outside)), fs::directory_iterator()),
               1);
     EXPECT_EQ(ReadFileBytes(outside + "/secret.txt"), "secret");

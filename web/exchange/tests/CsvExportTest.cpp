@@ -97,7 +97,8 @@ TEST_F(CsvExport, ANameWithoutExtensionIsAskedAboutWhenItsCsvFileExists)
     host.answers = {IDNO};
     path = typed;
     EXPECT_FALSE(CCsvExporter::ConfirmPath(path, host));
-    EXPECT_EQ(host.TextOf(20600), "ﾌｧｲﾙ[" + typed + ".csv]は既に存在します\n\n上書きして構いませんか");
+    EXPECT_EQ(host.TextOf(kOverwriteExportFile),
+              "ﾌｧｲﾙ[" + typed + ".csv]は既に存在します\n\n上書きして構いませんか");
     EXPECT_EQ(ReadFileBytes(typed + ".csv"), "大事");
 
     host.answers = {IDYES};

@@ -281,7 +281,7 @@ TEST_F(CsvImport, AUtf8FileWithCharactersShiftJisLacksIsImportedOnlyWhenTheUserA
                             "c,\xF0\xA0\xAE\xB7\r\n\xF0\x9F\x98\x80\n");
     host.answers = {IDNO};
     EXPECT_FALSE(Import(path));
-    const CString question = host.TextOf(21500);
+    const CString question = host.TextOf(kCsvCharactersOutsideShiftJis);
     EXPECT_NE(question.Find("入力.csv"), -1) << question.GetString();
     EXPECT_NE(question.Find("（U+1F600 U+20BB7）"), -1) << "each character once: " << question.GetString();
     EXPECT_NE(question.Find("2行目 : b■c,■\n"), -1) << question.GetString();
@@ -488,12 +488,13 @@ TEST_F(CsvImport, AMissingPhotoAsksAndNoKeepsTheRowsReadSoFar)
     ASSERT_TRUE(Import(path, 0, ',', 0, 2));
     // The box is a warning with Yes and No: asked as a question, it showed no text.
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].id, 31502);
+    EXPECT_EQ(host.messages[0].id, kPhotoUnreadable.Number());
     EXPECT_EQ(host.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(host.messages[0].flags & MB_TYPEMASK, MB_YESNO);
-    EXPECT_EQ(host.TextOf(31502), "写真ﾌｧｲﾙが読み込めませんでした\n\n写真ﾌｧｲﾙ名 : " + temp.Path() +
-                                      "無い.jpg\n\nｲﾝﾎﾟｰﾄを続けますか？\n[はい] ... このまま続けます\n"
-                                      "[いいえ] ... 中断します");
+    EXPECT_EQ(host.TextOf(kPhotoUnreadable),
+              "写真ﾌｧｲﾙが読み込めませんでした\n\n写真ﾌｧｲﾙ名 : " + temp.Path() +
+                  "無い.jpg\n\nｲﾝﾎﾟｰﾄを続けますか？\n[はい] ... このまま続けます\n"
+                  "[いいえ] ... 中断します");
     EXPECT_EQ(imported, 2);
     EXPECT_EQ(Shown(0, 1), "b");
     EXPECT_EQ(doc->displayCount, 3) << "the rows read and the new-row line";
@@ -511,7 +512,7 @@ TEST_F(CsvImport, YesToAMissingPhotoGoesOnWithTheLinesAfterIt)
     ASSERT_TRUE(TestPhotos::WriteJpeg(temp.Path() + "写真.jpg", 64, 48));
     host.answers = {IDYES};
     ASSERT_TRUE(Import(path, 0, ',', 0, 2));
-    EXPECT_EQ(host.CountOf(31502), 1);
+    EXPECT_EQ(host.CountOf(kPhotoUnreadable), 1);
     EXPECT_EQ(imported, 3);
     EXPECT_EQ(Shown(0, 2), "c");
     EXPECT_EQ(doc->GetRow(doc->displayOrder[1]).photoCount, 1) << "the photo after the missing one";
@@ -611,7 +612,7 @@ class CsvImportOfABadPhoto : public CsvImportOfPhotos
         host.answers = {IDOK, answer};
         bool asked = false;
         host.onMessage = [&](int id) {
-            if (id != 31502) {
+            if (id != kPhotoUnreadable.Number()) {
                 return;
             }
             asked = true;
@@ -625,8 +626,10 @@ class CsvImportOfABadPhoto : public CsvImportOfPhotos
         host.onMessage = nullptr;
         ASSERT_TRUE(asked);
         ASSERT_EQ(host.messages.size(), 2u);
-        EXPECT_EQ(host.messages[0].id, 40203) << "the photo's own report comes first";
-        EXPECT_NE(host.TextOf(31502).Find("p070.jpg"), -1) << host.TextOf(31502).GetString();
+        EXPECT_EQ(host.messages[0].id, kChosenPhotoUnreadable.Number())
+            << "the photo's own report comes first";
+        EXPECT_NE(host.TextOf(kPhotoUnreadable).Find("p070.jpg"), -1)
+            << host.TextOf(kPhotoUnreadable).GetString();
     }
 };
 
@@ -667,8 +670,8 @@ TEST_F(CsvImport, AListWithoutItsPhotoFolderMakesItForTheFirstPhotoButFollowsNoL
     host.answers = {IDYES, IDYES, IDYES, IDYES};
     ASSERT_TRUE(Import(path, 1, ',', 0, 2));
     EXPECT_EQ(imported, 2);
-    EXPECT_EQ(host.CountOf(30200), 2);
-    EXPECT_EQ(host.CountOf(31502), 2);
+    EXPECT_EQ(host.CountOf(kPhotoNotSaved), 2);
+    EXPECT_EQ(host.CountOf(kPhotoUnreadable), 2);
     EXPECT_TRUE(std::filesystem::is_empty(FileSystem::ToNative(elsewhere)))
         << "nothing written behind the link";
 }
@@ -716,7 +719,7 @@ TEST_F(CsvImport, AtMostTenThousandRowsAndNoMoreThanTheListHasRoomFor)
     EXPECT_TRUE(host.messages.empty()) << "nothing is said while the import runs";
     CCsvImporter::ReportLeftOut(host, adding.GetLeftOut());
     EXPECT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.TextOf(31503),
+    EXPECT_EQ(host.TextOf(kCsvCutOff),
               "ﾘｽﾄに入りきらなかったため、CSVﾌｧｲﾙの最後の 11997 行は取り込みませんでした");
 }
 
@@ -738,7 +741,7 @@ TEST_F(CsvImport, RowsPastTheListsRoomAndFieldsPastThoseALineTakesAreToldInOneMe
     EXPECT_EQ(Shown(2, kMaxRows - 1), "c");
     EXPECT_TRUE(host.messages.empty());
     CCsvImporter::ReportLeftOut(host, importer.GetLeftOut());
-    EXPECT_EQ(host.TextOf(31503),
+    EXPECT_EQ(host.TextOf(kCsvCutOff),
               "ﾘｽﾄに入りきらなかったため、CSVﾌｧｲﾙの最後の 1 行と、各行の 3 個目より後にある "
               "20000 個のﾌｨｰﾙﾄﾞは取り込みませんでした");
 
@@ -750,7 +753,7 @@ TEST_F(CsvImport, RowsPastTheListsRoomAndFieldsPastThoseALineTakesAreToldInOneMe
     EXPECT_EQ(withPhotos.GetRowCount(), 2);
     CCsvImporter::ReportLeftOut(photos.host, withPhotos.GetLeftOut());
     EXPECT_EQ(
-        photos.host.TextOf(31503),
+        photos.host.TextOf(kCsvCutOff),
         "ﾘｽﾄに入りきらなかったため、CSVﾌｧｲﾙの各行の 23 個目より後にある 2 個のﾌｨｰﾙﾄﾞは取り込みませんでした");
 
     // A file that fits says nothing.
@@ -778,9 +781,9 @@ TEST_F(CsvImport, NoFileOrAnUnreadableOneIsToldAndChangesNothing)
     AddRow({"残る"});
     doc->SetModifiedFlag(false);
     EXPECT_FALSE(Import(CString()));
-    EXPECT_TRUE(host.HasMessage(31500));
+    EXPECT_TRUE(host.HasMessage(kChooseCsvFile));
     EXPECT_FALSE(Import(temp.Path() + "無い.csv"));
-    EXPECT_NE(host.TextOf(31501).Find("無い.csv"), -1);
+    EXPECT_NE(host.TextOf(kCsvUnreadable).Find("無い.csv"), -1);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(Shown(0, 0), "残る");
 }

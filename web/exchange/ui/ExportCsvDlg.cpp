@@ -74,10 +74,10 @@ bool CExportCsvDlg::WriteCsv(const CString& path)
     if (m_settings.openAfterwards) {
         CString reason = OpenWithShell(this, "open", path, CString(), CString(), SW_SHOWNORMAL);
         if (!reason.IsEmpty()) {
-            host.ShowWarningMessage(30001, 0, path.GetString(), reason.GetString());
+            host.ShowWarningMessage(kOpenFailed, 0, path.GetString(), reason.GetString());
         }
     } else {
-        host.ShowInfoMessage(10200, 0);
+        host.ShowInfoMessage(kCsvExportDone, 0);
     }
     return true;
 }

@@ -144,7 +144,7 @@ TEST_F(HostileWebSettings, AWebFolderThatIsNoWholePathIsRefusedAndNamed)
         Receive([&](CZantobyDoc& doc) { doc.web.webFolder = setting; });
         const FileTree before = ReadFileTree(root);
         EXPECT_FALSE(Create());
-        EXPECT_NE(list.host.TextOf(31215).Find(setting), -1);
+        EXPECT_NE(list.host.TextOf(kWebFolderNotAbsolute).Find(setting), -1);
         if (setting[0] != '/') {
             EXPECT_FALSE(FileSystem::Exists(setting)) << "nothing made where the program was started";
         }
@@ -161,7 +161,7 @@ class ReceivedWebLinks : public HostileWebSettings
         std::filesystem::create_symlink(FileSystem::ToNative(target), FileSystem::ToNative(link));
     }
 
-    int CountOf(int id) const { return list.host.CountOf(id); }
+    int CountOf(NumberedMessage message) const { return list.host.CountOf(message); }
 
     // Whether any file in the list's Web folder holds what the victims' files hold.
     bool CopiedIn() const
@@ -181,9 +181,9 @@ TEST_F(ReceivedWebLinks, AWebFolderBesideTheListThatIsALinkIsNotWrittenInto)
     Receive([](CZantobyDoc&) {});
     const FileTree before = ReadFileTree(root + "/victim");
     EXPECT_FALSE(Create());
-    EXPECT_EQ(CountOf(31217), 1) << Messages();
+    EXPECT_EQ(CountOf(kWebFolderThroughLink), 1) << Messages();
     EXPECT_EQ(list.host.messages.size(), 1u) << "the only message names the link: " << Messages();
-    EXPECT_NE(list.host.TextOf(31217).Find(folder + "/Web"), -1);
+    EXPECT_NE(list.host.TextOf(kWebFolderThroughLink).Find(folder + "/Web"), -1);
     EXPECT_TRUE(ChangedPaths(before, ReadFileTree(root + "/victim")).empty());
 }
 
@@ -194,8 +194,8 @@ TEST_F(ReceivedWebLinks, ASubfolderOfTheWebFolderThatIsALinkStopsTheRun)
     Receive([](CZantobyDoc&) {});
     const FileTree before = ReadFileTree(root + "/victim");
     EXPECT_FALSE(Create());
-    EXPECT_EQ(CountOf(31217), 1) << Messages();
-    EXPECT_FALSE(list.host.HasMessage(11201));
+    EXPECT_EQ(CountOf(kWebFolderThroughLink), 1) << Messages();
+    EXPECT_FALSE(list.host.HasMessage(kWebFilesDone));
     EXPECT_TRUE(ChangedPaths(before, ReadFileTree(root + "/victim")).empty());
 }
 
@@ -211,9 +211,9 @@ TEST_F(ReceivedWebLinks, LinksAtThePagesPlacesAreNotWrittenThroughAndTheRestIsWr
     Receive([](CZantobyDoc&) {});
     const FileTree before = ReadFileTree(root + "/victim");
     EXPECT_FALSE(Create()) << "the run is not complete";
-    EXPECT_EQ(CountOf(31216), 1) << "named once, not once a file: " << Messages();
-    EXPECT_FALSE(list.host.HasMessage(11201));
-    EXPECT_FALSE(list.host.HasMessage(21202)) << "no question for a link";
+    EXPECT_EQ(CountOf(kLinkDuringWebFiles), 1) << "named once, not once a file: " << Messages();
+    EXPECT_FALSE(list.host.HasMessage(kWebFilesDone));
+    EXPECT_FALSE(list.host.HasMessage(kContinueAfterWebWriteFailure)) << "no question for a link";
     EXPECT_TRUE(ChangedPaths(before, ReadFileTree(root + "/victim")).empty());
     EXPECT_FALSE(FileSystem::Exists(root + "/victim/missing.htm"));
     EXPECT_TRUE(FileSystem::Exists(folder + "/Web/index.htm")) << "what may be written is";
@@ -230,8 +230,8 @@ TEST_F(ReceivedWebLinks, APictureOrABaseFileThatIsALinkIsNotCopiedIntoThePages)
     WriteFileBytes(folder + "/Photo-A/s/0000s.jpg", "thumbnail");
     Receive([](CZantobyDoc&) {});
     EXPECT_FALSE(Create());
-    EXPECT_EQ(CountOf(31216), 1) << Messages();
-    EXPECT_FALSE(list.host.HasMessage(31204)) << "a link is no failed photo";
+    EXPECT_EQ(CountOf(kLinkDuringWebFiles), 1) << Messages();
+    EXPECT_FALSE(list.host.HasMessage(kWebPhotoNotCreated)) << "a link is no failed photo";
     EXPECT_EQ(ReadFileBytes(folder + "/Web/s/0000s.jpg"), "thumbnail");
     EXPECT_FALSE(FileSystem::Exists(folder + "/Web/m/0000m.jpg"));
     EXPECT_FALSE(CopiedIn());
@@ -240,7 +240,7 @@ TEST_F(ReceivedWebLinks, APictureOrABaseFileThatIsALinkIsNotCopiedIntoThePages)
     std::filesystem::remove(FileSystem::ToNative(folder + "/Web/list.htm"));
     Link(root + "/victim/list.htm", folder + "/Web/list.htm");
     EXPECT_FALSE(Create());
-    EXPECT_TRUE(list.host.HasMessage(41201)) << Messages();
+    EXPECT_TRUE(list.host.HasMessage(kCannotOpenBaseFile)) << Messages();
     EXPECT_FALSE(CopiedIn());
 }
 
@@ -254,14 +254,15 @@ TEST_F(ReceivedWebLinks, AFolderTheListNamesElsewhereIsUsedOnlyWhenTheUserSaysSo
     list.host.answers = {IDNO};
     EXPECT_FALSE(creator->CreateWebFiles(form, true));
     EXPECT_EQ(list.host.messages.size(), 1u);
-    EXPECT_NE(list.host.TextOf(21205).Find(root + "/victim"), -1) << "the question names the folder";
+    EXPECT_NE(list.host.TextOf(kWebToReceivedFolder).Find(root + "/victim"), -1)
+        << "the question names the folder";
     EXPECT_TRUE(ChangedPaths(before, ReadFileTree(root + "/victim")).empty());
 
     // Confirmed, the run still asks before it writes over a file no run of this list wrote.
     list.host.answers = {IDYES, IDNO};
     EXPECT_FALSE(creator->CreateWebFiles(form, true));
-    EXPECT_NE(list.host.TextOf(21206).Find(root + "/victim/goods.htm"), -1)
-        << list.host.TextOf(21206).GetString();
+    EXPECT_NE(list.host.TextOf(kOverwriteForeignWebFile).Find(root + "/victim/goods.htm"), -1)
+        << list.host.TextOf(kOverwriteForeignWebFile).GetString();
     for (const char* kept :
          {"/goods.htm", "/p/0000.htm", "/m/0000m.jpg", "/s/0000s.jpg", "/.bashrc", "/list.htm"}) {
         EXPECT_EQ(ReadFileBytes(root + "/victim" + kept), "someone else's") << kept;
@@ -274,8 +275,8 @@ TEST_F(ReceivedWebLinks, AFolderTheListNamesElsewhereIsUsedOnlyWhenTheUserSaysSo
     list.host.messages.clear();
     list.host.answers = {IDYES};
     EXPECT_TRUE(creator->CreateWebFiles(form, true)) << Messages();
-    EXPECT_FALSE(list.host.HasMessage(21205));
-    EXPECT_TRUE(list.host.HasMessage(21206));
+    EXPECT_FALSE(list.host.HasMessage(kWebToReceivedFolder));
+    EXPECT_TRUE(list.host.HasMessage(kOverwriteForeignWebFile));
     EXPECT_NE(ReadFileBytes(root + "/victim/goods.htm"), "someone else's");
     EXPECT_EQ(ReadFileBytes(root + "/victim/.bashrc"), "someone else's");
     EXPECT_EQ(ReadFileBytes(root + "/victim/list.htm"), base) << "a base file is never replaced";
@@ -289,7 +290,7 @@ TEST_F(ReceivedWebLinks, AFolderTheUserTypesIsTheirsAndIsNotAskedAbout)
     Receive([&](CZantobyDoc& doc) { doc.web.webFolder = root + "/victim"; });
     const CString typed = root + "/mine";
     EXPECT_TRUE(Create([&](WebCreateForm& f) { f.folder = typed; })) << Messages();
-    EXPECT_FALSE(list.host.HasMessage(21205));
+    EXPECT_FALSE(list.host.HasMessage(kWebToReceivedFolder));
     EXPECT_TRUE(list.host.IsChosenFolder(IListHost::FolderUse::Web, typed));
     EXPECT_TRUE(FileSystem::Exists(typed + "/goods.htm"));
 }
@@ -298,14 +299,26 @@ TEST_F(ReceivedWebLinks, AFolderTheUserTypesIsTheirsAndIsNotAskedAbout)
 // own files, its photo folder and the Web folder of the run.
 TEST_F(HostileWebSettings, RandomSettingsTouchOnlyTheListAndTheRunsFolder)
 {
-    const std::vector<std::string> folders = {"%Default%", "", ".", "..", "../victim", "victim/..", "/",
-                                              "C:\\Web", (root + "/elsewhere").str(), (root + "/../x").str(),
-                                              "Web", "a/b", "表\\", (folder + "/Web").str()};
-    const std::vector<std::string> names = {"goods", "", ".", "..", "../victim/", "../../victim", "victim/..",
-                                            "a/b", "/tmp/x", "x.y", "表", "bashrc", "list", "page", "goods1",
-                                            "htm", "cgi", std::string(300, 'n')};
-    const std::vector<std::string> photoFolders = {"Photo-A", "", "..", ".", "../victim", "victim/../..",
-                                                   (root + "/victim").str(), "a/b", "写真表"};
+    const std::vector<std::string> folders = {"%Default%",
+                                              "",
+                                              ".",
+                                              "..",
+                                              "../victim",
+                                              "victim/..",
+                                              "/",
+                                              "C:\\Web",
+                                              (root + "/elsewhere").str(),
+                                              (root + "/../x").str(),
+                                              "Web",
+                                              "a/b",
+                                              "表\\",
+                                              (folder + "/Web").str()};
+    const std::vector<std::string> names = {
+        "goods",     "",     ".",      "..",  "../victim/", "../../victim",
+        "victim/..", "a/b",  "/tmp/x", "x.y", "表",         "bashrc",
+        "list",      "page", "goods1", "htm", "cgi",        std::string(300, 'n')};
+    const std::vector<std::string> photoFolders = {
+        "Photo-A", "", "..", ".", "../victim", "victim/../..", (root + "/victim").str(), "a/b", "写真表"};
     std::mt19937 random(20261211);
     auto pick = [&](const std::vector<std::string>& from) {
         return CString(from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)]);

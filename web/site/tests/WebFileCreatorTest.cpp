@@ -45,7 +45,7 @@ class WebFileCreator : public ::testing::Test
         list.host.answers = {IDNO};
         EXPECT_FALSE(creator.CreateWebFiles(form, false));
         int id = list.host.messages.empty() ? -1 : list.host.messages.front().id;
-        return id == 21201 ? 0 : id;
+        return id == kCreateMissingWebFolder.Number() ? 0 : id;
     }
 
     WebTestList list;
@@ -65,27 +65,29 @@ TEST_F(WebFileCreator, ChecksRefuseNamesThatCollideOrLeaveTheFolder)
         change(changed);
         return CheckOf(changed);
     };
-    EXPECT_EQ(with([](WebCreateForm& f) { f.listName = "PAGE"; }), 31211);
-    EXPECT_EQ(with([](WebCreateForm& f) { f.listName = "List"; }), 31211);
-    EXPECT_EQ(with([](WebCreateForm& f) { f.fullName = "GOODS12"; }), 31212);
-    EXPECT_EQ(with([](WebCreateForm& f) { f.fullName = "goods123"; }), 31212) << "page 123 of the list";
+    EXPECT_EQ(with([](WebCreateForm& f) { f.listName = "PAGE"; }), kWebListNameClashes.Number());
+    EXPECT_EQ(with([](WebCreateForm& f) { f.listName = "List"; }), kWebListNameClashes.Number());
+    EXPECT_EQ(with([](WebCreateForm& f) { f.fullName = "GOODS12"; }), kWebFullNameClashes.Number());
+    EXPECT_EQ(with([](WebCreateForm& f) { f.fullName = "goods123"; }), kWebFullNameClashes.Number())
+        << "page 123 of the list";
     EXPECT_EQ(with([](WebCreateForm& f) { f.fullName = "good"; }), 0);
-    EXPECT_EQ(with([](WebCreateForm& f) { f.listName = "goods2", f.fullName = "goods"; }), 31212);
-    EXPECT_EQ(with([](WebCreateForm& f) { f.listName = "Index"; }), 31211);
-    EXPECT_EQ(with([](WebCreateForm& f) { f.fullName = "free"; }), 31212);
-    EXPECT_EQ(with([](WebCreateForm& f) { f.rowsPerPage = "101"; }), 31203);
-    EXPECT_EQ(with([](WebCreateForm& f) { f.rowsPerPage = "-1"; }), 31203);
+    EXPECT_EQ(with([](WebCreateForm& f) { f.listName = "goods2", f.fullName = "goods"; }),
+              kWebFullNameClashes.Number());
+    EXPECT_EQ(with([](WebCreateForm& f) { f.listName = "Index"; }), kWebListNameClashes.Number());
+    EXPECT_EQ(with([](WebCreateForm& f) { f.fullName = "free"; }), kWebFullNameClashes.Number());
+    EXPECT_EQ(with([](WebCreateForm& f) { f.rowsPerPage = "101"; }), kRowsPerPageOutOfRange.Number());
+    EXPECT_EQ(with([](WebCreateForm& f) { f.rowsPerPage = "-1"; }), kRowsPerPageOutOfRange.Number());
     EXPECT_EQ(with([](WebCreateForm& f) { f.rowsPerPage = "100件"; }), 0);
-    EXPECT_EQ(with([](WebCreateForm& f) { f.listName = "../../escape"; }), 31213);
-    EXPECT_EQ(with([](WebCreateForm& f) { f.extCgi = "cgi/x"; }), 31213);
-    EXPECT_EQ(with([](WebCreateForm& f) { f.listName.Empty(); }), 31202);
+    EXPECT_EQ(with([](WebCreateForm& f) { f.listName = "../../escape"; }), kWebNameNotAlphanumeric.Number());
+    EXPECT_EQ(with([](WebCreateForm& f) { f.extCgi = "cgi/x"; }), kWebNameNotAlphanumeric.Number());
+    EXPECT_EQ(with([](WebCreateForm& f) { f.listName.Empty(); }), kEnterWebListName.Number());
     EXPECT_EQ(list.doc->web.listName, "goods") << "a refused run stores nothing";
 
     WebCreateForm emptyFolder = form;
     emptyFolder.folder.Empty();
     list.host.messages.clear();
     EXPECT_FALSE(creator.CreateWebFiles(emptyFolder, false));
-    EXPECT_EQ(list.host.messages.front().id, 31201);
+    EXPECT_EQ(list.host.messages.front().id, kChooseWebFolder.Number());
 }
 
 TEST_F(WebFileCreator, ARunPreparesTheFolderAndWritesEveryFile)
@@ -101,8 +103,8 @@ TEST_F(WebFileCreator, ARunPreparesTheFolderAndWritesEveryFile)
     creator.SetStatusSink([&](const CString& text) { statuses.push_back(text); });
     list.host.answers = {IDYES};
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
-    EXPECT_EQ(list.host.messages.front().id, 21201);
-    EXPECT_EQ(list.host.messages.back().id, 11201);
+    EXPECT_EQ(list.host.messages.front().id, kCreateMissingWebFolder.Number());
+    EXPECT_EQ(list.host.messages.back().id, kWebFilesDone.Number());
     EXPECT_EQ(form.message, "一行目\r\n二行目");
     EXPECT_EQ(form.extPage, "htm") << "an empty extension is filled in";
     EXPECT_TRUE(list.doc->IsModified());
@@ -237,8 +239,8 @@ TEST_F(WebFileCreator, AFileThatCannotBeWrittenIsReportedAndTheEndIsNotAnnounced
     std::filesystem::create_directories(FileSystem::ToNative(web + "/goods_data.cgi"));
     list.host.answers = {IDYES};
     EXPECT_FALSE(creator.CreateWebFiles(form, false));
-    EXPECT_EQ(list.host.TextOf(31206), "[" + web + "/goods_data.cgi]が作成できません");
-    EXPECT_FALSE(list.host.HasMessage(11201));
+    EXPECT_EQ(list.host.TextOf(kWebFileNotCreated), "[" + web + "/goods_data.cgi]が作成できません");
+    EXPECT_FALSE(list.host.HasMessage(kWebFilesDone));
 }
 
 TEST_F(WebFileCreator, TheListsOwnFoldersAreRefusedBeforeAnyFileIsTouched)
@@ -261,7 +263,7 @@ TEST_F(WebFileCreator, TheListsOwnFoldersAreRefusedBeforeAnyFileIsTouched)
         list.host.messages.clear();
         EXPECT_FALSE(creator.CreateWebFiles(form, true)) << folder.GetString();
         ASSERT_EQ(list.host.messages.size(), 1u) << folder.GetString();
-        EXPECT_EQ(list.host.messages[0].id, 31214);
+        EXPECT_EQ(list.host.messages[0].id, kWebFolderInsideList.Number());
         EXPECT_TRUE(status.IsEmpty()) << "the status line still says " << status.GetString();
     }
     EXPECT_TRUE(FileSystem::Exists(list.doc->GetMiddlePhotoPath(3).Path()));
@@ -449,7 +451,8 @@ TEST_F(WebFileCreator, AListOpenedThroughTheUsersOwnLinkToItsFolderWritesItsWebF
     EXPECT_EQ(form.folder, mine + "/Web");
     list.host.answers = {IDYES};
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
-    EXPECT_FALSE(list.host.HasMessage(21205)) << "the list's own Web folder is no folder elsewhere";
+    EXPECT_FALSE(list.host.HasMessage(kWebToReceivedFolder))
+        << "the list's own Web folder is no folder elsewhere";
     EXPECT_TRUE(Has("goods.htm"));
     EXPECT_TRUE(Has("p/0000.htm"));
 }

@@ -72,7 +72,7 @@ TEST_F(WebPages, ListPagesHoldTheRowsOfTheirPageWithWindowsLineEnds)
 
     page.rows.clear();
     ASSERT_TRUE(writer.WriteListPages());
-    EXPECT_EQ(list.host.messages.back().id, 11202);
+    EXPECT_EQ(list.host.messages.back().id, kWebFilesEmpty.Number());
     EXPECT_EQ(Page("items.htm").find("<P>1/1</P>"), 0u);
 }
 
@@ -93,14 +93,14 @@ TEST_F(WebPages, AMissingBaseFileOrAFailedPageIsReported)
 {
     AddRows(1);
     EXPECT_FALSE(writer.WriteFreePages());
-    EXPECT_NE(list.host.TextOf(41201).Find("/out/free.htm"), -1);
+    EXPECT_NE(list.host.TextOf(kCannotOpenBaseFile).Find("/out/free.htm"), -1);
     EXPECT_FALSE(writer.WriteConstructPage()) << "the construction page reports its base file too";
 
     WriteFileBytes(out + "/construct.htm", "工事中");
     FileSystem::CreateFolder(out + "/items.htm"); // the page's place is taken by a folder
     list.host.answers = {IDNO};
     EXPECT_FALSE(writer.WriteConstructPage());
-    EXPECT_EQ(list.host.messages.back().id, 21202);
+    EXPECT_EQ(list.host.messages.back().id, kContinueAfterWebWriteFailure.Number());
 }
 
 TEST_F(WebPages, PagesMadeAheadAreWrittenInTheirOrderAndAFailureEndsTheSetAtItsPage)
@@ -126,7 +126,7 @@ TEST_F(WebPages, PagesMadeAheadAreWrittenInTheirOrderAndAFailureEndsTheSetAtItsP
     EXPECT_EQ(Page("items49.htm"), "50:n100");
     EXPECT_FALSE(Has("items50.htm"));
     EXPECT_EQ(list.host.messages.size(), 1u);
-    EXPECT_NE(list.host.TextOf(41202).Find("list.htm / free.htm"), -1);
+    EXPECT_NE(list.host.TextOf(kTagExpansionFailed).Find("list.htm / free.htm"), -1);
 
     // A page that cannot be written asks once a run; yes goes on with the next and holds for
     // the pages that fail after it (a full disk fails every page), no ends the set.
@@ -140,7 +140,7 @@ TEST_F(WebPages, PagesMadeAheadAreWrittenInTheirOrderAndAFailureEndsTheSetAtItsP
     list.host.messages.clear();
     list.host.answers = {IDYES, IDNO};
     EXPECT_TRUE(writer.WriteFreePages());
-    EXPECT_EQ(list.host.CountOf(21202), 1);
+    EXPECT_EQ(list.host.CountOf(kContinueAfterWebWriteFailure), 1);
     EXPECT_EQ(Page("items4.htm"), "5");
     EXPECT_EQ(Page("items6.htm"), "7");
 

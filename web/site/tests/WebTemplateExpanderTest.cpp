@@ -44,7 +44,7 @@ TEST_F(TemplateExpander, TagSyntaxFailuresQuoteTheTemplateAndShowOnce)
     CString failed = Expand(open);
     EXPECT_EQ(failed, "FAIL:'<!--$'に対応する'-->'が見付かりません\n\n" + open.Left(60));
     ASSERT_EQ(list.host.messages.size(), 1u);
-    EXPECT_EQ(list.host.TextOf(41202),
+    EXPECT_EQ(list.host.TextOf(kTagExpansionFailed),
               "ﾀｸﾞ変換中にｴﾗｰが発生しました\n\nlist.htm / free.htm\n" + failed.Mid(5));
 
     EXPECT_TRUE(Begins(Expand("<!--$detail--><!--$END_DETAIL-->"), "FAIL:無効なﾀｸﾞです"));

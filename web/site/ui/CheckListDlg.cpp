@@ -90,7 +90,7 @@ void CCheckListDlg::OnOK(wxCommandEvent&)
         chosen.*box.flag = IsItemChecked(box.id);
     }
     if (chosen == InputCheckSwitches()) {
-        m_host.ShowWarningMessage(31210, MB_OK);
+        m_host.ShowWarningMessage(kNothingToCheck, MB_OK);
         return;
     }
     switches = chosen;

@@ -151,10 +151,10 @@ class InstalledProgramWindowTest : public testing::Test
                      {root / errors, /*unprivileged=*/true});
     }
     // The caption of a numbered message box of the program.
-    static std::string MessageCaption(int number)
+    static std::string MessageCaption(NumberedMessage message)
     {
         return "Zantoby v" + std::string(CVersionInfo::Compiled().GetVersionString().GetString()) +
-               " : MSG=" + std::to_string(number);
+               " : MSG=" + std::to_string(message.Number());
     }
 
     fs::path Prefix() const { return root / "stage/usr"; }
@@ -328,7 +328,7 @@ TEST_F(InstalledProgramWindowTest, AUserTriesTheSampleOnACopyOfTheirOwnAndOpensT
     // Ctrl+S is pressed again should the program have been busy with the cell at the first press.
     bool asked = false;
     EXPECT_TRUE(WaitUntil([&] {
-        if (FindShownWindow(display, copy, MessageCaption(20209)) != 0) {
+        if (FindShownWindow(display, copy, MessageCaption(kSaveSampleList)) != 0) {
             asked = true;
             PressKeys(display, {XK_Return});
         } else {
@@ -342,11 +342,14 @@ TEST_F(InstalledProgramWindowTest, AUserTriesTheSampleOnACopyOfTheirOwnAndOpensT
     // An installed list, in a folder the user cannot write, opens read-only and says why.
     const fs::path goods = Data() / "Template/goods.zbk";
     EXPECT_EQ(WaitForExit(StartAsUser({goods.string()}, "second.txt")), 0);
-    EXPECT_TRUE(WaitUntil([&] { return FindShownWindow(display, copy, MessageCaption(30221)) != 0; }))
-        << "no message of the folder that cannot be written";
-    EXPECT_EQ(FindShownWindow(display, copy, MessageCaption(30216)), 0u) << "taken for a list somebody uses";
+    EXPECT_TRUE(WaitUntil([&] {
+        return FindShownWindow(display, copy, MessageCaption(kListFolderReadOnly)) != 0;
+    })) << "no message of the folder that cannot be written";
+    EXPECT_EQ(FindShownWindow(display, copy, MessageCaption(kListInUse)), 0u)
+        << "taken for a list somebody uses";
     PressKeys(display, {XK_Return});
-    EXPECT_TRUE(WaitUntil([&] { return FindShownWindow(display, copy, MessageCaption(30221)) == 0; }));
+    EXPECT_TRUE(
+        WaitUntil([&] { return FindShownWindow(display, copy, MessageCaption(kListFolderReadOnly)) == 0; }));
     EXPECT_FALSE(fs::exists(goods.string() + "$"));
 
     // Ended by the session with two lists open, the program asks, as the user closing it, whether
@@ -354,7 +357,7 @@ TEST_F(InstalledProgramWindowTest, AUserTriesTheSampleOnACopyOfTheirOwnAndOpensT
     kill(copy, SIGTERM);
     int status = -1;
     EXPECT_TRUE(WaitUntil([&] {
-        if (FindShownWindow(display, copy, MessageCaption(20000)) != 0) {
+        if (FindShownWindow(display, copy, MessageCaption(kCloseAllWindows)) != 0) {
             PressKeys(display, {XK_Return});
         }
         int wait = 0;

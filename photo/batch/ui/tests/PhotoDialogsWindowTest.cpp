@@ -82,7 +82,7 @@ TEST_F(PhotoDialogsWindow, ThePhotoOutputWritesTheCheckedPhotosByTheirNamesAndKe
         dialog.Grid().SetCellText(COutputPhotoGrid::kBaseName, 0, "商品");
         dialog.SetItemCheck(1162, true, true);
         dialog.RunOutput();
-        EXPECT_TRUE(list.host.HasMessage(10700));
+        EXPECT_TRUE(list.host.HasMessage(kPhotoOutputDone));
         WxTestEnvironment::SaveScreenshot(dialog, "OutputPhotoDlg");
         dialog.Hide();
     }
@@ -101,7 +101,7 @@ TEST_F(PhotoDialogsWindow, TheOrganiserAsksForAFolderThenBuildsTheListAndEndsWit
     CAutoPhotoDlg dialog(nullptr, *list.doc);
     ShowAndSettle(dialog);
     dialog.RunBuild();
-    EXPECT_TRUE(list.host.HasMessage(31700));
+    EXPECT_TRUE(list.host.HasMessage(kChooseAutoPhotoFolder));
     dynamic_cast<CButtonEdit*>(dialog.FindWindow(1000))->SetPath(list.temp.Path() + "写真");
     dialog.RunBuild();
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);

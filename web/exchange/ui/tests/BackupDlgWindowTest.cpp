@@ -47,7 +47,7 @@ TEST(BackupDlgWindow, ShowsTheListsSettingsRunsTheBackupAndClosesWithOk)
                        });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_TRUE(script.Finished());
-    EXPECT_TRUE(list.host.HasMessage(20200)) << "a new destination is saved with the list first";
+    EXPECT_TRUE(list.host.HasMessage(kSaveBeforeBackup)) << "a new destination is saved with the list first";
     EXPECT_EQ(list.doc->backupFolder, destination);
     EXPECT_TRUE(FileSystem::Exists(destination + "/商品.zbk"));
 }

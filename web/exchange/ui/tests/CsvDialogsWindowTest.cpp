@@ -79,7 +79,7 @@ TEST_F(CsvDialogs, ExportPaneShowsTheSettingsAndTheFileIsWrittenWithTheChoices)
     ASSERT_TRUE(script.Finished());
 
     EXPECT_EQ(ReadFileBytes(scratch.Path() + "/出力.csv"), "\"項目1\";\"項目2\";\"項目3\"\r\nねじ;大;\r\n");
-    EXPECT_TRUE(host.HasMessage(10200));
+    EXPECT_TRUE(host.HasMessage(kCsvExportDone));
     ExportCsvSettings saved;
     profile.LoadExportCsvSettings(saved);
     EXPECT_EQ(saved.quoteChar, '\0');

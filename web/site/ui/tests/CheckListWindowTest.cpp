@@ -30,7 +30,7 @@ TEST(CheckListWindowTest, RunNeedsATestChosenAndHandsBackTheSwitches)
         wxCommandEvent run(wxEVT_BUTTON, wxID_OK);
         dialog->ProcessWindowEvent(run);
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.TextOf(31210), "ﾁｪｯｸする内容が指定されていません");
+        EXPECT_EQ(host.TextOf(kNothingToCheck), "ﾁｪｯｸする内容が指定されていません");
         EXPECT_TRUE(dialog->IsModal()) << "the dialog stays open";
         box(1058)->SetValue(true);
         box(1001)->SetValue(true);

@@ -69,8 +69,8 @@ TEST(CreateWebWindowTest, EditsTheSettingsAndCreatesTheFiles)
 
     list.host.answers = {IDYES};
     ASSERT_TRUE(dialog->CreateWebFiles(false));
-    EXPECT_EQ(list.host.messages.front().id, 21201);
-    EXPECT_EQ(list.host.messages.back().id, 11201);
+    EXPECT_EQ(list.host.messages.front().id, kCreateMissingWebFolder.Number());
+    EXPECT_EQ(list.host.messages.back().id, kWebFilesDone.Number());
     EXPECT_TRUE(dialog->GetItemText(1034).IsEmpty());
     for (const char* name : {"/goods.htm", "/goods_data.cgi", "/p/0000.htm", "/list.htm"}) {
         EXPECT_TRUE(FileSystem::Exists(folder + name)) << name;
@@ -87,7 +87,9 @@ TEST(CreateWebWindowTest, TheStyleDialogOverTheModalDialogTakesInputAndEscCloses
     WebTestList list;
     list.AddRow({"机", "120", "75", "http://example.jp/"});
     CCreateWebDlg dialog(nullptr, *list.doc);
-    auto middle = [](wxWindow& window) { return wxPoint(window.GetClientSize().x / 2, window.GetClientSize().y / 2); };
+    auto middle = [](wxWindow& window) {
+        return wxPoint(window.GetClientSize().x / 2, window.GetClientSize().y / 2);
+    };
     bool closedAlone = false;
 
     UserInput::AnswerNextModal([&](wxWindow*) {
