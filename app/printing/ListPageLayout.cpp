@@ -8,8 +8,6 @@
 #include "platform/WorkerPool.h"
 #include "platform/canvas/Canvas.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -163,28 +161,16 @@ void CListPageLayout::MeasureRows(Canvas& canvas)
         measureBlocks(canvas);
         return;
     }
-    cairo_t* shared = canvas.Context();
-    cairo_matrix_t matrix;
-    cairo_get_matrix(shared, &matrix);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_get_font_options(shared, options);
     std::mutex guard;
     std::condition_variable finished;
     int running = threads;
     {
         WorkerPool pool(threads);
         for (int i = 0; i < threads; ++i) {
-            cairo_t* own = cairo_create(cairo_get_target(shared));
-            cairo_set_matrix(own, &matrix);
-            cairo_set_font_options(own, options);
-            pool.Submit([own, &canvas, &measureBlocks, &guard, &finished, &running] {
-                {
-                    Canvas worker(own);
-                    worker.SetResolution(canvas.GetResolution());
-                    worker.SetMapMode(canvas.GetMapMode());
-                    measureBlocks(worker);
-                }
-                cairo_destroy(own);
+            pool.Submit([twin = std::shared_ptr<Canvas>(canvas.MeasuringTwin()), &measureBlocks, &guard,
+                         &finished, &running]() mutable {
+                measureBlocks(*twin);
+                twin.reset();
                 const std::lock_guard<std::mutex> lock(guard);
                 --running;
                 finished.notify_one();
@@ -194,7 +180,6 @@ void CListPageLayout::MeasureRows(Canvas& canvas)
         std::unique_lock<std::mutex> lock(guard);
         finished.wait(lock, [&] { return running == 0; });
     }
-    cairo_font_options_destroy(options);
 }
 
 void CListPageLayout::MeasureRowRange(CPrintTextHeights& heights, int first, int last)
