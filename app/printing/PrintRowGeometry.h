@@ -2,9 +2,10 @@
 
 #include "platform/Geometry.h"
 
-// Where the parts of a printed list row go, in 0.1 mm at the table's scale: the room around a
-// cell's text, the gaps around photos and the place of each photo of a row. The layout measures
-// rows by it and the printer draws them by it, so that what is drawn fills what was measured.
+// Where the parts of a printed row go, in 0.1 mm: in a list, at the table's scale, the room
+// around a cell's text, the gaps around photos and the place of each photo of a row; on a single
+// sheet the room around a value's text. The layouts measure rows by it and the printers draw
+// them by it, so that what is drawn fills what was measured.
 class CPrintRowGeometry
 {
   public:
@@ -64,6 +65,16 @@ class CPrintRowGeometry
         int m_block = 0;
         bool m_firstLine = true;
     };
+
+    // A single sheet's value beside its label: its lines of text with room left and right, and
+    // above and below.
+    static int SheetValueInset() { return 50; }
+    static int SheetValueMargin() { return 25; }
+    static int SheetValueWidth(int room) { return room - 2 * SheetValueInset(); }
+    static int SheetValueHeight(int lines, int lineHeight)
+    {
+        return lines * lineHeight + 2 * SheetValueMargin();
+    }
 
     // Photos measured at their full printed size, before the scale.
     PhotoLines PhotosAtFullSize() const { return PhotoLines(m_photosPerLine, kPhotoGap); }
