@@ -39,7 +39,7 @@ void CArrowCellType::Draw(Canvas& dc, const CRect& rect, int, int, CCellRecord& 
         record.TestMaskBits(CellMask::TypeStyle) ? record.GetTypeStyle() : ArrowStyle::Right;
     const int d = inner.left + inner.Width() / 2;
     const int b = inner.top + inner.Height() / 2;
-    const bool printing = IsPrinting(dc);
+    const bool printing = dc.IsPrintedPage();
     dc.SelectPen(Canvas::Pen{PS_SOLID, 0, printing ? RGB(0, 0, 0) : text});
     auto arrow = [&](int bar, int direction) {
         if (printing) {

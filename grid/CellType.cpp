@@ -6,8 +6,6 @@
 #include "platform/SystemColors.h"
 #include "platform/canvas/Canvas.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -49,15 +47,6 @@ CSize CCellType::FitBitmap(CSize bitmap, CSize room)
     const std::int64_t scale = std::min(byWidth, byHeight);
     return CSize(static_cast<int>(std::max<std::int64_t>(1, bitmap.cx * scale / 10000)),
                  static_cast<int>(std::max<std::int64_t>(1, bitmap.cy * scale / 10000)));
-}
-
-bool CCellType::IsPrinting(const Canvas& dc)
-{
-    if (dc.Context() == nullptr) {
-        return false;
-    }
-    const cairo_surface_type_t type = cairo_surface_get_type(cairo_get_target(dc.Context()));
-    return type == CAIRO_SURFACE_TYPE_PDF || type == CAIRO_SURFACE_TYPE_PS;
 }
 
 bool CCellType::IsSpace(unsigned int character)
@@ -107,7 +96,7 @@ void CCellType::GetColors(const CCellRecord& record, int selected, int current, 
 void CCellType::Draw(Canvas& dc, const CRect& rect, int column, int row, CCellRecord& record, int selected,
                      int current)
 {
-    if (IsPrinting(dc)) {
+    if (dc.IsPrintedPage()) {
         DrawPrinted(dc, rect, column, row, record, selected, current);
         return;
     }

@@ -122,8 +122,6 @@ class CCellType : public CObject
     // A bitmap's size shrunk to fit room keeping its aspect ratio (unchanged when it fits);
     // empty when the bitmap or the room has no size.
     static CSize FitBitmap(CSize bitmap, CSize room);
-    // Whether the canvas draws on a printed page.
-    static bool IsPrinting(const Canvas& dc);
     // Whether a typed character is a space: a Japanese input method in kana mode types Space as a
     // full-width one.
     static bool IsSpace(unsigned int character);

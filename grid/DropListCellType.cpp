@@ -258,7 +258,7 @@ void CDropListCellType::Draw(Canvas& dc, const CRect& rect, int column, int row,
         CCellType::Draw(dc, rect, column, row, record, selected, current);
         return;
     }
-    const bool printing = IsPrinting(dc);
+    const bool printing = dc.IsPrintedPage();
     const double scale = printing ? m_scale : 1.0;
     const CRect inner = DrawBorders(dc, rect, record);
     const int buttonWidth = static_cast<int>(m_buttonWidth * scale);

@@ -8,8 +8,6 @@
 #include "platform/WorkerPool.h"
 #include "platform/canvas/Canvas.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -108,20 +106,9 @@ void CListPageLayout::MeasurePhotoColumn()
         if (record < 0) {
             continue;
         }
-        const ProductRecord& row = m_doc.GetRow(record);
-        int line = 0;
-        for (int i = 0; i < std::min(row.photoCount, kMaxPhotosPerRow); ++i) {
-            CSize printed;
-            if (CPrintPhotoSize::OfSlot(m_doc, row.photos[i], m_settings.listPhotoSize, printed)) {
-                line += printed.cx + 10;
-                widest = std::max(widest, line);
-            }
-            if ((i + 1) % m_photosPerLine == 0) {
-                line = 0;
-            }
-        }
+        widest = std::max(widest, PhotosAtFullSize(record).Width());
     }
-    m_photoColumnWidth = widest > 0 ? widest + 10 : 0;
+    m_photoColumnWidth = widest;
 }
 
 void CListPageLayout::FitToWidth(const PrintArea& area)
@@ -163,28 +150,16 @@ void CListPageLayout::MeasureRows(Canvas& canvas)
         measureBlocks(canvas);
         return;
     }
-    cairo_t* shared = canvas.Context();
-    cairo_matrix_t matrix;
-    cairo_get_matrix(shared, &matrix);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_get_font_options(shared, options);
     std::mutex guard;
     std::condition_variable finished;
     int running = threads;
     {
         WorkerPool pool(threads);
         for (int i = 0; i < threads; ++i) {
-            cairo_t* own = cairo_create(cairo_get_target(shared));
-            cairo_set_matrix(own, &matrix);
-            cairo_set_font_options(own, options);
-            pool.Submit([own, &canvas, &measureBlocks, &guard, &finished, &running] {
-                {
-                    Canvas worker(own);
-                    worker.SetResolution(canvas.GetResolution());
-                    worker.SetMapMode(canvas.GetMapMode());
-                    measureBlocks(worker);
-                }
-                cairo_destroy(own);
+            pool.Submit([twin = std::shared_ptr<Canvas>(canvas.MeasuringTwin()), &measureBlocks, &guard,
+                         &finished, &running]() mutable {
+                measureBlocks(*twin);
+                twin.reset();
                 const std::lock_guard<std::mutex> lock(guard);
                 --running;
                 finished.notify_one();
@@ -194,7 +169,6 @@ void CListPageLayout::MeasureRows(Canvas& canvas)
         std::unique_lock<std::mutex> lock(guard);
         finished.wait(lock, [&] { return running == 0; });
     }
-    cairo_font_options_destroy(options);
 }
 
 void CListPageLayout::MeasureRowRange(CPrintTextHeights& heights, int first, int last)
@@ -202,12 +176,12 @@ void CListPageLayout::MeasureRowRange(CPrintTextHeights& heights, int first, int
     for (int displayRow = first; displayRow < last; ++displayRow) {
         const int record = CPrintRows::RecordOf(m_doc, displayRow);
         if (record < 0) {
-            m_rowHeights[displayRow] = MulDiv(m_settings.listPhotoSize + 20, m_scale, 100);
+            m_rowHeights[displayRow] = RowGeometry().EmptyRowHeight(m_settings.listPhotoSize);
             continue;
         }
-        int height = MeasureTextHeight(heights, displayRow) + m_scale / 5;
+        int height = RowGeometry().RowHeightOfText(MeasureTextHeight(heights, displayRow));
         if (m_settings.listPhotos) {
-            height = std::max(height, MeasurePhotoBlock(record));
+            height = std::max(height, MulDiv(PhotosAtFullSize(record).Height(), m_scale, 100));
         }
         m_rowHeights[displayRow] = height;
     }
@@ -230,7 +204,7 @@ int CListPageLayout::MeasureTextHeight(CPrintTextHeights& heights, int displayRo
             continue;
         }
         CString text = m_doc.GetCellTextAt(column, displayRow, kOutputPrint);
-        const int width = m_columnWidths[column] - 2 * (m_scale / 20);
+        const int width = RowGeometry().TextWidth(m_columnWidths[column]);
         const CPrintTextHeights::Bounds bounds = heights.BoundsOf(text, width);
         height = std::max(height, bounds.atLeast);
         if (bounds.atMost < 0 || bounds.atMost > height) {
@@ -247,24 +221,19 @@ int CListPageLayout::MeasureTextHeight(CPrintTextHeights& heights, int displayRo
     return height;
 }
 
-int CListPageLayout::MeasurePhotoBlock(int record) const
+CPrintRowGeometry::PhotoLines CListPageLayout::PhotosAtFullSize(int record) const
 {
     const ProductRecord& row = m_doc.GetRow(record);
-    int block = 0;
-    int tallest = 0;
-    bool firstLine = true;
+    CPrintRowGeometry::PhotoLines lines = RowGeometry().PhotosAtFullSize();
     for (int i = 0; i < std::min(row.photoCount, kMaxPhotosPerRow); ++i) {
         CSize printed;
         if (CPrintPhotoSize::OfSlot(m_doc, row.photos[i], m_settings.listPhotoSize, printed)) {
-            tallest = std::max(tallest, printed.cy);
-        }
-        if ((i + 1) % m_photosPerLine == 0) {
-            block = firstLine ? tallest : block + 10 + tallest;
-            firstLine = false;
-            tallest = 0;
+            lines.Place(printed);
+        } else {
+            lines.Skip();
         }
     }
-    return MulDiv(block + tallest + 20, m_scale, 100);
+    return lines;
 }
 
 void CListPageLayout::Paginate(const PrintArea& area)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/printing/PrintArea.h"
+#include "app/printing/PrintRowGeometry.h"
 #include "platform/canvas/LogFont.h"
 
 #include <vector>
@@ -27,7 +28,8 @@ class CListPageLayout
     int FontHeight() const { return m_fontHeight; }
     // Height of a printed photo at the scale.
     int PhotoSize() const { return m_photoSize; }
-    int PhotosPerLine() const { return m_photosPerLine; }
+    // Where a row's text and photos go at the scale.
+    CPrintRowGeometry RowGeometry() const { return CPrintRowGeometry(m_scale, m_photosPerLine); }
     bool HasPhotoColumn() const;
     int PhotoColumnWidth() const { return m_photoColumnWidth; }
     // Width of each column at its display position; 0 for a column that is not printed.
@@ -55,7 +57,8 @@ class CListPageLayout
     // Rows first to last (excluded), their texts measured on a canvas in MM_LOMETRIC.
     void MeasureRowRange(CPrintTextHeights& heights, int first, int last);
     int MeasureTextHeight(CPrintTextHeights& heights, int displayRow) const;
-    int MeasurePhotoBlock(int record) const;
+    // The photos of a product row at their full printed size.
+    CPrintRowGeometry::PhotoLines PhotosAtFullSize(int record) const;
     void Paginate(const PrintArea& area);
 
     const CZantobyDoc& m_doc;

@@ -48,7 +48,7 @@ void CListPagePrinter::PrintPage(Canvas& canvas, const PrintArea& area, int page
 
 void CListPagePrinter::DrawCells(Canvas& canvas, const PageRows& rows) const
 {
-    const int scale = m_layout.Scale();
+    const CPrintRowGeometry geometry = m_layout.RowGeometry();
     canvas.SelectFont(m_layout.Font());
     canvas.SelectPen({PS_NULL, 0, RGB(0, 0, 0)});
     canvas.SetBkMode(TRANSPARENT);
@@ -72,7 +72,7 @@ void CListPagePrinter::DrawCells(Canvas& canvas, const PageRows& rows) const
                     canvas.FillRect(CRect(left, top, right, bottom), cell.backColor);
                 }
                 canvas.SetTextColor(cell.textColor != kDefaultColor ? cell.textColor : RGB(0, 0, 0));
-                CRect box(left + scale / 20, top - scale / 10, right - scale / 20, bottom);
+                CRect box = geometry.TextBox(left, top, right, bottom);
                 canvas.DrawText(m_doc.GetCellTextAt(column, displayRow, kOutputPrint), box,
                                 align | DT_WORDBREAK | DT_NOPREFIX);
             }
@@ -84,8 +84,6 @@ void CListPagePrinter::DrawCells(Canvas& canvas, const PageRows& rows) const
 
 void CListPagePrinter::DrawPhotos(Canvas& canvas, const PageRows& rows) const
 {
-    const int scale = m_layout.Scale();
-    const int perLine = m_layout.PhotosPerLine();
     const int photoLeft = m_layout.ColumnLeft(static_cast<int>(m_layout.ColumnWidths().size()));
     if (photoLeft >= rows.right) {
         return;
@@ -98,30 +96,23 @@ void CListPagePrinter::DrawPhotos(Canvas& canvas, const PageRows& rows) const
         if (row >= 0) {
             const ProductRecord& record = m_doc.GetRow(row);
             const int photos = std::min(record.photoCount, kMaxPhotosPerRow);
-            const int lines = (photos + perLine - 1) / perLine;
-            int x = photoLeft + scale / 10;
-            int y = top - scale / 10;
-            int tallest = 0;
+            CPrintRowGeometry::PhotoLines lines = m_layout.RowGeometry().PhotosAtScale();
             for (int position = 0; position < photos; ++position) {
                 const int slot = record.photos[position];
-                const bool onPaper = x < rows.right;
+                const CPoint at(photoLeft + lines.Next().x, top - lines.Next().y);
+                const bool onPaper = at.x < rows.right;
                 // Of a photo past the paper's edge only its height counts, for the line below.
-                const bool lineBelow = position / perLine + 1 < lines;
-                if (slot >= 0 && slot < kMaxPhotos && m_doc.GetPhoto(slot).inUse && (onPaper || lineBelow)) {
-                    CSize printed;
-                    if (!PrintPhoto(canvas, slot, CPoint(x, y), onPaper, printed)) {
-                        // A photo that does not load leaves its place empty.
-                        CPrintPhotoSize::OfSlot(m_doc, slot, m_layout.PhotoSize(), printed);
-                    }
-                    if (printed.cx > 0) {
-                        x += printed.cx + scale / 10;
-                        tallest = std::max(tallest, printed.cy);
-                    }
+                CSize printed;
+                if (slot >= 0 && slot < kMaxPhotos && m_doc.GetPhoto(slot).inUse &&
+                    (onPaper || lines.LineAfterNext(photos)) &&
+                    !PrintPhoto(canvas, slot, at, onPaper, printed)) {
+                    // A photo that does not load leaves its place empty.
+                    CPrintPhotoSize::OfSlot(m_doc, slot, m_layout.PhotoSize(), printed);
                 }
-                if ((position + 1) % perLine == 0) {
-                    x = photoLeft + scale / 10;
-                    y -= tallest + scale / 10;
-                    tallest = 0;
+                if (printed.cx > 0) {
+                    lines.Place(printed);
+                } else {
+                    lines.Skip();
                 }
             }
         }
@@ -175,7 +166,7 @@ int CListPagePrinter::NextPrintedColumn(int column) const
 
 void CListPagePrinter::DrawHeadings(Canvas& canvas, const PageRows& rows) const
 {
-    const int scale = m_layout.Scale();
+    const int inset = m_layout.RowGeometry().CellInset();
     const int line = m_layout.FontHeight();
     const int y0 = TableTop();
     const bool subNames = m_layout.SubNames();
@@ -203,7 +194,7 @@ void CListPagePrinter::DrawHeadings(Canvas& canvas, const PageRows& rows) const
         ++groupColumns;
         const ColumnRecord& record = m_doc.GetColumn(column);
         if (subNames && !record.subName.IsEmpty()) {
-            CRect box(left + scale / 20, y0 - 2 * line, right - scale / 20, y0 - 4 * line);
+            CRect box(left + inset, y0 - 2 * line, right - inset, y0 - 4 * line);
             canvas.DrawText(record.subName, box, centred);
         }
         const int next = NextPrintedColumn(column);
@@ -215,12 +206,12 @@ void CListPagePrinter::DrawHeadings(Canvas& canvas, const PageRows& rows) const
             continue;
         }
         if (!subNames || groupColumns > 1 || !record.subName.IsEmpty()) {
-            CRect box(groupLeft + scale / 20, y0, right - scale / 20, y0 - 2 * line);
+            CRect box(groupLeft + inset, y0, right - inset, y0 - 2 * line);
             canvas.DrawText(record.name, box, centred);
             canvas.MoveTo(groupLeft, y0 - 2 * line);
             canvas.LineTo(right, y0 - 2 * line);
         } else {
-            CRect box(groupLeft + scale / 20, y0, right - scale / 20, y0 - 4 * line);
+            CRect box(groupLeft + inset, y0, right - inset, y0 - 4 * line);
             canvas.DrawText(record.name, box, centred);
         }
         if (next >= 0 || m_layout.HasPhotoColumn()) {

@@ -1,6 +1,7 @@
 #include "app/printing/SheetPageLayout.h"
 
 #include "app/printing/PrintPhotoSize.h"
+#include "app/printing/PrintRowGeometry.h"
 #include "app/printing/PrintRows.h"
 #include "list/ZantobyDoc.h"
 #include "platform/canvas/Canvas.h"
@@ -35,7 +36,7 @@ CStringArrayEx CSheetPageLayout::WrapValue(Canvas& canvas, const PrintArea& area
 {
     CStringArrayEx lines;
     lines.WrapText(canvas, m_doc.GetCellTextAt(column, displayRow, kOutputPrint).GetString(),
-                   area.printableWidth - LabelWidth() - 100);
+                   CPrintRowGeometry::SheetValueWidth(area.printableWidth - LabelWidth()));
     return lines;
 }
 
@@ -95,7 +96,7 @@ void CSheetPageLayout::LayoutRow(Canvas& canvas, const PrintArea& area, int disp
         }
         const int lines =
             std::max(1, static_cast<int>(WrapValue(canvas, area, column, displayRow).GetSize()));
-        const int block = m_fontHeight * lines + 50;
+        const int block = CPrintRowGeometry::SheetValueHeight(lines, m_fontHeight);
         // A block that does not fit goes on to a new page of the same row, unless it is the
         // page's first, which would only leave an empty page behind.
         if (page->BlocksHeight() > 0 && y - block < m_areaBottom - m_areaTop) {

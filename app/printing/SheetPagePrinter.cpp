@@ -2,6 +2,7 @@
 
 #include "app/printing/PrintGuard.h"
 #include "app/printing/PrintPens.h"
+#include "app/printing/PrintRowGeometry.h"
 #include "app/printing/PrintedPhoto.h"
 #include "list/ListDrawingHost.h"
 #include "list/PhotoRenderer.h"
@@ -80,9 +81,10 @@ void CSheetPagePrinter::DrawValues(Canvas& canvas, const PrintArea& area, const 
         }
         canvas.SetTextColor(cell.textColor != kDefaultColor ? cell.textColor : RGB(0, 0, 0));
         const CStringArrayEx lines = m_layout.WrapValue(canvas, area, column, displayRow);
-        int top = y - t - 25;
+        const int inset = CPrintRowGeometry::SheetValueInset();
+        int top = y - t - CPrintRowGeometry::SheetValueMargin();
         for (int i = 0; i < lines.GetSize(); ++i) {
-            CRect box(label + 50, top, area.printableWidth - 50, top - line);
+            CRect box(label + inset, top, area.printableWidth - inset, top - line);
             canvas.DrawText(lines[i], box, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
             top -= line;
         }

@@ -319,7 +319,7 @@ TEST(CellTypePrinting, CellsDrawOnAPdfPageScaledToTheirTarget)
     {
         Canvas dc(pdf.Context());
         dc.SetResolution(PdfDocument::kDotsPerInch);
-        EXPECT_TRUE(CCellType::IsPrinting(dc));
+        EXPECT_TRUE(dc.IsPrintedPage());
         CCellRecord record;
         for (int column = 0; column < 3; ++column) {
             grid.ReadCellForDisplay(column, 1, record);

@@ -3,9 +3,7 @@
 #include "grid/GridHintPlacement.h"
 #include "grid/ui/CellGrid.h"
 #include "platform/canvas/Canvas.h"
-
-#include <wx/dcclient.h>
-#include <wx/graphics.h>
+#include "platform/ui/DcCanvas.h"
 
 namespace {
 
@@ -45,12 +43,11 @@ void CGridHintWnd::HideHint()
 
 void CGridHintWnd::OnPaint(wxPaintEvent&)
 {
-    wxPaintDC paint(this);
-    wxGraphicsContext* graphics = paint.GetGraphicsContext();
-    if (graphics == nullptr) {
+    CPaintCanvas paint(*this);
+    if (!paint.IsValid()) {
         return;
     }
-    Canvas dc(static_cast<cairo_t*>(graphics->GetNativeContext()));
+    Canvas& dc = paint.Dc();
     const wxSize size = GetClientSize();
     CRect rect(0, 0, size.x, size.y);
     dc.FillRect(rect, kHintBack);

@@ -3,10 +3,7 @@
 #include "grid/ui/CellGrid.h"
 #include "grid/ui/GridEventKeys.h"
 #include "platform/canvas/Canvas.h"
-
-#include <cairo.h>
-#include <wx/dcclient.h>
-#include <wx/graphics.h>
+#include "platform/ui/DcCanvas.h"
 
 CGridPartWindow::CGridPartWindow(CCellGrid& grid, int id, long style) : m_grid(grid)
 {
@@ -79,23 +76,11 @@ bool CGridPartWindow::EnsurePicture()
 
 void CGridPartWindow::OnPaint(wxPaintEvent&)
 {
-    wxPaintDC paint(this);
-    if (!EnsurePicture()) {
+    CPaintCanvas paint(*this);
+    if (!EnsurePicture() || !paint.IsValid()) {
         return;
     }
-    wxGraphicsContext* graphics = paint.GetGraphicsContext();
-    cairo_t* cr = graphics != nullptr ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
-    if (cr == nullptr) {
-        return;
-    }
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        m_picture.Data(), CAIRO_FORMAT_RGB24, m_picture.Width(), m_picture.Height(), m_picture.Stride());
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_surface_destroy(surface);
+    paint.Dc().DrawBitmap(m_picture, 0, 0);
 }
 
 void CGridPartWindow::OnSize(wxSizeEvent& event)

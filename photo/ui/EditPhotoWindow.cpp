@@ -1,10 +1,7 @@
 #include "photo/ui/EditPhotoWindow.h"
 
 #include "photo/ui/EditPhotoView.h"
-#include "platform/canvas/Canvas.h"
-
-#include <wx/dcclient.h>
-#include <wx/graphics.h>
+#include "platform/ui/DcCanvas.h"
 
 CEditPhotoWindow::CEditPhotoWindow(wxWindow* parent, CEditPhotoView& view)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -34,15 +31,12 @@ CEditPhotoWindow::CEditPhotoWindow(wxWindow* parent, CEditPhotoView& view)
 
 void CEditPhotoWindow::OnPaint(wxPaintEvent&)
 {
-    wxPaintDC paint(this);
-    wxGraphicsContext* graphics = paint.GetGraphicsContext();
-    cairo_t* cr = graphics != nullptr ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
-    if (cr == nullptr || m_view == nullptr) {
+    CPaintCanvas paint(*this);
+    if (!paint.IsValid() || m_view == nullptr) {
         return;
     }
-    Canvas dc(cr);
     const wxSize client = GetClientSize();
-    m_view->Paint(dc, CSize(client.x, client.y));
+    m_view->Paint(paint.Dc(), CSize(client.x, client.y));
 }
 
 void CEditPhotoWindow::OnMouse(wxMouseEvent& event)

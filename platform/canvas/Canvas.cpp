@@ -343,6 +343,32 @@ bool Canvas::IsVector(cairo_t* cr)
            type == CAIRO_SURFACE_TYPE_SVG || type == CAIRO_SURFACE_TYPE_RECORDING;
 }
 
+bool Canvas::IsPrintedPage() const
+{
+    if (m_cr == nullptr) {
+        return false;
+    }
+    cairo_surface_type_t type = cairo_surface_get_type(cairo_get_target(m_cr));
+    return type == CAIRO_SURFACE_TYPE_PDF || type == CAIRO_SURFACE_TYPE_PS;
+}
+
+std::unique_ptr<Canvas> Canvas::MeasuringTwin() const
+{
+    cairo_t* own = cairo_create(cairo_get_target(m_cr));
+    cairo_matrix_t matrix;
+    cairo_get_matrix(m_cr, &matrix);
+    cairo_set_matrix(own, &matrix);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_get_font_options(m_cr, options);
+    cairo_set_font_options(own, options);
+    cairo_font_options_destroy(options);
+    auto twin = std::make_unique<Canvas>(own);
+    cairo_destroy(own);
+    twin->SetResolution(GetResolution());
+    twin->SetMapMode(GetMapMode());
+    return twin;
+}
+
 bool Canvas::KeepsJpegs(cairo_t* cr)
 {
     cairo_surface_type_t type = cairo_surface_get_type(cairo_get_target(cr));

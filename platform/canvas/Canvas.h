@@ -90,6 +90,12 @@ class Canvas : public TextMeasurer
 
     bool IsValid() const { return m_valid; }
     cairo_t* Context() const { return m_cr; }
+    // Pages for a printer (PDF, PostScript), not a preview's recording of them.
+    bool IsPrintedPage() const;
+    // A canvas on a context of its own over the same surface, with this one's transformation,
+    // font options, resolution and mapping mode, where text measures as here: another thread
+    // may measure text on it while this one draws.
+    std::unique_ptr<Canvas> MeasuringTwin() const;
 
     // Saves pen, brush, font, colours, modes, mapping, position and clipping. SaveDC returns the
     // new depth; RestoreDC takes a depth from SaveDC or, when negative, counts back from the top.

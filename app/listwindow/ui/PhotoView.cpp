@@ -5,9 +5,9 @@
 #include "app/listwindow/ui/ListGrid.h"
 #include "app/listwindow/ui/PhotoPropertiesHook.h"
 #include "app/startup/ui/ZantobyApp.h"
-#include "foundation/ui/PaintCanvas.h"
 #include "list/ZantobyDoc.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/ui/DcCanvas.h"
 #include "platform/ui/WxText.h"
 #include "res/menus/CommandIds.h"
 

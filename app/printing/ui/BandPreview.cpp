@@ -1,9 +1,6 @@
 #include "app/printing/ui/BandPreview.h"
 
-#include "platform/canvas/Canvas.h"
-
-#include <wx/dcclient.h>
-#include <wx/graphics.h>
+#include "platform/ui/DcCanvas.h"
 
 namespace {
 
@@ -31,13 +28,11 @@ void CBandPreview::SetSample(const CString& text, int alignment, const CString& 
 
 void CBandPreview::OnPaint(wxPaintEvent&)
 {
-    wxPaintDC paint(this);
-    wxGraphicsContext* graphics = paint.GetGraphicsContext();
-    cairo_t* cr = graphics != nullptr ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
-    if (cr == nullptr) {
+    CPaintCanvas paint(*this);
+    if (!paint.IsValid()) {
         return;
     }
-    Canvas dc(cr);
+    Canvas& dc = paint.Dc();
     const wxSize client = GetClientSize();
     dc.FillRect(CRect(0, 0, client.x, client.y), RGB(240, 240, 240));
     const CRect sheet(0, 0, client.x - kShadow, client.y - kShadow);

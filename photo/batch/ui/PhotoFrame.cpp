@@ -1,9 +1,9 @@
 #include "photo/batch/ui/PhotoFrame.h"
 
-#include "foundation/ui/PaintCanvas.h"
 #include "platform/Bitmap.h"
 #include "platform/SystemColors.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/ui/DcCanvas.h"
 
 namespace {
 

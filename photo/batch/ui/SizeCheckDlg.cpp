@@ -1,8 +1,8 @@
 #include "photo/batch/ui/SizeCheckDlg.h"
 
-#include "foundation/ui/PaintCanvas.h"
 #include "photo/batch/SizeCheckGeometry.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/ui/DcCanvas.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/button.h>
