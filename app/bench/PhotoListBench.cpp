@@ -3,8 +3,8 @@
 // linked under ten names), so that each has its original, standard picture and thumbnail;
 // ZANTOBY_BENCH_ROWS sets another number of rows, with one photo a row past 5,000. Each
 // figure stands beside its anchor timed in the same run: eight djpeg | cjpeg at once for the
-// import, cp -a for the backup, a plain Python page writer with cp -a of the photos for Web
-// output, and a plain cairo page writer that places the same JPEGs for the list print.
+// import, cp -a and sync -f for the backup, a plain Python page writer with cp -a of the photos
+// for Web output, and a plain cairo page writer that places the same JPEGs for the list print.
 // scripts/bench-table prints them as one table.
 #include "app/bench/FullListShared.h"
 #include "app/bench/PlainPageWriter.h"
@@ -338,17 +338,19 @@ void BM_BackupOfTheRows(benchmark::State& state)
     if (ours == 0) {
         return;
     }
+    // The backup's copies are on the disk when it says it is done; so are the anchor's.
     double anchor = 0;
     constexpr int kAnchorRuns = 2;
     for (int i = 0; i < kAnchorRuns; ++i) {
         empty();
         anchor += TimeCommand("cp -a " + Quoted(ListPath()) + " " +
-                              Quoted(ListPath().parent_path() / "Photo-shop") + " " + Quoted(backup)) /
+                              Quoted(ListPath().parent_path() / "Photo-shop") + " " + Quoted(backup) +
+                              " && sync -f " + Quoted(backup)) /
                   kAnchorRuns;
     }
     fs::remove_all(backup);
     const std::string label =
-        "backup of " + Size().Described() + " into an empty folder|s|cp -a of the same files";
+        "backup of " + Size().Described() + " into an empty folder|s|cp -a of the same files, then sync -f";
     Report(state, label.c_str(), ours, anchor, 1.5, true);
 }
 BENCHMARK(BM_BackupOfTheRows)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
