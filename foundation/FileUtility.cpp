@@ -273,8 +273,14 @@ CString GetMyDocumentsFolder()
 
 bool FolderExists(const CString& path)
 {
-    std::vector<FileSystem::Entry> entries;
-    return FileSystem::ListFolder(path, entries);
+    // Opened to be read, not read: a listing would cost as much as the folder is big.
+    const int fd = open(FileSystem::ToNative(path.IsEmpty() ? CString(".") : path).c_str(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    close(fd);
+    return true;
 }
 
 bool MatchFileName(const CString& name, const CString& pattern)
@@ -367,6 +373,10 @@ bool CopyFiles(const CString& source, const CString& target)
 bool CopySingleFile(const CFilePlace& source, const CFilePlace& target)
 {
     const int in = source.Open(O_RDONLY);
+    if (in >= 0 && target.KeepUnchanged(in)) {
+        close(in);
+        return true;
+    }
     return in >= 0 && CopyInto(in, target.BeginReplace());
 }
 

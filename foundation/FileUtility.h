@@ -59,8 +59,9 @@ CString DescribeUnheldNames(const CStringArray& names);
 bool CopyFiles(const CString& source, const CString& target);
 
 // Copies the one file source (its name taken as it is, never as a pattern) to the file target,
-// replacing it through a file beside it. False, with errno set, when it could not be copied; a
-// confined place refuses a link (ELOOP).
+// replacing it through a file beside it; in a run that keeps unchanged files, a target that holds
+// the source's bytes already stays (CDeferredSync). False, with errno set, when it could not be
+// copied; a confined place refuses a link (ELOOP).
 bool CopySingleFile(const CFilePlace& source, const CFilePlace& target);
 
 // Moves a file or folder to target, or into target when it is a folder; replaces an existing

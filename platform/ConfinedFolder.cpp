@@ -403,6 +403,13 @@ CReplacingWrite CConfinedFolder::BeginReplace(const CString& relative) const
     return CReplacingWrite(folder, parent.name, PathOf(relative), true);
 }
 
+bool CConfinedFolder::KeepUnchanged(const CString& relative, int bytes) const
+{
+    Parent parent;
+    return OpenParent(relative, parent) &&
+           CReplacingWrite::KeepUnchanged(parent.fd, parent.name.c_str(), bytes);
+}
+
 void CConfinedFolder::RemoveReplaceLeftovers(
     const CString& relative, const std::function<bool(std::string_view target)>& isTarget) const
 {

@@ -72,6 +72,9 @@ class CConfinedFolder
     bool AddOwnerWrite(const CString& relative) const;
     // Begins a replacing write of the file at relative, which refuses a link there.
     CReplacingWrite BeginReplace(const CString& relative) const;
+    // Whether a replacing write of the file open as bytes to relative is left out, the file there
+    // holding them already (CReplacingWrite::KeepUnchanged).
+    bool KeepUnchanged(const CString& relative, int bytes) const;
     // Removes the new files that replacing writes into the folder at relative left behind when
     // the process was killed before they were committed or abandoned: those of the targets
     // whose names isTarget takes.

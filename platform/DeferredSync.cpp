@@ -1,5 +1,7 @@
 #include "platform/DeferredSync.h"
 
+#include "platform/FileCommitHook.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,14 +11,46 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// Flushes the folder open as folder and, unless done already, its file system; false with errno
+// set.
+bool Flush(int folder, const std::filesystem::path& shown, std::vector<dev_t>& synced)
+{
+    if (const FileSystem::FlushHook& hook = FileSystem::InstalledHook<FileSystem::FlushHook>(); hook) {
+        if (const int error = hook(shown); error != 0) {
+            errno = error;
+            return false;
+        }
+    }
+    struct stat info
+    {
+    };
+    if (fstat(folder, &info) != 0) {
+        return false;
+    }
+    // One flush of a whole file system writes every file of the run that lies on it.
+    if (std::find(synced.begin(), synced.end(), info.st_dev) == synced.end()) {
+        if (syncfs(folder) != 0) {
+            return false;
+        }
+        synced.push_back(info.st_dev);
+    }
+    return fsync(folder) == 0;
+}
+
+} // namespace
+
 std::mutex CDeferredSync::s_mutex;
 int CDeferredSync::s_runs = 0;
-std::set<std::string> CDeferredSync::s_folders;
+int CDeferredSync::s_keepingRuns = 0;
+std::map<std::string, int> CDeferredSync::s_folders;
 
-CDeferredSync::CDeferredSync()
+CDeferredSync::CDeferredSync(Unchanged unchanged) : m_keepsUnchanged(unchanged == Unchanged::Kept)
 {
     std::lock_guard lock(s_mutex);
     ++s_runs;
+    s_keepingRuns += m_keepsUnchanged ? 1 : 0;
 }
 
 CDeferredSync::~CDeferredSync()
@@ -24,24 +58,36 @@ CDeferredSync::~CDeferredSync()
     Finish();
 }
 
-bool CDeferredSync::Defer(const std::filesystem::path& folder)
+bool CDeferredSync::Defer(int folder, const std::filesystem::path& shownFolder)
 {
     std::lock_guard lock(s_mutex);
     if (s_runs == 0) {
         return false;
     }
-    s_folders.insert(folder.empty() ? std::string(".") : folder.string());
+    const std::string shown = shownFolder.empty() ? std::string(".") : shownFolder.string();
+    if (s_folders.find(shown) == s_folders.end()) {
+        // The folder itself, whatever way it was reached; a flush needs more than a path descriptor.
+        // One that cannot be read is left to the system's own writing back, as a removed one is.
+        s_folders[shown] = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     return true;
+}
+
+bool CDeferredSync::KeepsUnchanged()
+{
+    std::lock_guard lock(s_mutex);
+    return s_keepingRuns > 0;
 }
 
 bool CDeferredSync::Finish()
 {
-    std::set<std::string> folders;
+    std::map<std::string, int> folders;
     {
         std::lock_guard lock(s_mutex);
         if (!std::exchange(m_open, false)) {
             return true;
         }
+        s_keepingRuns -= m_keepsUnchanged ? 1 : 0;
         // Nested runs leave the folders to the outermost one.
         if (--s_runs > 0) {
             return true;
@@ -51,26 +97,14 @@ bool CDeferredSync::Finish()
     bool ok = true;
     int error = 0;
     std::vector<dev_t> synced;
-    for (const std::string& folder : folders) {
-        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const auto& [shown, fd] : folders) {
         if (fd < 0) {
-            // A folder removed since is no longer anyone's to flush.
             continue;
         }
-        struct stat info
-        {
-        };
-        bool flushed = fstat(fd, &info) == 0;
-        // One flush of a whole file system writes every file of the run that lies on it.
-        if (flushed && std::find(synced.begin(), synced.end(), info.st_dev) == synced.end()) {
-            flushed = syncfs(fd) == 0;
-            synced.push_back(info.st_dev);
-        }
-        flushed = flushed && fsync(fd) == 0;
-        if (!flushed && ok) {
+        if (!Flush(fd, shown, synced) && ok) {
             ok = false;
             error = errno;
-            m_failed = folder;
+            m_failed = shown;
         }
         close(fd);
     }

@@ -1,18 +1,31 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <mutex>
-#include <set>
 #include <string>
 
 // A run that writes many files waits for the disk once, at its end, instead of once for each file:
-// while one is open, replacing writes (FileSystem::CommitReplace) still put only complete files
-// in place, so a killed run leaves no half-written file, but they do not wait for the disk; the
-// run's end flushes every file system written to and the folders that name the new files.
+// while one is open, replacing writes (CReplacingWrite::Commit) still put only complete files in
+// place, so a killed run leaves no half-written file, but they do not wait for the disk; the run's
+// end flushes every file system written to and the folders that name the new files. The folders
+// are kept open from the first file written into each, so the flush reaches them as they were
+// written, without following a path again.
+//
+// A run that writes an output anew over its last one (Web output) may keep unchanged files: a new
+// file whose bytes are those of the file it would replace is dropped, and the old file stays with
+// the time of the write. Replacing a file makes the file system free the old one's blocks and, on
+// ext4, write the new one at once; most files of a run over the last one are the same.
 class CDeferredSync
 {
   public:
-    CDeferredSync();
+    enum class Unchanged
+    {
+        Replaced,
+        Kept,
+    };
+
+    explicit CDeferredSync(Unchanged unchanged = Unchanged::Replaced);
     // Finishes the run if Finish was not called.
     ~CDeferredSync();
     CDeferredSync(const CDeferredSync&) = delete;
@@ -24,13 +37,19 @@ class CDeferredSync
     // The folder of the first one that failed, for the message.
     const std::filesystem::path& FailedFolder() const { return m_failed; }
 
-    // For CommitReplace: true while a run is open, noting the folder of the new file.
-    static bool Defer(const std::filesystem::path& folder);
+    // For CReplacingWrite::Commit: true while a run is open, noting the folder of the new file,
+    // open as folder (a descriptor of any kind) and shown as shownFolder.
+    static bool Defer(int folder, const std::filesystem::path& shownFolder);
+    // For CReplacingWrite::Commit: whether an open run keeps unchanged files.
+    static bool KeepsUnchanged();
 
   private:
     bool m_open = true;
+    bool m_keepsUnchanged = false;
     std::filesystem::path m_failed;
     static std::mutex s_mutex;
     static int s_runs;
-    static std::set<std::string> s_folders;
+    static int s_keepingRuns;
+    // The folders written to, by their shown path, each open for reading.
+    static std::map<std::string, int> s_folders;
 };

@@ -2,7 +2,9 @@
 
 #include "platform/CString.h"
 
+#include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace FileSystem {
 
@@ -11,6 +13,27 @@ namespace FileSystem {
 // the write fail with that errno (ENOSPC for a full disk), and the hook may end the process there
 // as a kill would. An empty hook removes it.
 using CommitHook = std::function<int(const CString& target)>;
-void SetCommitHook(CommitHook hook);
+
+// The same for the end of a run that waits for the disk once (CDeferredSync::Finish): the hook is
+// called with each folder as it is about to be flushed; a non-zero result makes that flush fail
+// with that errno (EIO for a disk that could not be written).
+using FlushHook = std::function<int(const std::filesystem::path& folder)>;
+
+// The hook of a kind that is set; empty when none is.
+template <class Hook> Hook& InstalledHook()
+{
+    static Hook hook;
+    return hook;
+}
+
+inline void SetCommitHook(CommitHook hook)
+{
+    InstalledHook<CommitHook>() = std::move(hook);
+}
+
+inline void SetFlushHook(FlushHook hook)
+{
+    InstalledHook<FlushHook>() = std::move(hook);
+}
 
 } // namespace FileSystem

@@ -23,6 +23,22 @@ bool CFilePlace::ReplaceContents(std::string_view bytes) const
     return BeginReplace().CommitContents(bytes);
 }
 
+bool CFilePlace::KeepUnchanged(int bytes) const
+{
+    if (m_folder != nullptr) {
+        return m_folder->KeepUnchanged(m_relative, bytes);
+    }
+    const std::filesystem::path native = FileSystem::ToNative(m_path);
+    const int folder =
+        open(native.has_parent_path() ? native.parent_path().c_str() : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return false;
+    }
+    const bool kept = CReplacingWrite::KeepUnchanged(folder, native.filename().c_str(), bytes);
+    close(folder);
+    return kept;
+}
+
 bool CFilePlace::GetInfo(FileSystem::Info& info) const
 {
     return m_folder != nullptr ? m_folder->GetInfo(m_relative, info) : FileSystem::GetInfo(m_path, info);

@@ -37,6 +37,9 @@ class CFilePlace
     // points to; a confined place refuses the link.
     CReplacingWrite BeginReplace() const;
     bool ReplaceContents(std::string_view bytes) const;
+    // Whether a replacing write of the file open as bytes here is left out, the file here holding
+    // them already (CReplacingWrite::KeepUnchanged).
+    bool KeepUnchanged(int bytes) const;
     bool GetInfo(FileSystem::Info& info) const;
     // What lies at the place, a link there not followed.
     CConfinedFolder::Kind KindOf() const;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -15,25 +16,6 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
-
-namespace FileSystem {
-
-namespace {
-
-CommitHook& Hook()
-{
-    static CommitHook hook;
-    return hook;
-}
-
-} // namespace
-
-void SetCommitHook(CommitHook hook)
-{
-    Hook() = std::move(hook);
-}
-
-} // namespace FileSystem
 
 namespace {
 
@@ -96,6 +78,21 @@ int MakeNewFile(int folder, const std::string& target, std::string& temp)
     }
     errno = EEXIST;
     return -1;
+}
+
+// Reads exactly size bytes at offset; false at a shorter file or an error.
+bool ReadFully(int fd, char* into, size_t size, off_t offset)
+{
+    while (size > 0) {
+        const ssize_t got = pread(fd, into, size, offset);
+        if (got <= 0) {
+            return false;
+        }
+        into += got;
+        size -= static_cast<size_t>(got);
+        offset += got;
+    }
+    return true;
 }
 
 } // namespace
@@ -207,6 +204,41 @@ bool CReplacingWrite::CommitContents(std::string_view bytes)
     return Commit();
 }
 
+bool CReplacingWrite::KeepUnchanged(int folder, const char* name, int bytes)
+{
+    if (!CDeferredSync::KeepsUnchanged()) {
+        return false;
+    }
+    // The old file stays only where it is the one file a new one would have become: a file of
+    // the writer's own that no other name shares.
+    struct stat old
+    {
+    };
+    struct stat written
+    {
+    };
+    if (fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode) || old.st_nlink != 1 ||
+        old.st_uid != geteuid() || fstat(bytes, &written) != 0 || written.st_size != old.st_size) {
+        return false;
+    }
+    const int fd = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool same = true;
+    char mine[1 << 15];
+    char theirs[sizeof(mine)];
+    for (off_t at = 0; same && at < written.st_size;) {
+        const ssize_t got = pread(bytes, mine, sizeof(mine), at);
+        same = got > 0 && ReadFully(fd, theirs, static_cast<size_t>(got), at) &&
+               std::memcmp(mine, theirs, static_cast<size_t>(got)) == 0;
+        at += got;
+    }
+    close(fd);
+    const timespec now[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+    return same && utimensat(folder, name, now, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 bool CReplacingWrite::Commit()
 {
     if (m_fd < 0) {
@@ -221,10 +253,14 @@ bool CReplacingWrite::Commit()
     if (m_stream != nullptr && std::fflush(m_stream) != 0) {
         return fail(errno);
     }
-    if (const FileSystem::CommitHook& hook = FileSystem::Hook(); hook) {
+    if (const FileSystem::CommitHook& hook = FileSystem::InstalledHook<FileSystem::CommitHook>(); hook) {
         if (const int error = hook(m_shownPath); error != 0) {
             return fail(error);
         }
+    }
+    if (KeepUnchanged(m_folder, m_target.c_str(), m_fd)) {
+        Abandon();
+        return true;
     }
     struct statx old
     {
@@ -241,7 +277,7 @@ bool CReplacingWrite::Commit()
         KeepCreation(m_fd, m_folder, m_target, old);
     }
     // Inside a run of many files the run waits for the disk once, at its end.
-    const bool sync = !CDeferredSync::Defer(FileSystem::ToNative(m_shownPath).parent_path());
+    const bool sync = !CDeferredSync::Defer(m_folder, FileSystem::ToNative(m_shownPath).parent_path());
     if (fchmod(m_fd, mode) != 0 || (sync && fsync(m_fd) != 0)) {
         return fail(errno);
     }

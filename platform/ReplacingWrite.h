@@ -40,14 +40,20 @@ class CReplacingWrite
     // Writes all of bytes to the new file; false with errno set.
     bool Write(std::string_view bytes);
     // Puts the complete new file in the target's place: flushed to the disk unless a run waits
-    // for the disk at its end (CDeferredSync), closed and renamed over the target. False with
-    // errno set; the new file is then removed and the target left as it was.
+    // for the disk at its end (CDeferredSync), closed and renamed over the target; in a run that
+    // keeps unchanged files, a target with the same bytes stays instead. False with errno set;
+    // the new file is then removed and the target left as it was.
     bool Commit();
     // Writes bytes as the whole new file and commits it; false with errno set when the write
     // is not open or either step fails (the new file is then removed).
     bool CommitContents(std::string_view bytes);
     // Closes and removes the new file; errno is kept.
     void Abandon();
+
+    // While a run keeps unchanged files (CDeferredSync): true when the file name in the folder
+    // open as folder holds the bytes of the file open as bytes, and so stays in place with the
+    // time of this write instead of being replaced. A link there is never such a file.
+    static bool KeepUnchanged(int folder, const char* name, int bytes);
 
   private:
     void Close();

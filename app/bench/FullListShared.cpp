@@ -28,6 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace BenchProducts;
 
+// Where the benchmarks' folders in memory are made; another folder when asked.
+fs::path MemoryFolderParent()
+{
+    const char* chosen = std::getenv("ZANTOBY_BENCH_FOLDER");
+    return chosen != nullptr && *chosen != '\0' ? fs::path(chosen) : fs::path("/dev/shm");
+}
+
 const char* const kMakers[] = {"東日本文具", "西日本紙工", "北星製作所", "南海ペン", "山田商会"};
 
 std::string Field(int column, std::mt19937& random)
@@ -192,7 +199,7 @@ void MakeFiles()
 }
 
 MemoryFolder::MemoryFolder(const char* name)
-    : m_path(fs::path("/dev/shm") / ("zantoby-" + std::string(name) + "-bench-" + std::to_string(getpid())))
+    : m_path(MemoryFolderParent() / ("zantoby-" + std::string(name) + "-bench-" + std::to_string(getpid())))
 {
     fs::create_directories(m_path);
 }

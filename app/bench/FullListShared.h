@@ -46,7 +46,8 @@ CZantobyApp& App();
 
 // A folder in memory, gone with the object: on this disk (ext4 without a journal) the kernel
 // makes every new file step past each file freed in the last minutes, so that work making many
-// files would be timed by what ran before it rather than by its own.
+// files would be timed by what ran before it rather than by its own. ZANTOBY_BENCH_FOLDER puts
+// it in another folder, to time what a disk adds (its flushes, the freeing of replaced files).
 class MemoryFolder
 {
   public:
@@ -67,6 +68,7 @@ int ColumnsOnThePaper(const CPrintJob& job);
 
 // One line of the table: the work (label: work|unit|anchor), our figure, the anchor's and the
 // goal, which limits the ratio ours / anchor when byRatio, else our figure.
-void Report(benchmark::State& state, const char* label, double ours, double anchor, double goal, bool byRatio);
+void Report(benchmark::State& state, const char* label, double ours, double anchor, double goal,
+            bool byRatio);
 
 } // namespace FullListShared

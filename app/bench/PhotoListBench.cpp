@@ -1,15 +1,17 @@
 // The figures of a shop's list with photos, made on the fly: 1,000 rows of products, two photos a
 // row taken in by the CSV import from 2,000 files of 1600 x 1200 (200 distinct pictures, each
-// linked under ten names), so that each has its original, standard picture and thumbnail. Each
+// linked under ten names), so that each has its original, standard picture and thumbnail;
+// ZANTOBY_BENCH_ROWS sets another number of rows, with one photo a row past 5,000. Each
 // figure stands beside its anchor timed in the same run: eight djpeg | cjpeg at once for the
-// import, cp -a for the backup, a plain Python page writer with cp -a of the photos for Web
-// output, and a plain cairo page writer that places the same JPEGs for the list print.
+// import, cp -a and sync -f for the backup, a plain Python page writer with cp -a of the photos
+// for Web output, and a plain cairo page writer that places the same JPEGs for the list print.
 // scripts/bench-table prints them as one table.
 #include "app/bench/FullListShared.h"
 #include "app/bench/PlainPageWriter.h"
 #include "app/printing/ui/ListPrintout.h"
 #include "app/testing/ui/PrintoutPdf.h"
 #include "foundation/BitmapEx.h"
+#include "list/ListLimits.h"
 #include "list/ZantobyDoc.h"
 #include "list/bench/BenchProducts.h"
 #include "platform/FileSystem.h"
@@ -37,11 +39,47 @@ namespace fs = std::filesystem;
 using namespace FullListShared;
 using namespace BenchProducts;
 
-constexpr int kRows = 1000;
-constexpr int kPhotosPerRow = 2;
-constexpr int kPhotos = kRows * kPhotosPerRow;
 constexpr int kDistinctPhotos = 200;
 constexpr int kColumns = 6;
+
+// The list's rows and photos: two photos a row while the list's photo slots hold them.
+struct ListSize
+{
+    int rows = 1000;
+    int photosPerRow = 2;
+
+    int Photos() const { return rows * photosPerRow; }
+    // "the 1,000 rows with their 2,000 photos", for the table.
+    std::string Described() const
+    {
+        return "the " + Thousands(rows) + " rows with their " + Thousands(Photos()) + " photos";
+    }
+    static std::string Thousands(int number)
+    {
+        const std::string digits = std::to_string(number);
+        std::string text;
+        for (size_t i = 0; i < digits.size(); ++i) {
+            if (i > 0 && (digits.size() - i) % 3 == 0) {
+                text += ',';
+            }
+            text += digits[i];
+        }
+        return text;
+    }
+};
+
+const ListSize& Size()
+{
+    static const ListSize size = [] {
+        ListSize made;
+        if (const char* rows = std::getenv("ZANTOBY_BENCH_ROWS"); rows != nullptr) {
+            made.rows = std::clamp(std::atoi(rows), kDistinctPhotos, kMaxRows);
+        }
+        made.photosPerRow = std::min(2, kMaxPhotos / made.rows);
+        return made;
+    }();
+    return size;
+}
 
 // Everything the benchmarks make lies in memory and goes at the end.
 const MemoryFolder& Folder()
@@ -140,13 +178,13 @@ const fs::path& CsvPath()
         for (std::thread& painter : painters) {
             painter.join();
         }
-        for (int photo = kDistinctPhotos; photo < kPhotos; ++photo) {
+        for (int photo = kDistinctPhotos; photo < Size().Photos(); ++photo) {
             fs::create_hard_link(Sources() / PhotoName(photo % kDistinctPhotos),
                                  Sources() / PhotoName(photo));
         }
         std::mt19937 random(5);
         std::string text;
-        for (int row = 0; row < kRows; ++row) {
+        for (int row = 0; row < Size().rows; ++row) {
             CString line;
             line.Format("%s%s,%s,%u,20%02u/%02u/%02u,%s,%s", kTraits[random() % std::size(kTraits)],
                         kThings[random() % std::size(kThings)], kTraits[random() % std::size(kTraits)],
@@ -154,9 +192,9 @@ const fs::path& CsvPath()
                         static_cast<unsigned>(random() % 12 + 1), static_cast<unsigned>(random() % 28 + 1),
                         random() % 2 ? "true" : "false", kThings[random() % std::size(kThings)]);
             text += line.GetString();
-            for (int photo = 0; photo < kPhotosPerRow; ++photo) {
+            for (int photo = 0; photo < Size().photosPerRow; ++photo) {
                 text += ',';
-                text += PhotoName(row * kPhotosPerRow + photo);
+                text += PhotoName(row * Size().photosPerRow + photo);
             }
             text += "\r\n";
         }
@@ -216,7 +254,7 @@ const ShopList& Shop()
             CCsvImporter importer(doc, settings);
             const double start = Now();
             const bool imported =
-                importer.Import(FileSystem::FromNative(csv)) && importer.GetRowCount() == kRows;
+                importer.Import(FileSystem::FromNative(csv)) && importer.GetRowCount() == Size().rows;
             made.importSeconds = Seconds(start);
             if (!imported || !doc.WriteListFile(FileSystem::FromNative(ListPath()), true)) {
                 made.importSeconds = 0;
@@ -260,10 +298,11 @@ void BM_CsvImportNamingThePhotos(benchmark::State& state)
                     " && export OUT && ls | xargs -P 8 -n 50 sh -c 'for f; do djpeg -scale 1/4 "
                     "\"$f\" | cjpeg -quality 80 > \"$OUT/$f\"; done' sh");
     fs::remove_all(out);
-    Report(state,
-           "CSV import of 1,000 rows naming 2,000 photos of 1600 x 1200, each taken in (original, standard "
-           "picture, thumbnail)|s|djpeg -scale 1/4 into cjpeg, 8 at once, over the same photos",
-           Shop().importSeconds, anchor, 1.5, true);
+    const std::string label = "CSV import of " + ListSize::Thousands(Size().rows) + " rows naming " +
+                              ListSize::Thousands(Size().Photos()) +
+                              " photos of 1600 x 1200, each taken in (original, standard picture, "
+                              "thumbnail)|s|djpeg -scale 1/4 into cjpeg, 8 at once, over the same photos";
+    Report(state, label.c_str(), Shop().importSeconds, anchor, 1.5, true);
 }
 BENCHMARK(BM_CsvImportNamingThePhotos)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -299,18 +338,20 @@ void BM_BackupOfTheRows(benchmark::State& state)
     if (ours == 0) {
         return;
     }
+    // The backup's copies are on the disk when it says it is done; so are the anchor's.
     double anchor = 0;
     constexpr int kAnchorRuns = 2;
     for (int i = 0; i < kAnchorRuns; ++i) {
         empty();
         anchor += TimeCommand("cp -a " + Quoted(ListPath()) + " " +
-                              Quoted(ListPath().parent_path() / "Photo-shop") + " " + Quoted(backup)) /
+                              Quoted(ListPath().parent_path() / "Photo-shop") + " " + Quoted(backup) +
+                              " && sync -f " + Quoted(backup)) /
                   kAnchorRuns;
     }
     fs::remove_all(backup);
-    Report(state,
-           "backup of the 1,000 rows with their 2,000 photos into an empty folder|s|cp -a of the same files",
-           ours, anchor, 0, true);
+    const std::string label =
+        "backup of " + Size().Described() + " into an empty folder|s|cp -a of the same files, then sync -f";
+    Report(state, label.c_str(), ours, anchor, 1.5, true);
 }
 BENCHMARK(BM_BackupOfTheRows)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
 
@@ -355,15 +396,27 @@ void WebOutput(benchmark::State& state, bool intoEmpty)
     }
     doc->web.listName = "shop";
     doc->web.webFolder = FileSystem::FromNative(WebFolder());
+    // The folder lies outside the list's: the user chose it, as the dialog would have asked.
+    Shop().host->RememberChosenFolder(IListHost::FolderUse::Web, doc->web.webFolder);
     doc->web.rowCount = 50;
     fs::remove_all(WebFolder());
     fs::create_directories(WebFolder());
     CWebFileCreator creator(*doc);
     creator.SetBaseFolder(ZANTOBY_WEB_BASE);
     WebCreateForm form = creator.LoadSettings();
-    if (!intoEmpty && !creator.CreateWebFiles(form, true)) {
-        state.SkipWithError("the first run did not complete");
-        return;
+    // Over the files of a run before, beside the same run into an empty folder (timed twice, the
+    // second leaving its files for the timed runs).
+    double emptySeconds = 0;
+    constexpr int kEmptyRuns = 2;
+    for (int i = 0; i < kEmptyRuns && !intoEmpty; ++i) {
+        fs::remove_all(WebFolder());
+        fs::create_directories(WebFolder());
+        const double start = Now();
+        if (!creator.CreateWebFiles(form, true)) {
+            state.SkipWithError("the first run did not complete");
+            return;
+        }
+        emptySeconds += Seconds(start) / kEmptyRuns;
     }
     const double ours = TimeIterations(
         state,
@@ -397,14 +450,18 @@ void WebOutput(benchmark::State& state, bool intoEmpty)
     fs::remove_all(WebFolder());
     state.counters["pages"] = files.pages;
     state.counters["photo_files"] = files.photos;
-    Report(
-        state,
-        intoEmpty
-            ? "Web output of the 1,000 rows anew into an empty folder, their photos copied|s|a plain Python "
-              "page writer of as many pages, then cp -a of the same photos"
-            : "Web output of the 1,000 rows anew into the folder of the run before|s|a plain Python page "
-              "writer of as many pages, then cp -a of the same photos, over the files there",
-        ours, anchor, 0, true);
+    if (!intoEmpty) {
+        state.counters["empty_s"] = emptySeconds;
+        state.counters["over_empty"] = ours / emptySeconds;
+    }
+    const std::string label =
+        "Web output of " + Size().Described() +
+        (intoEmpty
+             ? " anew into an empty folder, their photos copied|s|a plain Python page writer of as many "
+               "pages, then cp -a of the same photos"
+             : " anew into the folder of the run before|s|a plain Python page writer of as many pages, "
+               "then cp -a of the same photos, over the files there");
+    Report(state, label.c_str(), ours, anchor, 0, true);
 }
 
 void BM_WebOutputIntoAnEmptyFolder(benchmark::State& state)
@@ -492,11 +549,10 @@ void ReportPrint(benchmark::State& state, const char* label, double PrintRun::*f
 
 void BM_ListPrintWithPhotos(benchmark::State& state)
 {
-    ReportPrint(
-        state,
-        "list print of the 1,000 rows with their photos 13 mm high into a PDF file, as a printer gets "
-        "it|s|a plain cairo page writer of the same table that places the same JPEGs",
-        &PrintRun::seconds, &PrintRun::anchorSeconds, 2);
+    const std::string label = "list print of " + Size().Described() +
+                              " 13 mm high into a PDF file, as a printer gets it|s|a plain cairo page "
+                              "writer of the same table that places the same JPEGs";
+    ReportPrint(state, label.c_str(), &PrintRun::seconds, &PrintRun::anchorSeconds, 2);
 }
 BENCHMARK(BM_ListPrintWithPhotos)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -31,7 +31,7 @@ void ShowCell(cairo_t* cr, PangoLayout* layout, const std::string& text, double 
 }
 
 // The JPEG file with its top left at (x, y), height points high, as the file's own bytes.
-void PlaceJpeg(cairo_t* cr, const CString& path, double x, double y, double height)
+void PlaceJpeg(cairo_t* cr, const CFilePlace& path, double x, double y, double height)
 {
     JpegFile file;
     if (!CBitmapEx::ReadJpegFile(path, file)) {

@@ -2,13 +2,18 @@
 #include "support/ScratchFolder.h"
 
 #include "foundation/PathName.h"
+#include "platform/ConfinedFolder.h"
 #include "platform/Cp932.h"
+#include "platform/DeferredSync.h"
+#include "platform/FilePlace.h"
 #include "platform/FileSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -154,6 +159,50 @@ TEST(CopyFiles, CopiesFilesFoldersAndPatterns)
     EXPECT_TRUE(Exists(scratch / "backup/org/0000.jpg")) << "a folder copied to a new name";
     EXPECT_FALSE(CopyFiles(scratch / "work", scratch / "work/inside")) << "never into itself";
     EXPECT_FALSE(CopyFiles(scratch / "missing.txt", scratch / "saved"));
+}
+
+TEST(CopySingleFile, InARunThatKeepsUnchangedFilesATargetWithTheSameBytesStaysInPlace)
+{
+    namespace fs = std::filesystem;
+    ScratchFolder scratch;
+    auto inode = [](const CString& path) {
+        struct stat st
+        {
+        };
+        stat(FileSystem::ToNative(path).c_str(), &st);
+        return st.st_ino;
+    };
+    ScratchFolder::WriteBytes(scratch / "Photo/m/0001m.jpg", "jpeg");
+    ScratchFolder::WriteBytes(scratch / "Photo/m/0002m.jpg", "new jpeg");
+    // Copies of an hour ago: two as their photos are now, one of a photo since drawn on.
+    for (const auto& [copy, bytes] :
+         {std::pair{"web/m/0001m.jpg", "jpeg"}, std::pair{"web/m/0002m.jpg", "old jpeg"},
+          std::pair{"chosen/0001m.jpg", "jpeg"}}) {
+        ScratchFolder::WriteBytes(scratch / copy, bytes);
+        fs::last_write_time(FileSystem::ToNative(scratch / copy),
+                            fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    const ino_t same = inode(scratch / "web/m/0001m.jpg");
+    const ino_t changed = inode(scratch / "web/m/0002m.jpg");
+    const ino_t chosen = inode(scratch / "chosen/0001m.jpg");
+    {
+        CDeferredSync sync(CDeferredSync::Unchanged::Kept);
+        const CConfinedFolder::Ptr web = CConfinedFolder::Open(scratch / "web");
+        ASSERT_TRUE(CopySingleFile(scratch / "Photo/m/0001m.jpg", CFilePlace(web, "m/0001m.jpg")));
+        ASSERT_TRUE(CopySingleFile(scratch / "Photo/m/0002m.jpg", CFilePlace(web, "m/0002m.jpg")));
+        ASSERT_TRUE(CopySingleFile(scratch / "Photo/m/0001m.jpg", scratch / "chosen/0001m.jpg"));
+    }
+    EXPECT_EQ(inode(scratch / "web/m/0001m.jpg"), same);
+    EXPECT_LT(fs::file_time_type::clock::now() -
+                  fs::last_write_time(FileSystem::ToNative(scratch / "web/m/0001m.jpg")),
+              std::chrono::minutes(1))
+        << "kept with the time of the copy";
+    EXPECT_EQ(inode(scratch / "chosen/0001m.jpg"), chosen) << "at a path the user chose too";
+    EXPECT_NE(inode(scratch / "web/m/0002m.jpg"), changed);
+    EXPECT_EQ(ScratchFolder::ReadBytes(scratch / "web/m/0002m.jpg"), "new jpeg");
+
+    ASSERT_TRUE(CopySingleFile(scratch / "Photo/m/0001m.jpg", scratch / "chosen/0001m.jpg"));
+    EXPECT_NE(inode(scratch / "chosen/0001m.jpg"), chosen) << "outside such a run every copy replaces";
 }
 
 TEST(MovePath, RenamesOrMovesIntoAFolder)

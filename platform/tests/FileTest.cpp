@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -187,6 +190,79 @@ TEST_F(FileTest, ARunOfWholeWritesKilledBeforeACommitLeavesEveryFileWhole)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(ReadBytes(first), "new a");
     EXPECT_EQ(ReadBytes(second), "old b");
+}
+
+TEST_F(FileTest, ARunThatKeepsUnchangedFilesLeavesOnlyThoseWithTheSameBytesInPlace)
+{
+    namespace fs = std::filesystem;
+    auto inode = [this](const char* name) {
+        struct stat st
+        {
+        };
+        stat(FileSystem::ToNative(m_folder + "/" + name).c_str(), &st);
+        return st.st_ino;
+    };
+    auto age = [this](const char* name) {
+        return fs::file_time_type::clock::now() -
+               fs::last_write_time(FileSystem::ToNative(m_folder + "/" + name));
+    };
+    const char* const names[] = {"same.htm", "changed.htm", "oneByte.htm", "shared.htm", "plain.htm"};
+    for (const char* name : names) {
+        WriteBytes(m_folder + "/" + name, "<html>page</html>");
+        fs::last_write_time(FileSystem::ToNative(m_folder + "/" + name),
+                            fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    fs::create_hard_link(FileSystem::ToNative(m_folder + "/shared.htm"),
+                         FileSystem::ToNative(m_folder + "/twin.htm"));
+    std::map<std::string, ino_t> before;
+    for (const char* name : names) {
+        before[name] = inode(name);
+    }
+    {
+        CDeferredSync sync(CDeferredSync::Unchanged::Kept);
+        CFile same(m_folder + "/same.htm", CFile::modeCreate | CFile::modeWrite);
+        same.Write("<html>page</html>", 17);
+        same.Close();
+        EXPECT_TRUE(FileSystem::ReplaceContents(m_folder + "/changed.htm", "<html>new page</html>"));
+        EXPECT_TRUE(FileSystem::ReplaceContents(m_folder + "/oneByte.htm", "<html>page</htmL>"));
+        EXPECT_TRUE(FileSystem::ReplaceContents(m_folder + "/shared.htm", "<html>page</html>"));
+        EXPECT_TRUE(sync.Finish());
+    }
+    EXPECT_EQ(inode("same.htm"), before["same.htm"]) << "the same bytes leave the file in place";
+    EXPECT_LT(age("same.htm"), std::chrono::minutes(1)) << "with the time of the write";
+    EXPECT_EQ(ReadBytes(m_folder + "/changed.htm"), "<html>new page</html>");
+    EXPECT_EQ(ReadBytes(m_folder + "/oneByte.htm"), "<html>page</htmL>");
+    EXPECT_NE(inode("oneByte.htm"), before["oneByte.htm"]);
+    EXPECT_NE(inode("shared.htm"), before["shared.htm"]) << "a file with another name is not the one written";
+    EXPECT_EQ(inode("twin.htm"), before["shared.htm"]);
+    EXPECT_EQ(CountEntries(m_folder), 6) << "no new file is left beside a kept one";
+
+    // Other runs, and writes outside a run, replace every file.
+    CDeferredSync sync;
+    EXPECT_TRUE(FileSystem::ReplaceContents(m_folder + "/plain.htm", "<html>page</html>"));
+    EXPECT_NE(inode("plain.htm"), before["plain.htm"]);
+}
+
+TEST_F(FileTest, ARunWhoseDiskCannotBeFlushedSaysWhichFolderAndWhy)
+{
+    std::filesystem::create_directories(FileSystem::ToNative(m_folder + "/sub"));
+    std::vector<std::filesystem::path> flushed;
+    FileSystem::SetFlushHook([&flushed](const std::filesystem::path& folder) {
+        flushed.push_back(folder);
+        return folder.filename() == "sub" ? EIO : 0;
+    });
+    CDeferredSync sync;
+    for (const char* name : {"/a.htm", "/sub/b.htm", "/sub/c.htm"}) {
+        EXPECT_TRUE(FileSystem::ReplaceContents(m_folder + name, "page"));
+    }
+    // Renamed since it was written, the folder is still the one flushed.
+    std::filesystem::rename(FileSystem::ToNative(m_folder + "/sub"),
+                            FileSystem::ToNative(m_folder + "/moved"));
+    EXPECT_FALSE(sync.Finish());
+    EXPECT_EQ(errno, EIO);
+    EXPECT_EQ(sync.FailedFolder(), FileSystem::ToNative(m_folder + "/sub"));
+    EXPECT_EQ(flushed.size(), 2u) << "each folder once, the others flushed too";
+    FileSystem::SetFlushHook(nullptr);
 }
 
 TEST_F(FileTest, FileClosedByItsDestructorIsKept)

@@ -104,6 +104,8 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
     } catch (const std::exception&) {
         host.ReportError(nullptr, "BackupDlg", __LINE__);
     }
+    // The copies of a stopped run reach the disk too before the run says so.
+    m_sync.reset();
     m_root.reset();
     m_folders.clear();
     if (const CString link = links.First(); !link.IsEmpty()) {
@@ -148,6 +150,9 @@ bool CBackupEngine::CopyAll()
             }
         }
     }
+    if (!FlushDisk()) {
+        return false;
+    }
     m_monitor.SetBackupProgress(kProgressEnd);
     return true;
 }
@@ -176,7 +181,20 @@ bool CBackupEngine::OpenDestination()
     for (const PhotoPass& pass : kPhotoPasses) {
         m_root->RemoveReplaceLeftovers(BackupPhotoFolder(pass.folder), CListPhotos::IsPhotoFileName);
     }
+    m_sync.emplace();
     return true;
+}
+
+bool CBackupEngine::FlushDisk()
+{
+    if (!m_sync || m_sync->Finish()) {
+        m_sync.reset();
+        return true;
+    }
+    const CString reason = CAppBase::GetLastErrorText();
+    const CString folder = FileSystem::FromNative(m_sync->FailedFolder());
+    m_sync.reset();
+    return m_doc.Host().AskMessage(20500, MB_YESNO, folder.GetString(), reason.GetString()) != IDYES;
 }
 
 CConfinedFolder::Ptr CBackupEngine::TargetFolder(const CString& relative)
@@ -221,7 +239,7 @@ bool CBackupEngine::CopyItem(const CFilePlace& source, const CString& targetFold
             return true;
         }
         if (error == ENOSPC || error == EDQUOT) {
-            if (!NextDisk(true) || !OpenDestination()) {
+            if (!FlushDisk() || !NextDisk(true) || !OpenDestination()) {
                 return false;
             }
             continue;

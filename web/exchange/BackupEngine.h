@@ -2,9 +2,11 @@
 
 #include "platform/CString.h"
 #include "platform/ConfinedFolder.h"
+#include "platform/DeferredSync.h"
 #include "platform/FilePlace.h"
 
 #include <map>
+#include <optional>
 
 class CZantobyDoc;
 class IBackupMonitor;
@@ -14,7 +16,9 @@ class IBackupMonitor;
 // changed since the last backup, optionally onto several disks in turn: when one is full the
 // user is asked for the next, which is mounted on the same folder. The photos are read beneath
 // the list's folder and the copies written beneath the backup folder without following links;
-// a backup folder the list names is used only when the user chose it.
+// a backup folder the list names is used only when the user chose it. The copies of a disk wait
+// for it together, once the disk is done: before the next disk is asked for, and before the run
+// says it has completed.
 class CBackupEngine
 {
   public:
@@ -51,6 +55,9 @@ class CBackupEngine
     // Opens the backup folder as the disk in the drive has it, and removes what copies of an
     // earlier run left half-written there when it was killed.
     bool OpenDestination();
+    // Waits until the copies on the disk in the drive are on it; when they cannot be, asks
+    // whether to stop (false: stop).
+    bool FlushDisk();
     // Copies a file into a folder of the backup (relative to it) under its own name; false when
     // the run must end. A link met is passed over and named when the run ends.
     bool CopyItem(const CFilePlace& source, const CString& targetFolder);
@@ -70,6 +77,7 @@ class CBackupEngine
     CString m_destination;
     CConfinedFolder::Ptr m_root; // the backup folder on the disk in the drive
     std::map<CString, CConfinedFolder::Ptr> m_folders;
+    std::optional<CDeferredSync> m_sync; // the copies on the disk in the drive
     bool m_changedOnly = false;
     bool m_severalDisks = false;
     int m_disk = 0; // disks used in this run

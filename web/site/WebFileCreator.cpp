@@ -151,8 +151,9 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
     // once, at the end.
     CLinksMet links;
     try {
-        // Every page goes in place whole; the disk is waited for once, after the last.
-        CDeferredSync sync;
+        // Every page goes in place whole; the disk is waited for once, after the last. A file
+        // the run writes as it was is left in place: most of a run over the last one are.
+        CDeferredSync sync(CDeferredSync::Unchanged::Kept);
         complete = RunSteps(form, recreate);
         SetStatusText(CString());
         if (complete && !sync.Finish() && !m_goOnAfterFailure) {
@@ -200,14 +201,20 @@ bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
     SetStatusText("既存のﾌｧｲﾙを削除しています");
     const RenewedFiles renewed = RenewedFilesOf(recreate);
     const std::vector<int> photos = PublishedPhotos();
-    std::set<CString> recorded = PlannedFiles(photos);
+    const std::vector<CString> singlePages = SinglePages();
+    std::set<CString> recorded = PlannedFiles(photos, singlePages);
     if (!AcceptForeignFiles(recorded)) {
         return false;
     }
-    const bool rowsChanged = RemoveStaleFiles(recorded);
+    RemoveStaleFiles(recorded);
+    RemoveKilledRunLeftovers(recorded);
+    // Single pages link to their neighbours and count the pages: a set in another order, or
+    // with pages come or gone, rewrites them all.
+    const std::uint64_t pageOrder = CWebWrittenFiles::Fingerprint(singlePages);
+    const bool rowsChanged = pageOrder != m_written.PageOrder();
     // The record names the run's files before any is written, so that a run stopped half way
     // leaves none of its files unnamed.
-    CWebWrittenFiles::Write(m_output, m_doc.GetPathName(), recorded, m_topPage);
+    CWebWrittenFiles::Write(m_output, m_doc.GetPathName(), recorded, m_topPage, pageOrder);
     SetStatusText("写真を作成しています");
     bool complete = CopyPhotos(photos, renewed);
     SetStatusText("HTMLﾌｧｲﾙを作成しています");
@@ -541,10 +548,25 @@ std::vector<int> CWebFileCreator::PublishedPhotos() const
     return slots;
 }
 
-std::set<CString> CWebFileCreator::PlannedFiles(const std::vector<int>& photos) const
+std::vector<CString> CWebFileCreator::SinglePages() const
 {
     const WebOutputSettings& web = m_doc.web;
-    std::set<CString> files;
+    std::vector<CString> pages;
+    if ((web.outputMode == 1 || web.outputMode == 2) && web.pageView != 0) {
+        for (int record : m_page.rows) {
+            if (record >= 0 && record < kMaxRows && m_doc.GetRow(record).inUse) {
+                pages.push_back(CWebPageWriter::RecordPageName(record, web.extPage));
+            }
+        }
+    }
+    return pages;
+}
+
+std::set<CString> CWebFileCreator::PlannedFiles(const std::vector<int>& photos,
+                                                const std::vector<CString>& singlePages) const
+{
+    const WebOutputSettings& web = m_doc.web;
+    std::set<CString> files(singlePages.begin(), singlePages.end());
     if (m_topPage != 0) {
         files.insert(kTopPage);
     }
@@ -554,13 +576,6 @@ std::set<CString> CWebFileCreator::PlannedFiles(const std::vector<int>& photos) 
         files.insert(CWebPageWriter::ListPageName(web.listName, p, web.extList));
         if (web.outputMode == 1 && !web.fullName.IsEmpty()) {
             files.insert(CWebPageWriter::ListPageName(web.fullName, p, web.extList));
-        }
-    }
-    if (!construction && web.pageView != 0) {
-        for (int record : m_page.rows) {
-            if (record >= 0 && record < kMaxRows && m_doc.GetRow(record).inUse) {
-                files.insert(CWebPageWriter::RecordPageName(record, web.extPage));
-            }
         }
     }
     for (bool allColumns : {false, true}) {
@@ -605,25 +620,29 @@ bool CWebFileCreator::AcceptForeignFiles(const std::set<CString>& planned)
     return true;
 }
 
-bool CWebFileCreator::RemoveStaleFiles(std::set<CString>& recorded)
+void CWebFileCreator::RemoveStaleFiles(std::set<CString>& recorded)
 {
-    bool pagesChanged = false;
-    for (const CString& file : recorded) {
-        pagesChanged = pagesChanged || (file.Left(2) == "p/" && !m_written.Names(file));
-    }
     for (const CString& file : m_written.Files()) {
         // A top page the run left alone has become the user's own.
         if (recorded.count(file) > 0 || file == kTopPage) {
             continue;
         }
-        pagesChanged = pagesChanged || file.Left(2) == "p/";
         // A file that could not be removed stays in the record, for a later run.
         if (!m_output.Place(file).Remove() && errno != ENOENT) {
             recorded.insert(file);
         }
     }
-    // Pages that stay link to their neighbours and count the pages: a new set rewrites them.
-    return pagesChanged;
+}
+
+void CWebFileCreator::RemoveKilledRunLeftovers(const std::set<CString>& recorded) const
+{
+    for (const CString& folder : {CString(), CString("m"), CString("s"), CString("p")}) {
+        m_output.Root()->RemoveReplaceLeftovers(folder, [&](std::string_view name) {
+            // The files runs write have plain names, the same in the system's characters.
+            const CString file = folder.IsEmpty() ? CString(name) : folder + "/" + CString(name);
+            return file == CWebWrittenFiles::kFileName || recorded.count(file) > 0 || m_written.Names(file);
+        });
+    }
 }
 
 CString CWebFileCreator::PhotoCopyName(int slot, bool middle)

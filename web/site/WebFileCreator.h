@@ -80,16 +80,21 @@ class CWebFileCreator
     void PickRows();
     // The photo slots of the rows picked, each once, in the order met.
     std::vector<int> PublishedPhotos() const;
+    // The single pages of the rows picked, in their order; none when the run makes none.
+    std::vector<CString> SinglePages() const;
     // Every file of the output this run consists of, by its path in the output folder.
-    std::set<CString> PlannedFiles(const std::vector<int>& photos) const;
+    std::set<CString> PlannedFiles(const std::vector<int>& photos,
+                                   const std::vector<CString>& singlePages) const;
     // Asks once before the run writes over files that no run of this list wrote (a link there
     // is never written through, and is no such file); false when the user said no. The files
     // the user gave up are removed, to be written anew.
     bool AcceptForeignFiles(const std::set<CString>& planned);
-    // Removes the files that runs of this list wrote and this run does not; true when the set of
-    // single pages changed.
-    // recorded takes the planned files and keeps those that could not be removed.
-    bool RemoveStaleFiles(std::set<CString>& recorded);
+    // Removes the files that runs of this list wrote and this run does not; recorded takes the
+    // planned files and keeps those that could not be removed.
+    void RemoveStaleFiles(std::set<CString>& recorded);
+    // Removes the new files that a run killed while it wrote left beside the files of the record
+    // or of this run (recorded): written under unique names, they were never put in place.
+    void RemoveKilledRunLeftovers(const std::set<CString>& recorded) const;
     // A photo slot's copy in the output folder: the standard photo in m or the thumbnail in s.
     static CString PhotoCopyName(int slot, bool middle);
     bool CopyPhotos(const std::vector<int>& slots, const RenewedFiles& renewed);

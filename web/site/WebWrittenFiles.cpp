@@ -78,10 +78,24 @@ std::uint64_t CWebWrittenFiles::Fingerprint(std::string_view bytes)
     return hash;
 }
 
+std::uint64_t CWebWrittenFiles::Fingerprint(const std::vector<CString>& names)
+{
+    if (names.empty()) {
+        return 0;
+    }
+    std::string joined;
+    for (const CString& name : names) {
+        joined += name.view();
+        joined += '\n';
+    }
+    return Fingerprint(joined);
+}
+
 void CWebWrittenFiles::Read(const CWebOutputFolder& folder, const CString& listPath)
 {
     m_files.clear();
     m_topPage = 0;
+    m_pageOrder = 0;
     CString text;
     if (!ReadTextFile(text, folder.Place(kFileName), CFile::modeRead | CFile::typeText)) {
         return;
@@ -102,6 +116,8 @@ void CWebWrittenFiles::Read(const CWebOutputFolder& folder, const CString& listP
         const std::string_view line = nextLine();
         if (line.starts_with("top=")) {
             m_topPage = std::strtoull(std::string(line.substr(4)).c_str(), nullptr, 16);
+        } else if (line.starts_with("order=")) {
+            m_pageOrder = std::strtoull(std::string(line.substr(6)).c_str(), nullptr, 16);
         } else if (IsWrittenFileName(line)) {
             m_files.insert(CString(line));
         }
@@ -109,11 +125,14 @@ void CWebWrittenFiles::Read(const CWebOutputFolder& folder, const CString& listP
 }
 
 bool CWebWrittenFiles::Write(const CWebOutputFolder& folder, const CString& listPath,
-                             const std::set<CString>& files, std::uint64_t topPage)
+                             const std::set<CString>& files, std::uint64_t topPage, std::uint64_t pageOrder)
 {
     CString text = CString(kHeading) + "\n" + "list=" + Hex(Fingerprint(listPath.view())) + "\n";
     if (topPage != 0) {
         text += "top=" + Hex(topPage) + "\n";
+    }
+    if (pageOrder != 0) {
+        text += "order=" + Hex(pageOrder) + "\n";
     }
     for (const CString& file : files) {
         text += file + "\n";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string_view>
+#include <vector>
 
 class CWebOutputFolder;
 
@@ -27,6 +28,8 @@ class CWebWrittenFiles
     static bool IsWrittenFileName(std::string_view relative);
     // A fingerprint of bytes (64-bit FNV-1a), to know a file again.
     static std::uint64_t Fingerprint(std::string_view bytes);
+    // A fingerprint of names in their order; 0 for none.
+    static std::uint64_t Fingerprint(const std::vector<CString>& names);
 
     // Reads the record of the output folder for the list at listPath. A missing or damaged
     // record, or one of another list, names nothing.
@@ -35,13 +38,16 @@ class CWebWrittenFiles
     const std::set<CString>& Files() const { return m_files; }
     // The fingerprint of the top page as a run of this list wrote it; 0 when none did.
     std::uint64_t TopPage() const { return m_topPage; }
+    // The fingerprint of the single pages the last run wrote, in their order; 0 when it wrote none.
+    std::uint64_t PageOrder() const { return m_pageOrder; }
 
-    // Writes the record of the files and of the top page's fingerprint (0: not the run's).
-    // False with errno set.
+    // Writes the record of the files, of the top page's fingerprint (0: not the run's) and of the
+    // single pages' order. False with errno set.
     static bool Write(const CWebOutputFolder& folder, const CString& listPath, const std::set<CString>& files,
-                      std::uint64_t topPage);
+                      std::uint64_t topPage, std::uint64_t pageOrder);
 
   private:
     std::set<CString> m_files;
     std::uint64_t m_topPage = 0;
+    std::uint64_t m_pageOrder = 0;
 };

@@ -1,4 +1,5 @@
 #include "list/tests/support/FileBytes.h"
+#include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "web/exchange/BackupEngine.h"
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +76,7 @@ class Backup : public ::testing::Test, public ExchangeList
         doc->DeleteUndoFiles(0);
         doc->SetModifiedFlag(false);
     }
+    ~Backup() override { FileSystem::SetFlushHook(nullptr); }
 
     static CString GetFolderOf(const CString& file) { return file.Left(file.ReverseFind('/')); }
 
@@ -243,6 +246,55 @@ TEST_F(Backup, SeveralDisksAreAskedForInTurnAndTheBackupGoesOnOnTheNext)
 
     host.answers = {IDOK, IDCANCEL};
     EXPECT_FALSE(Run(false, true)) << "a cancelled prompt ends the run";
+}
+
+TEST_F(Backup, EachDiskIsFlushedBeforeTheNextIsAskedForAndTheRunIsDoneOnlyAfterTheLast)
+{
+    // The folders flushed, with what the window showed then; and how many had been flushed when
+    // each full disk was to be taken out.
+    std::vector<std::pair<std::filesystem::path, CString>> flushes;
+    std::vector<size_t> flushedAtSwap;
+    FileSystem::SetFlushHook([&](const std::filesystem::path& folder) {
+        flushes.emplace_back(folder, monitor.status);
+        return 0;
+    });
+    int disks = 0;
+    host.onMessage = [&](int id) {
+        if (id == 20502) {
+            flushedAtSwap.push_back(flushes.size());
+            CString full;
+            full.Format("%s.%d", destination.GetString(), disks++);
+            fs::rename(FileSystem::ToNative(destination), FileSystem::ToNative(full));
+            engine.used = 0;
+        }
+    };
+    engine.diskSize = 500;
+    ASSERT_TRUE(Run(false));
+    ASSERT_GE(flushedAtSwap.size(), 2u);
+    EXPECT_GT(flushedAtSwap[0], 0u) << "the first disk was flushed before it was taken out";
+    for (size_t i = 1; i < flushedAtSwap.size(); ++i) {
+        EXPECT_GT(flushedAtSwap[i], flushedAtSwap[i - 1]) << "and every full one after it";
+    }
+    EXPECT_GT(flushes.size(), flushedAtSwap.back()) << "the last disk too";
+    for (const auto& [folder, status] : flushes) {
+        EXPECT_EQ(folder.string().find(FileSystem::ToNative(destination).string()), 0u) << folder;
+        EXPECT_NE(status, "完了しました") << "done was said before the copies were on the disk";
+    }
+    EXPECT_EQ(monitor.status, "完了しました");
+}
+
+TEST_F(Backup, CopiesThatCannotBeFlushedToTheDiskAskWhetherToStop)
+{
+    FileSystem::SetFlushHook([](const std::filesystem::path&) { return EIO; });
+    host.answers = {IDYES};
+    EXPECT_FALSE(Run(false));
+    EXPECT_EQ(outcome, CBackupEngine::Outcome::Stopped);
+    EXPECT_NE(host.TextOf(20500).Find(destination), -1) << host.TextOf(20500).GetString();
+    EXPECT_EQ(monitor.status, "中断しました");
+
+    host.answers = {IDNO};
+    EXPECT_TRUE(Run(false)) << "No goes on, as past a file that could not be copied";
+    EXPECT_EQ(host.CountOf(20500), 2);
 }
 
 TEST_F(Backup, WithoutSeveralDisksTheDiskInTheDriveIsTheFirstAndAFullOneAsksForTheSecond)

@@ -2,17 +2,35 @@
 #include "web/site/WebFileCreator.h"
 #include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
+#include "platform/WallClock.h"
 #include "shared/WebTestList.h"
 #include "support/FileBytes.h"
 #include "web/site/WebColumnTable.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <map>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// The bytes of every file in a folder and below it, by their paths in it.
+std::map<std::string, std::string> FilesIn(const CString& folder)
+{
+    const std::filesystem::path root = FileSystem::ToNative(folder);
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) {
+            files[entry.path().lexically_relative(root).string()] =
+                ReadFileBytes(FileSystem::FromNative(entry.path()));
+        }
+    }
+    return files;
+}
 
 class WebFileCreator : public ::testing::Test
 {
@@ -206,6 +224,124 @@ TEST_F(WebFileCreator, ARecreationKilledHalfWayLeavesEveryPageWholeAndInPlace)
     }
     EXPECT_GT(renewed, 0);
     EXPECT_LT(renewed, 40);
+}
+
+TEST_F(WebFileCreator, ARunOverTheLastKilledWithSigkillLeavesEveryFileOldOrNewAndTheNextClearsWhatItLeft)
+{
+    for (int i = 0; i < 40; ++i) {
+        CString name;
+        name.Format("品%02d", i);
+        const int row = list.AddRow({name});
+        if (i < 10) {
+            list.AddPhoto(row, i);
+            MakePhotoFiles(i);
+        }
+    }
+    WebCreateForm form = creator.LoadSettings();
+    list.host.answers = {IDYES};
+    ASSERT_TRUE(creator.CreateWebFiles(form, false));
+    // Every page and photo copy of the next run differs from this one's.
+    WriteFileBytes(web + "/list.htm", "anew <!--$TABLE-->");
+    WriteFileBytes(web + "/p/page.htm", "anew <!--$TEXT-->");
+    for (int slot = 0; slot < 10; ++slot) {
+        WriteFileBytes(list.doc->GetMiddlePhotoPath(slot).Path(), "new jpeg");
+        WriteFileBytes(list.doc->GetThumbnailPath(slot).Path(), "new jpeg");
+    }
+    const std::map<std::string, std::string> before = FilesIn(web);
+
+    int reached[2];
+    int held[2];
+    ASSERT_EQ(pipe(reached), 0);
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // The record, the twenty photo copies, the list page, then half the single pages: the
+        // run waits there, one page complete beside its place, until it is killed.
+        int commits = 0;
+        FileSystem::SetCommitHook([&](const CString&) {
+            if (++commits == 1 + 20 + 1 + 20) {
+                char byte = 0;
+                if (write(reached[1], &byte, 1) == 1) {
+                    while (read(held[0], &byte, 1) != 0) {
+                    }
+                }
+            }
+            return 0;
+        });
+        creator.CreateWebFiles(form, true);
+        _exit(1);
+    }
+    close(reached[1]);
+    close(held[0]);
+    char byte = 0;
+    const bool inTheMiddle = read(reached[0], &byte, 1) == 1;
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(reached[0]);
+    close(held[1]);
+    ASSERT_TRUE(inTheMiddle && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const std::map<std::string, std::string> killed = FilesIn(web);
+
+    ASSERT_TRUE(creator.CreateWebFiles(form, true));
+    const std::map<std::string, std::string> after = FilesIn(web);
+    int old = 0;
+    int renewed = 0;
+    int left = 0;
+    for (const auto& [name, bytes] : killed) {
+        const bool isOld = before.count(name) > 0 && before.at(name) == bytes;
+        const bool isNew = after.count(name) > 0 && after.at(name) == bytes;
+        if (!isOld && !isNew && after.count(name) == 0 && after.count(name.substr(0, name.size() - 7)) > 0) {
+            ++left; // the page that was to be put in place, under its unique name
+            continue;
+        }
+        EXPECT_TRUE(isOld || isNew) << name << " holds neither the old nor the new file: " << bytes;
+        old += isOld && !isNew ? 1 : 0;
+        renewed += isNew && !isOld ? 1 : 0;
+    }
+    EXPECT_GT(old, 0);
+    EXPECT_GT(renewed, 20) << "killed half way through the pages";
+    EXPECT_EQ(left, 1);
+    for (const auto& [name, bytes] : after) {
+        EXPECT_TRUE(before.count(name) > 0 || killed.count(name) > 0) << name << " is new";
+    }
+    EXPECT_EQ(after.size(), before.size()) << "the next run removed what the killed one left";
+}
+
+TEST_F(WebFileCreator, ARunOverTheLastGivesTheFilesOfARunIntoAnEmptyFolder)
+{
+    // Pages and data carry the day and time; the rows' changes lie before any page was written.
+    FixedWallClock clock(2024, 5, 1, 9, 30, 0);
+    int a = list.AddRow({"机A", "120"});
+    int b = list.AddRow({"椅子B", "45"});
+    list.AddPhoto(a, 3);
+    list.AddPhoto(b, 4);
+    for (int slot : {3, 4}) {
+        MakePhotoFiles(slot);
+    }
+    WebCreateForm form = creator.LoadSettings();
+    form.rowsPerPage = "1";
+    list.host.answers = {IDYES};
+    ASSERT_TRUE(creator.CreateWebFiles(form, false));
+
+    // The chair goes and a shelf takes its place, after the desk; the desk's photo is drawn on.
+    list.doc->GetRow(b).inUse = false;
+    list.AddPhoto(list.AddRow({"棚C", "80"}), 5);
+    MakePhotoFiles(5);
+    const std::filesystem::path drawn = FileSystem::ToNative(list.doc->GetMiddlePhotoPath(3).Path());
+    WriteFileBytes(FileSystem::FromNative(drawn), "drawn on");
+    std::filesystem::last_write_time(drawn,
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+    for (bool recreate : {false, true}) {
+        form.folder = web;
+        ASSERT_TRUE(creator.CreateWebFiles(form, recreate));
+        const CString empty = list.Folder() + (recreate ? "/Empty2" : "/Empty1");
+        form.folder = empty;
+        // Made anew, without the old folder's contents.
+        list.host.answers = {IDYES, IDNO};
+        ASSERT_TRUE(creator.CreateWebFiles(form, recreate));
+        EXPECT_EQ(FilesIn(web), FilesIn(empty)) << (recreate ? "re-created" : "created");
+    }
 }
 
 TEST_F(WebFileCreator, RowsAreExtractedAndSortedByTheColumnRows)
