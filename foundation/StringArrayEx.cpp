@@ -169,7 +169,8 @@ bool CStringArrayEx::SplitEscaped(std::string_view all, char separator, int maxC
     return true;
 }
 
-void CStringArrayEx::SplitEscapedViews(std::string_view text, char separator, std::vector<std::string_view>& fields)
+void CStringArrayEx::SplitEscapedViews(std::string_view text, char separator,
+                                       std::vector<std::string_view>& fields)
 {
     SplitEscapedInto(text, separator, 0, fields);
 }

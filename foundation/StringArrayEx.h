@@ -22,7 +22,8 @@ class CStringArrayEx : public CStringArray
     bool SplitEscaped(std::string_view text, char separator, int maxCount = 0);
     // The entries SplitEscaped gives, as views into the text: for a reader that takes every
     // line apart and keeps no field as it stands.
-    static void SplitEscapedViews(std::string_view text, char separator, std::vector<std::string_view>& fields);
+    static void SplitEscapedViews(std::string_view text, char separator,
+                                  std::vector<std::string_view>& fields);
     // Lines of text that fit width pixels as measured; LF and CRLF break lines.
     bool WrapText(const TextMeasurer& measurer, const char* text, int width);
     // Alternating runs of ASCII digits and of other characters.

@@ -159,8 +159,8 @@ CString CTypedEditValue::NarrowTyped(const CString& typed) const
         return typed;
     }
     const CString half = HalfWidth(typed);
-    return half.GetLength() == 1 && (IsDigit(static_cast<unsigned char>(half[0])) || half == "-" || half == "." ||
-                                     half == "+")
+    return half.GetLength() == 1 &&
+                   (IsDigit(static_cast<unsigned char>(half[0])) || half == "-" || half == "." || half == "+")
                ? half
                : typed;
 }

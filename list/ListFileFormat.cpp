@@ -119,7 +119,8 @@ bool IsPlainText(std::string_view text)
                 return false;
             }
             ++i;
-        } else if (byte == '\\' || byte == '\'' || byte == ',' || byte == '\t' || byte == '\r' || byte == '\n') {
+        } else if (byte == '\\' || byte == '\'' || byte == ',' || byte == '\t' || byte == '\r' ||
+                   byte == '\n') {
             return false;
         }
     }

@@ -78,7 +78,8 @@ bool CListFileShape::SplitKeyLine(std::string_view line, CString& key, std::stri
     key.str().assign(text);
     // Nearly every key has no blanks around it.
     constexpr std::string_view kBlanks = " \t\n\r\v\f";
-    if (kBlanks.find(text.front()) != std::string_view::npos || kBlanks.find(text.back()) != std::string_view::npos) {
+    if (kBlanks.find(text.front()) != std::string_view::npos ||
+        kBlanks.find(text.back()) != std::string_view::npos) {
         key.Trim();
     }
     value = line.substr(equals + 1);

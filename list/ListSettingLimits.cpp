@@ -50,7 +50,8 @@ void CListSettingLimits::Apply(CZantobyDoc& doc)
     Clamp(print.captionFontSize, kMinFontSize, kMaxFontSize);
     Clamp(print.listPhotoSize, 80, 500);
     Clamp(print.sheetPhotoSize, 200, 1000);
-    for (HeaderFooterSettings* band : {&print.listHeader, &print.listFooter, &print.pageHeader, &print.pageFooter}) {
+    for (HeaderFooterSettings* band :
+         {&print.listHeader, &print.listFooter, &print.pageHeader, &print.pageFooter}) {
         ClampFont(*band);
     }
     for (int& margin : print.margins) {

@@ -251,7 +251,7 @@ class CZantobyDoc
     bool readOnly = false;
     bool sample = false;
     bool open = true;
-    LockFile lockFile; // the list path with "$", held while the list is open from its file
+    LockFile lockFile;                  // the list path with "$", held while the list is open from its file
     CListFolderIdentity folderIdentity; // the folder it was opened from or last saved in
     // The temporary folder (with a trailing "/") that holds the undo snapshots: the process's
     // private one; empty when none could be made.

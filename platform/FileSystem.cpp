@@ -304,7 +304,8 @@ void RemoveReplaceLeftoversAt(int fd, const std::function<bool(std::string_view 
     closedir(dir);
 }
 
-void RemoveReplaceLeftoversIn(const CString& folder, const std::function<bool(std::string_view target)>& isTarget)
+void RemoveReplaceLeftoversIn(const CString& folder,
+                              const std::function<bool(std::string_view target)>& isTarget)
 {
     const std::filesystem::path native = ToNative(folder);
     const int fd = open(native.empty() ? "." : native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -93,7 +93,8 @@ bool ReplaceContents(const CString& target, std::string_view bytes);
 // killed before it could commit or abandon them.
 void RemoveReplaceLeftovers(const CString& target);
 // The same for every target in a folder whose system name isTarget takes (a pattern of names).
-void RemoveReplaceLeftoversIn(const CString& folder, const std::function<bool(std::string_view target)>& isTarget);
+void RemoveReplaceLeftoversIn(const CString& folder,
+                              const std::function<bool(std::string_view target)>& isTarget);
 // The same in the folder open as fd, which it closes.
 void RemoveReplaceLeftoversAt(int fd, const std::function<bool(std::string_view target)>& isTarget);
 // When a file was first created, as replacing writes carry it from file to file; 0 when the

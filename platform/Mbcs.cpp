@@ -21,8 +21,7 @@ namespace {
 constexpr unsigned int kFullUpperA = 0x8260, kFullUpperZ = 0x8279;
 constexpr unsigned int kFullLowerA = 0x8281, kFullLowerZ = 0x829A;
 
-template <class Fold>
-int CompareFolded(std::string_view a, std::string_view b, Fold fold)
+template <class Fold> int CompareFolded(std::string_view a, std::string_view b, Fold fold)
 {
     size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
@@ -43,8 +42,7 @@ int CompareFolded(std::string_view a, std::string_view b, Fold fold)
     return 0;
 }
 
-template <class Map>
-void MapChars(std::string& text, Map map)
+template <class Map> void MapChars(std::string& text, Map map)
 {
     for (size_t i = 0; i < text.size();) {
         size_t length = Cp932::CharLength(text, i);
@@ -113,22 +111,22 @@ constexpr std::array<unsigned char, 0x57> kKatakana = {
     0xC0, 0xC0, 0xC1, 0xC1, 0xAF, 0xC2, 0xC2, 0xC3, 0xC3, 0xC4, // タダチヂッツヅテデト
     0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9, 0xCA, 0xCA, 0xCA, 0xCB, // ドナニヌネノハバパヒ
     0xCB, 0xCB, 0xCC, 0xCC, 0xCC, 0xCD, 0xCD, 0xCD, 0xCE, 0xCE, // ビピフブプヘベペホボ
-    0xCE, 0xCF, 0xD0, 0, 0xD1, 0xD2, 0xD3, 0xAC, 0xD4, 0xAD,    // ポマミ(0x837F)ムメモャヤュ
+    0xCE, 0xCF, 0xD0, 0,    0xD1, 0xD2, 0xD3, 0xAC, 0xD4, 0xAD, // ポマミ(0x837F)ムメモャヤュ
     0xD5, 0xAE, 0xD6, 0xD7, 0xD8, 0xD9, 0xDA, 0xDB, 0,    0xDC, // ユョヨラリルレロヮワ
     0,    0,    0xA6, 0xDD, 0xB3, 0,    0,                      // ヰヱヲンヴヵヶ
 };
 
 // Single-byte forms of the full-width symbols 0x8140 to 0x8197; 0 where there is none.
 constexpr std::array<unsigned char, 0x58> kSymbols = {
-    ' ',  0xA4, 0xA1, ',',  '.',  0xA5, ':',  ';',  '?',  '!', // 　、。，．・：；？！
-    0xDE, 0xDF, 0,    0,    0,    '^',  0,    '_',  0,    0,   // ゛゜´｀¨＾￣＿ヽヾ
-    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,   // ゝゞ〃仝々〆〇ー―‐
-    '/',  '\\', '~',  0,    '|',  0,    0,    '`',  '\'', '"', // ／＼～∥｜…‥‘’“
-    '"',  '(',  ')',  0,    0,    '[',  ']',  '{',  '}',  0,   // ”（）〔〕［］｛｝〈
-    0,    0,    0,    0xA2, 0xA3, 0,    0,    0,    0,    '+', // 〉《》「」『』【】＋
-    '-',  0,    0,    0,    0,    '=',  0,    '<',  '>',  0,   // －±×(0x817F)÷＝≠＜＞≦
-    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,   // ≧∞∴♂♀°′″℃￥
-    '$',  0,    0,    '%',  '#',  '&',  '*',  '@',             // ＄￠￡％＃＆＊＠
+    ' ',  0xA4, 0xA1, ',',  '.',  0xA5, ':', ';', '?',  '!', // 　、。，．・：；？！
+    0xDE, 0xDF, 0,    0,    0,    '^',  0,   '_', 0,    0,   // ゛゜´｀¨＾￣＿ヽヾ
+    0,    0,    0,    0,    0,    0,    0,   0,   0,    0,   // ゝゞ〃仝々〆〇ー―‐
+    '/',  '\\', '~',  0,    '|',  0,    0,   '`', '\'', '"', // ／＼～∥｜…‥‘’“
+    '"',  '(',  ')',  0,    0,    '[',  ']', '{', '}',  0,   // ”（）〔〕［］｛｝〈
+    0,    0,    0,    0xA2, 0xA3, 0,    0,   0,   0,    '+', // 〉《》「」『』【】＋
+    '-',  0,    0,    0,    0,    '=',  0,   '<', '>',  0,   // －±×(0x817F)÷＝≠＜＞≦
+    0,    0,    0,    0,    0,    0,    0,   0,   0,    0,   // ≧∞∴♂♀°′″℃￥
+    '$',  0,    0,    '%',  '#',  '&',  '*', '@',            // ＄￠￡％＃＆＊＠
 };
 
 } // namespace

@@ -40,6 +40,7 @@ int ShowMessageBox(const CString& text, const CString& caption, unsigned style)
     if (Handler()) {
         return Handler()(text, caption, style);
     }
-    std::fprintf(stderr, "%s: %s\n", Cp932::ToUtf8(caption.view()).c_str(), Cp932::ToUtf8(text.view()).c_str());
+    std::fprintf(stderr, "%s: %s\n", Cp932::ToUtf8(caption.view()).c_str(),
+                 Cp932::ToUtf8(text.view()).c_str());
     return FirstButton(style);
 }

@@ -106,8 +106,8 @@ bool CChmDirectory::Open(const std::string& nativePath)
     std::array<unsigned char, 0x54> itsp{};
     if ((version != 2 && version != 3) || (version == 3 && !ReadAt(0x58, &header[0x58], 8)) ||
         directory > m_fileSize || directoryLength > m_fileSize - directory ||
-        !ReadAt(directory, itsp.data(), itsp.size()) || !Signed(itsp.data(), "ITSP") || Little(&itsp[4], 4) != 1 ||
-        Little(&itsp[8], 4) != itsp.size()) {
+        !ReadAt(directory, itsp.data(), itsp.size()) || !Signed(itsp.data(), "ITSP") ||
+        Little(&itsp[4], 4) != 1 || Little(&itsp[8], 4) != itsp.size()) {
         Close();
         return false;
     }
@@ -163,7 +163,8 @@ CChmDirectory::Found CChmDirectory::Find(const std::string& name, Entry& entry) 
             return Found::No;
         }
         const size_t headerLength = leaf ? 20 : 8;
-        const std::int64_t end = static_cast<std::int64_t>(m_blockLength) - static_cast<std::int64_t>(Little(&block[4], 4));
+        const std::int64_t end =
+            static_cast<std::int64_t>(m_blockLength) - static_cast<std::int64_t>(Little(&block[4], 4));
         BlockCursor cursor(block, headerLength);
         std::int32_t next = -1;
         while (static_cast<std::int64_t>(cursor.At()) < end) {
@@ -227,10 +228,10 @@ bool CChmDirectory::CompressionIsSound() const
     unsigned char controlBytes[24];
     unsigned char tableBytes[40];
     // The control data is 28 bytes in help files; chmlib reads all of it into memory.
-    if (content.section != 0 || control.section != 0 || table.section != 0 || control.length < sizeof controlBytes ||
-        control.length > 0x1000 ||
-        table.length < sizeof tableBytes || m_data > m_fileSize || control.start > m_fileSize - m_data ||
-        table.start > m_fileSize - m_data || !ReadAt(m_data + control.start, controlBytes, sizeof controlBytes) ||
+    if (content.section != 0 || control.section != 0 || table.section != 0 ||
+        control.length < sizeof controlBytes || control.length > 0x1000 || table.length < sizeof tableBytes ||
+        m_data > m_fileSize || control.start > m_fileSize - m_data || table.start > m_fileSize - m_data ||
+        !ReadAt(m_data + control.start, controlBytes, sizeof controlBytes) ||
         !ReadAt(m_data + table.start, tableBytes, sizeof tableBytes) || !Signed(&controlBytes[4], "LZXC")) {
         return false;
     }

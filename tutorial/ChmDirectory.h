@@ -52,8 +52,8 @@ class CChmDirectory
 
     std::FILE* m_file = nullptr;
     std::uint64_t m_fileSize = 0;
-    std::uint64_t m_blocks = 0;  // where block 0 begins
-    std::uint64_t m_data = 0;    // where the uncompressed section begins
+    std::uint64_t m_blocks = 0; // where block 0 begins
+    std::uint64_t m_data = 0;   // where the uncompressed section begins
     std::uint32_t m_blockLength = 0;
     std::int32_t m_root = -1;
 };

@@ -118,10 +118,11 @@ void CChmFile::Close()
 bool CChmFile::HasObject(const CString& objectPath) const
 {
     std::string nothing;
-    return m_open && RunInChild(
-                         m_nativePath,
-                         [&objectPath](const CChmReader& reader, std::string&) { return reader.HasObject(objectPath); },
-                         nothing);
+    return m_open &&
+           RunInChild(
+               m_nativePath,
+               [&objectPath](const CChmReader& reader, std::string&) { return reader.HasObject(objectPath); },
+               nothing);
 }
 
 bool CChmFile::ReadObject(const CString& objectPath, std::string& bytes, std::uint64_t maxSize) const

@@ -62,7 +62,8 @@ int CPlainPageWriter::Write(const CZantobyDoc& doc, const std::string& path, int
     cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), kPageWidth, kPageHeight);
     cairo_t* cr = cairo_create(surface);
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string(FontMapper::FamilyFor(doc.print.listFont).c_str());
+    PangoFontDescription* font =
+        pango_font_description_from_string(FontMapper::FamilyFor(doc.print.listFont).c_str());
     pango_font_description_set_size(font, doc.print.listFontSize * PANGO_SCALE / 10);
     pango_layout_set_font_description(layout, font);
     const double photoColumn = photoHeight > 0 ? (kPageWidth - 2 * kMargin) / 3 : 0;
@@ -76,10 +77,11 @@ int CPlainPageWriter::Write(const CZantobyDoc& doc, const std::string& path, int
         cairo_set_source_rgb(cr, 0, 0, 0);
         for (int column = 0; column < columns; ++column) {
             const double x = kMargin + column * cellWidth;
-            ShowCell(cr, layout, Cp932::ToUtf8(doc.GetColumn(column).name.view()), x, kMargin, cellWidth, rowHeight);
+            ShowCell(cr, layout, Cp932::ToUtf8(doc.GetColumn(column).name.view()), x, kMargin, cellWidth,
+                     rowHeight);
             for (int i = 0; i < count; ++i) {
-                ShowCell(cr, layout, Cp932::ToUtf8(doc.GetCellTextAt(column, first + i, kOutputPrint).view()), x,
-                         kMargin + (i + 1) * rowHeight, cellWidth, rowHeight);
+                ShowCell(cr, layout, Cp932::ToUtf8(doc.GetCellTextAt(column, first + i, kOutputPrint).view()),
+                         x, kMargin + (i + 1) * rowHeight, cellWidth, rowHeight);
             }
         }
         for (int i = 0; i < count && photoHeight > 0; ++i) {

@@ -116,7 +116,9 @@ TEST(TextHelperMatchPattern, DoubleByteCharactersAreWhole)
     // A lead byte takes the "*" or "#" behind it as its trail byte.
     EXPECT_FALSE(Matches("\x81x", "\x81*"));
     EXPECT_TRUE(Matches("\x81*", "\x81*"));
-    EXPECT_FALSE(Matches("\x81" "1", "\x81#"));
+    EXPECT_FALSE(Matches("\x81"
+                         "1",
+                         "\x81#"));
 }
 
 TEST(TextHelperMatchPattern, EndingMustFollowWhatWasMatched)

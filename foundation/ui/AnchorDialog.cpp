@@ -63,8 +63,8 @@ CAnchorLayout::Key ToLayoutKey(int keyCode)
 wxWindow* FieldWithUnheldText(wxWindow& window)
 {
     if (auto* entry = dynamic_cast<wxTextEntry*>(&window); entry != nullptr && window.IsShown() &&
-                                                         entry->IsEditable() &&
-                                                         !CTypedTextCheck::IsHeld(entry->GetValue())) {
+                                                           entry->IsEditable() &&
+                                                           !CTypedTextCheck::IsHeld(entry->GetValue())) {
         return &window;
     }
     for (wxWindow* child : window.GetChildren()) {

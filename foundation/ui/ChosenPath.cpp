@@ -11,8 +11,7 @@ bool TakeChosenPath(const wxString& chosen, CString& path)
     const wxScopedCharBuffer utf8 = chosen.utf8_str();
     const CString unheld = DescribeUnheldPath(std::string_view(utf8.data(), utf8.length()));
     if (!unheld.IsEmpty()) {
-        ShowMessageBox(unheld, CString(),
-                       MB_OK | MB_ICONEXCLAMATION);
+        ShowMessageBox(unheld, CString(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     path = FromWx(chosen);

@@ -98,7 +98,7 @@ void SetImeMode(int mode)
     // Leaving the input method as it is gives back what the program closed, so that after a
     // closed field the desktop's input method is the user's again.
     static constexpr InputMethod::Mode kModes[] = {
-        InputMethod::Mode::kGivenBack, InputMethod::Mode::kClosed,   InputMethod::Mode::kOpen,
+        InputMethod::Mode::kGivenBack,    InputMethod::Mode::kClosed,   InputMethod::Mode::kOpen,
         InputMethod::Mode::kHalfKatakana, InputMethod::Mode::kKatakana, InputMethod::Mode::kHiragana,
         InputMethod::Mode::kAlphanumeric};
     InputMethod::SetMode(*focus, kModes[std::min(mode, 6)]);

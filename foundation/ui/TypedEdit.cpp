@@ -121,9 +121,8 @@ void CTypedEdit::OnChar(wxKeyEvent& event)
     long from = 0;
     long to = 0;
     GetSelection(&from, &to);
-    if (narrow.IsEmpty() ||
-        !m_value.AcceptChar(static_cast<unsigned char>(narrow[0]), narrow.GetLength(), GetText(),
-                            static_cast<int>(from), static_cast<int>(to))) {
+    if (narrow.IsEmpty() || !m_value.AcceptChar(static_cast<unsigned char>(narrow[0]), narrow.GetLength(),
+                                                GetText(), static_cast<int>(from), static_cast<int>(to))) {
         return;
     }
     if (narrow != bytes) {

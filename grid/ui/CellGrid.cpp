@@ -67,7 +67,8 @@ bool CCellGrid::AttachToDialogItem(wxWindow* dialog, int id)
     const wxRect rect = item->GetRect();
     const wxFont font = item->GetFont();
     item->Destroy();
-    if (!Create(parent, id, rect.GetPosition(), rect.GetSize(), wxCLIP_CHILDREN | wxWANTS_CHARS | wxTAB_TRAVERSAL)) {
+    if (!Create(parent, id, rect.GetPosition(), rect.GetSize(),
+                wxCLIP_CHILDREN | wxWANTS_CHARS | wxTAB_TRAVERSAL)) {
         return false;
     }
     if (next != nullptr) {

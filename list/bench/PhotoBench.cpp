@@ -2,8 +2,8 @@
 // drawing, reductions and the two JPEGs, on one core; beside it the whole-decoding registration
 // it replaced.
 #include "foundation/bench/CameraPhoto.h"
-#include "list/bench/WholeDecodeRegistration.h"
 #include "list/ZantobyDoc.h"
+#include "list/bench/WholeDecodeRegistration.h"
 #include "platform/FileSystem.h"
 #include "platform/PrivateTempFolder.h"
 #include "support/FakeListHost.h"

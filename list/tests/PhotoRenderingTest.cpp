@@ -141,8 +141,8 @@ TEST(PhotoRendering, ReducedDecodeLooksLikeTheWholePhoto)
         CRect frame;
         CString error;
         ASSERT_TRUE(CPhotoRenderer::ApplyDrawing(whole, drawing, frame, error));
-        ASSERT_TRUE(renderer.WriteImages(whole, frame, temp.Path() + "whole-m.jpg", temp.Path() + "whole-s.jpg",
-                                         error));
+        ASSERT_TRUE(renderer.WriteImages(whole, frame, temp.Path() + "whole-m.jpg",
+                                         temp.Path() + "whole-s.jpg", error));
         EXPECT_GE(renderer.ChooseReduction(CSize(1600, 1200), frame), 4) << "the photo is decoded reduced";
 
         CPhotoRegistration registration("2.108.0");

@@ -155,7 +155,8 @@ Bitmap AreaAverage(const Bitmap& source, int reduction, const CRect& from, int w
     const int sw = (area.right + r - 1) / r - left;
     const std::vector<Span> columns = MakeSpans(area.left - left * r, area.Width(), width, r);
     const std::vector<Span> rows = MakeSpans(area.top - top * r, area.Height(), height, r);
-    const std::uint64_t total = static_cast<std::uint64_t>(area.Width()) * static_cast<std::uint64_t>(area.Height());
+    const std::uint64_t total =
+        static_cast<std::uint64_t>(area.Width()) * static_cast<std::uint64_t>(area.Height());
     const std::uint64_t columnWeight = static_cast<std::uint64_t>(r) * width;
     const std::uint64_t rowWeight = static_cast<std::uint64_t>(r) * height;
 

@@ -21,7 +21,8 @@ class UserLocale : public ::testing::Test
     {
         folder = std::filesystem::temp_directory_path() / ("zantoby-locales-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
-        for (const char* made : {"ja_JP UTF-8 ja_JP.UTF-8", "ja_JP EUC-JP ja_JP.EUC-JP", "de_DE UTF-8 de_DE.UTF-8"}) {
+        for (const char* made :
+             {"ja_JP UTF-8 ja_JP.UTF-8", "ja_JP EUC-JP ja_JP.EUC-JP", "de_DE UTF-8 de_DE.UTF-8"}) {
             char source[16], charset[16], name[32];
             std::sscanf(made, "%15s %15s %31s", source, charset, name);
             const std::string command = std::string("localedef -i ") + source + " -f " + charset + " '" +

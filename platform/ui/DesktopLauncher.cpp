@@ -62,7 +62,8 @@ DesktopLauncher::Result DesktopLauncher::OpenDocument(const CString& path)
     gchar* type = g_content_type_guess(name.c_str(), nullptr, 0, nullptr);
     // The programs for these kinds start the file itself.
     bool program = false;
-    for (const char* kind : {"application/x-executable", "application/x-shellscript", "application/x-desktop"}) {
+    for (const char* kind :
+         {"application/x-executable", "application/x-shellscript", "application/x-desktop"}) {
         program = program || g_content_type_is_a(type, kind);
     }
     const Result result = program ? Result::kNoProgram : OpenWith(path, {type});

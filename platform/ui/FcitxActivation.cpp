@@ -15,9 +15,9 @@ GVariant* Call(const char* method)
     if (bus == nullptr) {
         return nullptr;
     }
-    GVariant* reply =
-        g_dbus_connection_call_sync(bus, "org.fcitx.Fcitx5", "/controller", "org.fcitx.Fcitx.Controller1", method,
-                                    nullptr, nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, kReplyLimitMs, nullptr, nullptr);
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus, "org.fcitx.Fcitx5", "/controller", "org.fcitx.Fcitx.Controller1", method, nullptr, nullptr,
+        G_DBUS_CALL_FLAGS_NO_AUTO_START, kReplyLimitMs, nullptr, nullptr);
     g_object_unref(bus);
     return reply;
 }

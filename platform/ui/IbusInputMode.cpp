@@ -161,8 +161,9 @@ void OnEngineSignal(GDBusConnection*, const gchar*, const gchar*, const gchar*, 
 void Subscribe(IBusBus* bus)
 {
     if (GDBusConnection* connection = ibus_bus_get_connection(bus)) {
-        g_dbus_connection_signal_subscribe(connection, nullptr, "org.freedesktop.IBus.Engine", nullptr, nullptr,
-                                           nullptr, G_DBUS_SIGNAL_FLAGS_NONE, OnEngineSignal, nullptr, nullptr);
+        g_dbus_connection_signal_subscribe(connection, nullptr, "org.freedesktop.IBus.Engine", nullptr,
+                                           nullptr, nullptr, G_DBUS_SIGNAL_FLAGS_NONE, OnEngineSignal,
+                                           nullptr, nullptr);
     }
 }
 
@@ -218,8 +219,8 @@ void IbusInputMode::Watch()
         return;
     }
     bus = ibus_bus_new();
-    g_signal_connect(bus, "connected", G_CALLBACK(+[](IBusBus* connected, gpointer) { Subscribe(connected); }),
-                     nullptr);
+    g_signal_connect(bus, "connected",
+                     G_CALLBACK(+[](IBusBus* connected, gpointer) { Subscribe(connected); }), nullptr);
     if (ibus_bus_is_connected(bus)) {
         Subscribe(bus);
     }

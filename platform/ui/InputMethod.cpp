@@ -296,7 +296,8 @@ class InputMethodFilter : public wxEventFilter
                 // Within one window the input method stays as the user left it in the
                 // window that had the keyboard.
                 ModeState& state = State();
-                if (*asked == InputMethod::Mode::kGivenBack && state.fcitxLeftTop == wxGetTopLevelParent(window)) {
+                if (*asked == InputMethod::Mode::kGivenBack &&
+                    state.fcitxLeftTop == wxGetTopLevelParent(window)) {
                     state.top = state.fcitxLeftTop;
                     FcitxActivation::Turn(state.fcitxLeftOn);
                 } else {

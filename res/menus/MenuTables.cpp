@@ -275,7 +275,8 @@ constexpr ToolTip kToolTips[] = {
 const char* FindIn(const MenuEntry* entries, int id)
 {
     for (const MenuEntry* entry = entries; entry->kind != MenuEntryKind::End; ++entry) {
-        if ((entry->kind == MenuEntryKind::Command || entry->kind == MenuEntryKind::Check) && entry->id == id) {
+        if ((entry->kind == MenuEntryKind::Command || entry->kind == MenuEntryKind::Check) &&
+            entry->id == id) {
             return entry->text;
         }
         if (entry->kind == MenuEntryKind::Popup) {

@@ -194,7 +194,8 @@ bool CBackupEngine::FlushDisk()
     const CString reason = CAppBase::GetLastErrorText();
     const CString folder = FileSystem::FromNative(m_sync->FailedFolder());
     m_sync.reset();
-    return m_doc.Host().AskMessage(20500, MB_YESNO, folder.GetString(), reason.GetString()) != IDYES;
+    return m_doc.Host().AskMessage(kStopBackupAfterError, MB_YESNO, folder.GetString(), reason.GetString()) !=
+           IDYES;
 }
 
 CConfinedFolder::Ptr CBackupEngine::TargetFolder(const CString& relative)

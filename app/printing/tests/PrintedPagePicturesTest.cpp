@@ -3,9 +3,9 @@
 // width and not, on portrait and landscape paper, and single sheets. A page that looks other
 // than it did fails, whatever was changed in how it is drawn.
 #include "app/printing/PrintJob.h"
-#include "foundation/tests/support/CommandOutput.h"
 #include "app/printing/tests/support/JobPdf.h"
 #include "app/startup/SampleListMaker.h"
+#include "foundation/tests/support/CommandOutput.h"
 #include "foundation/tests/support/ScratchFolder.h"
 #include "list/ZantobyDoc.h"
 #include "platform/Cp932.h"
@@ -27,8 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kWords[] = {"ステンレス", "木製", "ＬＥＤ", "ｶﾞﾗｽ", "北海道産", "Premium", "折りたたみ",
-                              "ボトル",     "チェア", "ライト", "花瓶", "Tシャツ",  "クッション", "ケース"};
+const char* const kWords[] = {"ステンレス", "木製",       "ＬＥＤ",     "ｶﾞﾗｽ",   "北海道産",
+                              "Premium",    "折りたたみ", "ボトル",     "チェア", "ライト",
+                              "花瓶",       "Tシャツ",    "クッション", "ケース"};
 
 // The sample list with sixteen more text columns of words that wrap, some cells coloured.
 std::unique_ptr<CZantobyDoc> MakeWideList(FakeListHost& host, const ScratchFolder& scratch)
@@ -141,8 +142,8 @@ TEST(PrintedPagePictures, PagesLookAsTheyDid)
             const std::string stem = std::string(picture.name) + "-" + std::to_string(page);
             const fs::path shown = pdf.parent_path() / stem;
             const std::string number = std::to_string(page);
-            ASSERT_EQ(std::system(("pdftoppm -r 60 -gray -png -singlefile -f " + number + " -l " + number + " " +
-                                   Quoted(pdf) + " " + Quoted(shown))
+            ASSERT_EQ(std::system(("pdftoppm -r 60 -gray -png -singlefile -f " + number + " -l " + number +
+                                   " " + Quoted(pdf) + " " + Quoted(shown))
                                       .c_str()),
                       0);
             const fs::path expected = data / (stem + ".png");

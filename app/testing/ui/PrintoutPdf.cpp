@@ -2,7 +2,9 @@
 
 #include "platform/canvas/PdfDocument.h"
 
+// wx's settings first: its graphics DC exists only where they say so.
 #include <wx/print.h>
+
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 

@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // A photo taken in: its header and EXIF orientation, then its pixels decoded reduced.
     JpegHeader header;
-    if (CBitmapEx::ReadJpegHeader(path, header) && CBitmapEx::FitsInMemory(CSize(header.width, header.height), 8) &&
-        image.LoadJpeg(path, 8)) {
+    if (CBitmapEx::ReadJpegHeader(path, header) &&
+        CBitmapEx::FitsInMemory(CSize(header.width, header.height), 8) && image.LoadJpeg(path, 8)) {
         UseImage(image);
     }
     // A photo printed: read whole, placed as it is or decoded from its bytes.

@@ -23,7 +23,8 @@ std::string Read(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void Write(const fs::path& path, const std::string& text, fs::perms perms = fs::perms::owner_read | fs::perms::owner_write)
+void Write(const fs::path& path, const std::string& text,
+           fs::perms perms = fs::perms::owner_read | fs::perms::owner_write)
 {
     std::ofstream(path) << text;
     fs::permissions(path, perms);
@@ -40,21 +41,26 @@ class DesktopLaunch : public ::testing::Test
         fs::create_directories(root / "config");
         fs::create_directories(root / "launched");
         // The desktop's programs: each writes down its arguments under its own name.
-        Write(root / "record", "#!/bin/sh\nkind=$1\nshift\nprintf '%s\\n' \"$@\" > \"" + (root / "launched").string() +
-                                   "/$kind.part\" && mv \"" + (root / "launched").string() + "/$kind.part\" \"" +
-                                   (root / "launched").string() + "/$kind\"\n",
+        Write(root / "record",
+              "#!/bin/sh\nkind=$1\nshift\nprintf '%s\\n' \"$@\" > \"" + (root / "launched").string() +
+                  "/$kind.part\" && mv \"" + (root / "launched").string() + "/$kind.part\" \"" +
+                  (root / "launched").string() + "/$kind\"\n",
               fs::perms::owner_all);
         const struct
         {
             const char* kind;
             const char* type;
-        } programs[] = {{"browser", "text/html"}, {"files", "inode/directory"}, {"editor", "text/plain"},
-                        {"sheet", "text/csv"},    {"runner", "application/x-shellscript"}};
+        } programs[] = {{"browser", "text/html"},
+                        {"files", "inode/directory"},
+                        {"editor", "text/plain"},
+                        {"sheet", "text/csv"},
+                        {"runner", "application/x-shellscript"}};
         std::string defaults = "[Default Applications]\n";
         for (const auto& program : programs) {
             Write(root / "data/applications" / (std::string("z") + program.kind + ".desktop"),
-                  std::string("[Desktop Entry]\nType=Application\nName=") + program.kind + "\nExec=" +
-                      (root / "record").string() + " " + program.kind + " %f\nMimeType=" + program.type + ";\n");
+                  std::string("[Desktop Entry]\nType=Application\nName=") + program.kind +
+                      "\nExec=" + (root / "record").string() + " " + program.kind +
+                      " %f\nMimeType=" + program.type + ";\n");
             defaults += std::string(program.type) + "=z" + program.kind + ".desktop\n";
         }
         Write(root / "config/mimeapps.list", defaults);
@@ -154,8 +160,10 @@ TEST_F(DesktopLaunch, AProgramOrScriptIsNeverStarted)
 
 TEST_F(DesktopLaunch, MissingAndUnreadableFilesAreNamedAndNothingStarts)
 {
-    EXPECT_EQ(OpenPageInBrowser(CString((root / "none.htm").string())), CShellError::Text(CShellError::fileNotFound));
-    EXPECT_EQ(OpenFolderWindow(CString((root / "no/folder").string())), CShellError::Text(CShellError::pathNotFound));
+    EXPECT_EQ(OpenPageInBrowser(CString((root / "none.htm").string())),
+              CShellError::Text(CShellError::fileNotFound));
+    EXPECT_EQ(OpenFolderWindow(CString((root / "no/folder").string())),
+              CShellError::Text(CShellError::pathNotFound));
 }
 
 } // namespace

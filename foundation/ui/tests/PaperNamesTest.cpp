@@ -19,7 +19,8 @@ TEST(PaperNames, EveryPaperTheDesktopKnowsHasANameInEveryFormOfItsMediaName)
         auto* paper = static_cast<GtkPaperSize*>(item->data);
         const std::string stem = gtk_paper_size_get_name(paper);
         char full[160];
-        std::snprintf(full, sizeof full, "%s_%gx%gmm", stem.c_str(), gtk_paper_size_get_width(paper, GTK_UNIT_MM),
+        std::snprintf(full, sizeof full, "%s_%gx%gmm", stem.c_str(),
+                      gtk_paper_size_get_width(paper, GTK_UNIT_MM),
                       gtk_paper_size_get_height(paper, GTK_UNIT_MM));
         const CString name = CPaperNames::Of(CString(stem.c_str()));
         EXPECT_FALSE(name.IsEmpty()) << stem;

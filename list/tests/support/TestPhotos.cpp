@@ -65,8 +65,10 @@ bool WriteJpeg(const CString& path, const Bitmap& image, int orientation)
         return false;
     }
     // "Exif", a big-endian TIFF header and one directory entry: the orientation as a short.
-    const unsigned char exif[] = {'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0, 3,
-                                  0,   0,   0,   1,   0, static_cast<unsigned char>(orientation), 0, 0, 0, 0, 0, 0};
+    const unsigned char exif[] = {
+        'E', 'x', 'i', 'f',  0,    0, 'M', 'M', 0, 42, 0, 0, 0,
+        8,   0,   1,   0x01, 0x12, 0, 3,   0,   0, 0,  1, 0, static_cast<unsigned char>(orientation),
+        0,   0,   0,   0,    0,    0};
     std::string segment = "\xFF\xE1";
     segment += static_cast<char>(0);
     segment += static_cast<char>(sizeof exif + 2);

@@ -331,7 +331,8 @@ TEST(CanvasTextOut, StretchedTextCoversItsMeasuredWidth)
             const int extent = canvas.GetTextExtent("ABCDEFGH").cx;
             const CRect ink = InkBounds(bitmap, kWhite);
             const int length = escapement == 0 ? ink.Width() : ink.Height();
-            EXPECT_NEAR(length, extent, extent / 10 + 4) << "width " << width << ", escapement " << escapement;
+            EXPECT_NEAR(length, extent, extent / 10 + 4)
+                << "width " << width << ", escapement " << escapement;
         }
     }
 }

@@ -31,10 +31,11 @@ GDBusConnection* Bus()
 // A call of fcitx5's controller; null when it does not answer.
 GVariant* Controller(const char* method)
 {
-    return Bus() == nullptr ? nullptr
-                            : g_dbus_connection_call_sync(Bus(), "org.fcitx.Fcitx5", "/controller",
-                                                          "org.fcitx.Fcitx.Controller1", method, nullptr,
-                                                          nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+    return Bus() == nullptr
+               ? nullptr
+               : g_dbus_connection_call_sync(Bus(), "org.fcitx.Fcitx5", "/controller",
+                                             "org.fcitx.Fcitx.Controller1", method, nullptr, nullptr,
+                                             G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
 }
 
 bool MozcIsThere()
@@ -71,13 +72,15 @@ bool StartOnce()
     // A Japanese group: the keyboard, and mozc for the input method turned on.
     const fs::path config = processes.ConfigFolder() / "fcitx5";
     fs::create_directories(config);
-    std::ofstream(config / "profile") << "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=mozc\n\n"
-                                         "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
-                                         "[Groups/0/Items/1]\nName=mozc\nLayout=\n\n[GroupOrder]\n0=Default\n";
+    std::ofstream(config / "profile")
+        << "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=mozc\n\n"
+           "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
+           "[Groups/0/Items/1]\nName=mozc\nLayout=\n\n[GroupOrder]\n0=Default\n";
     // Its own windows (the candidate list, tray items) and its other front ends stay out of the
     // tests' screen.
-    if (!processes.Start({"fcitx5", "--disable=classicui,kimpanel,notificationitem,wayland,waylandim,"
-                                    "ibusfrontend,fcitx4frontend,xim,clipboard,emoji,quickphrase,spell,unicode"})) {
+    if (!processes.Start({"fcitx5",
+                          "--disable=classicui,kimpanel,notificationitem,wayland,waylandim,"
+                          "ibusfrontend,fcitx4frontend,xim,clipboard,emoji,quickphrase,spell,unicode"})) {
         return Fail("no process");
     }
     if (!SessionProcesses::WaitUntil([&] { return !processes.BusAddress().empty(); })) {

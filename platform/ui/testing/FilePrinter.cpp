@@ -45,7 +45,8 @@ bool FilePrinter::AimAt(wxPrintData& data, const CString& path)
     gchar* uri = g_filename_to_uri(FileSystem::ToNative(path).c_str(), nullptr, nullptr);
     gtk_print_settings_set(native->GetPrintConfig(), GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
     const bool postScript = FileSystem::ToNative(path).extension() == ".ps";
-    gtk_print_settings_set(native->GetPrintConfig(), GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, postScript ? "ps" : "pdf");
+    gtk_print_settings_set(native->GetPrintConfig(), GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT,
+                           postScript ? "ps" : "pdf");
     g_free(uri);
     return true;
 }

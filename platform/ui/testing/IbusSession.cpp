@@ -126,8 +126,12 @@ bool StartOnce(IbusSession::Client client, IbusSession::Engine engine, IbusSessi
 
     const bool xim = client == IbusSession::Client::kXimServer;
     // The memory config and the key file settings need no desktop's settings service.
-    std::vector<std::string> daemon = {"env",         "GSETTINGS_BACKEND=keyfile",           "ibus-daemon",
-                                       "--replace",   "--config=/usr/libexec/ibus-memconf", "--cache=refresh",
+    std::vector<std::string> daemon = {"env",
+                                       "GSETTINGS_BACKEND=keyfile",
+                                       "ibus-daemon",
+                                       "--replace",
+                                       "--config=/usr/libexec/ibus-memconf",
+                                       "--cache=refresh",
                                        "--panel=disable"};
     if (xim) {
         daemon.emplace_back("--xim");
@@ -137,7 +141,8 @@ bool StartOnce(IbusSession::Client client, IbusSession::Engine engine, IbusSessi
     }
 
     std::string address;
-    if (!SessionProcesses::WaitUntil([&] { return !(address = AddressIn(config / "ibus" / "bus")).empty(); })) {
+    if (!SessionProcesses::WaitUntil(
+            [&] { return !(address = AddressIn(config / "ibus" / "bus")).empty(); })) {
         return Fail("the daemon wrote no address");
     }
     setenv("IBUS_ADDRESS", address.c_str(), 1);

@@ -17,7 +17,8 @@ PrivateDisplay::PrivateDisplay(Reset reset)
         // The server picks a free display number and writes it to the pipe once it takes clients.
         const std::string fd = std::to_string(ready[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               reset == Reset::kNever ? "-noreset" : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
+               reset == Reset::kNever ? "-noreset" : static_cast<char*>(nullptr),
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);

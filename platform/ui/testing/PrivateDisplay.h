@@ -12,7 +12,11 @@ class PrivateDisplay
 {
   public:
     // Whether the server starts afresh when its last client leaves, as Xvfb does by default.
-    enum class Reset { kNever, kWhenLastClientLeaves };
+    enum class Reset
+    {
+        kNever,
+        kWhenLastClientLeaves
+    };
 
     explicit PrivateDisplay(Reset reset = Reset::kNever);
     ~PrivateDisplay();

@@ -15,7 +15,8 @@ pid_t QuietChild::Fork()
         if (getppid() != parent) {
             _exit(0);
         }
-        if (std::freopen("/dev/null", "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr) {
+        if (std::freopen("/dev/null", "w", stdout) == nullptr ||
+            std::freopen("/dev/null", "w", stderr) == nullptr) {
             _exit(126);
         }
     }

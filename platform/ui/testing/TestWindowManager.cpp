@@ -25,8 +25,8 @@ bool ManagerPresent(Display* display)
     unsigned long after = 0;
     unsigned char* data = nullptr;
     Window check = 0;
-    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
-                           XA_WINDOW, &type, &format, &items, &after, &data) == Success &&
+    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
+                           False, XA_WINDOW, &type, &format, &items, &after, &data) == Success &&
         items == 1) {
         check = *reinterpret_cast<Window*>(data);
     }

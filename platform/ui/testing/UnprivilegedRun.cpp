@@ -9,8 +9,8 @@
 #include <string>
 #include <system_error>
 
-#include <sys/stat.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,7 +99,8 @@ bool UnprivilegedRun::Ensure()
     static pid_t running = -1;
     running = child;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        std::signal(signal, +[](int received) { kill(running, received); });
+        std::signal(
+            signal, +[](int received) { kill(running, received); });
     }
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {

@@ -22,7 +22,11 @@ TEST(WxTextConversion, CharactersWithoutACodeAreNamedWhereTheyBecomeQuestionMark
     EXPECT_EQ(FromWx(wxString(L"表①"), unheld), "表①");
     EXPECT_EQ(unheld, "");
     // 𠮷 lies outside the basic plane, 😀 too; each is named once, in order.
-    EXPECT_EQ(FromWx(wxString::FromUTF8("\xF0\xA0\xAE\xB7" "a" "\xF0\x9F\x98\x80\xF0\xA0\xAE\xB7"), unheld), "?a??");
+    EXPECT_EQ(FromWx(wxString::FromUTF8("\xF0\xA0\xAE\xB7"
+                                        "a"
+                                        "\xF0\x9F\x98\x80\xF0\xA0\xAE\xB7"),
+                     unheld),
+              "?a??");
     EXPECT_EQ(unheld, "U+20BB7 U+1F600");
 }
 

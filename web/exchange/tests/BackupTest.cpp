@@ -289,12 +289,13 @@ TEST_F(Backup, CopiesThatCannotBeFlushedToTheDiskAskWhetherToStop)
     host.answers = {IDYES};
     EXPECT_FALSE(Run(false));
     EXPECT_EQ(outcome, CBackupEngine::Outcome::Stopped);
-    EXPECT_NE(host.TextOf(20500).Find(destination), -1) << host.TextOf(20500).GetString();
+    EXPECT_NE(host.TextOf(kStopBackupAfterError).Find(destination), -1)
+        << host.TextOf(kStopBackupAfterError).GetString();
     EXPECT_EQ(monitor.status, "中断しました");
 
     host.answers = {IDNO};
     EXPECT_TRUE(Run(false)) << "No goes on, as past a file that could not be copied";
-    EXPECT_EQ(host.CountOf(20500), 2);
+    EXPECT_EQ(host.CountOf(kStopBackupAfterError), 2);
 }
 
 TEST_F(Backup, WithoutSeveralDisksTheDiskInTheDriveIsTheFirstAndAFullOneAsksForTheSecond)

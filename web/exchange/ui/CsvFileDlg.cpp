@@ -1,8 +1,8 @@
 #include "web/exchange/ui/CsvFileDlg.h"
 
+#include "foundation/ui/ChosenPath.h"
 #include "list/IListHost.h"
 #include "list/ZantobyDoc.h"
-#include "foundation/ui/ChosenPath.h"
 #include "platform/ui/FileDialogFilter.h"
 #include "platform/ui/WxText.h"
 

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 const bool kUnprivileged = UnprivilegedRun::Ensure();
@@ -19,7 +18,10 @@ const JapaneseJourneys::Desktop kMozc{{}, {}, &IbusSession::FocusedContext, "ア
 
 CGridView& View()
 {
-    return JapaneseJourneys::View([] { return kUnprivileged && IbusSession::Start(IbusSession::Client::kIbusModule, IbusSession::Engine::kMozc); });
+    return JapaneseJourneys::View([] {
+        return kUnprivileged &&
+               IbusSession::Start(IbusSession::Client::kIbusModule, IbusSession::Engine::kMozc);
+    });
 }
 
 } // namespace

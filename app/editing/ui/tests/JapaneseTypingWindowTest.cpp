@@ -15,11 +15,11 @@
 #include "list/ui/ListInfoDlg.h"
 #include "list/ui/ListInfoGrid.h"
 #include "platform/ui/InputMethod.h"
+#include "platform/ui/WxText.h"
 #include "platform/ui/testing/IbusSession.h"
 #include "platform/ui/testing/InputSteps.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
-#include "platform/ui/WxText.h"
 #include "support/JapaneseJourneys.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +157,10 @@ TEST(JapaneseTypingWindowTest, TheListInformationOpensWithTheNamesMode)
         GridInput::ThenClickForKeyboard(chain, grid, CListInfoColumns::kName, grid.CurrentRow());
         InputSteps::Then(
             chain, "the name cell types through the input method",
-            [&grid] { return grid.CurrentColumn() == CListInfoColumns::kName && !IbusSession::FocusedContext().empty(); },
+            [&grid] {
+                return grid.CurrentColumn() == CListInfoColumns::kName &&
+                       !IbusSession::FocusedContext().empty();
+            },
             [] { UserInput::Type("k"); });
         InputSteps::Then(
             chain, "the key composes", [&grid] { return grid.CellArea()->IsComposing(); },
@@ -238,8 +241,7 @@ TEST(JapaneseTypingWindowTest, AModeSetInTheColumnDetailsTypesFromTheFirstClick)
                             UserInput::Type("3");
                         });
                     InputSteps::Then(
-                        inner, "katakana is chosen",
-                        [field] { return field->GetValue() == "3"; },
+                        inner, "katakana is chosen", [field] { return field->GetValue() == "3"; },
                         [set] {
                             *set = true;
                             UserInput::Press('g', wxMOD_ALT);

@@ -55,7 +55,8 @@ TEST(PrintPreviewFrameWindowTest, EscClosesTheListAndSheetPreviews)
     for (const char* command : {"一覧印刷ﾌﾟﾚﾋﾞｭｰ(&3)...", "単票印刷ﾌﾟﾚﾋﾞｭｰ(&4)..."}) {
         ASSERT_NE(OpenPreview(frame, command), nullptr) << command << ": the preview has the keyboard";
         UserInput::Press(WXK_ESCAPE);
-        EXPECT_TRUE(WxTestEnvironment::PumpUntil([] { return ShownWindow<wxPreviewFrame>() == nullptr; }, 3000))
+        EXPECT_TRUE(
+            WxTestEnvironment::PumpUntil([] { return ShownWindow<wxPreviewFrame>() == nullptr; }, 3000))
             << command;
         ClosePreviewLeft();
         EXPECT_TRUE(frame.IsEnabled()) << "the list's window takes input again";

@@ -74,7 +74,9 @@ void TakeBack(CListGrid& grid)
 {
     UserInput::Press(WXK_ESCAPE);
     ASSERT_TRUE(WxTestEnvironment::PumpUntil(
-        [&] { return !grid.CellArea()->IsComposing() && (!grid.IsEditing() || grid.DefaultEdit()->HasFocus()); },
+        [&] {
+            return !grid.CellArea()->IsComposing() && (!grid.IsEditing() || grid.DefaultEdit()->HasFocus());
+        },
         10000));
     if (grid.IsEditing()) {
         UserInput::Press(WXK_ESCAPE);
@@ -146,7 +148,8 @@ void JapaneseJourneys::CommitAWord(CGridView& view, const Desktop& desktop)
 
     UserInput::Press('s', wxMOD_CONTROL);
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return !view.GetDocument()->IsModified(); }, 10000));
-    EXPECT_NE(FileBytes(ListFile()).find("日本"), std::string::npos) << "the saved list holds the Shift_JIS text";
+    EXPECT_NE(FileBytes(ListFile()).find("日本"), std::string::npos)
+        << "the saved list holds the Shift_JIS text";
 }
 
 void JapaneseJourneys::TypeDigitsIntoANumberColumn(CGridView& view)
@@ -161,7 +164,9 @@ void JapaneseJourneys::TypeDigitsIntoANumberColumn(CGridView& view)
         UserInput::Type(key);
         typed += key;
         ASSERT_TRUE(WxTestEnvironment::PumpUntil(
-            [&] { return grid.IsEditing() && EditText(grid) == typed.c_str() && grid.DefaultEdit()->HasFocus(); },
+            [&] {
+                return grid.IsEditing() && EditText(grid) == typed.c_str() && grid.DefaultEdit()->HasFocus();
+            },
             10000))
             << "the edit shows " << EditText(grid).GetString();
         EXPECT_FALSE(grid.CellArea()->IsComposing()) << "the digits are no composition";
