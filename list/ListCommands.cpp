@@ -37,10 +37,10 @@ template <typename Action> void CListCommands::Guarded(int line, Action action)
 
 template <typename Change> void CListCommands::ChangeDisplay(Change change)
 {
-    m_doc.SaveUndoSnapshot(1, -1, 0);
+    m_doc.Undo().SaveSnapshot(1, -1, 0);
     change();
     m_doc.UpdateAllViews(nullptr, kHintAllRows);
-    m_doc.SaveUndoSnapshot(1, -1, 1);
+    m_doc.Undo().SaveSnapshot(1, -1, 1);
 }
 
 void CListCommands::OnListProperties()
@@ -251,7 +251,7 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
         return;
     }
 
-    m_doc.SaveUndoSnapshot(1, -1, 0);
+    m_doc.Undo().SaveSnapshot(1, -1, 0);
     m_doc.displayCount = count + rows;
     for (int line = insertAt; line < m_doc.displayCount; ++line) {
         m_doc.displayOrder[line] = kNewRowLine;
@@ -272,7 +272,7 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
                 }
                 // The photo that makes the row brings the row's before image into the step.
                 const bool makesRow = m_doc.displayOrder[line] < 0;
-                if (!m_doc.AddPhotoToRow(line, -1, slot, makesRow ? 2 : 0)) {
+                if (!m_doc.Photos().AddPhotoToRow(line, -1, slot, makesRow ? 2 : 0)) {
                     full = true;
                     break;
                 }
@@ -297,9 +297,9 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
     m_doc.UpdateAllViews(nullptr, grew ? kHintColumnsAndRows : kHintAllRows);
     m_doc.SetModifiedFlag();
     m_doc.AppendNewRowLine();
-    m_doc.SaveUndoSnapshot(1, -1, 1);
+    m_doc.Undo().SaveSnapshot(1, -1, 1);
     for (int row : newRows) {
-        m_doc.SaveUndoSnapshot(2, row, 1);
+        m_doc.Undo().SaveSnapshot(2, row, 1);
     }
 }
 
@@ -355,7 +355,7 @@ void CListCommands::EditColumnInfo(int column)
             m_doc.RebuildAutoDropList(column);
         }
         m_doc.UpdateAllViews(nullptr, kHintColumnsAndRows);
-        m_doc.DeleteUndoFiles(0);
+        m_doc.Undo().DeleteFiles(0);
         m_doc.SetModifiedFlag();
     });
 }

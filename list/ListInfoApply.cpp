@@ -80,9 +80,9 @@ CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
     m_changed = true;
     // The definitions and the cells they convert are one step that undo takes back; the photos
     // converted to new sizes stay as they are.
-    m_doc.SaveUndoSnapshot(4, -1, 0);
+    m_doc.Undo().SaveSnapshot(4, -1, 0);
     m_columns.ApplyTo(m_doc, input.title, input.lockedColumns);
-    m_doc.SaveUndoSnapshot(4, -1, 1);
+    m_doc.Undo().SaveSnapshot(4, -1, 1);
     m_doc.photoSizes = input.photoSizes;
     if (convert && !ConvertPhotos(0)) {
         return Outcome::StayOpen;

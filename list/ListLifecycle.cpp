@@ -205,7 +205,7 @@ bool CListLifecycle::RunAutoOrganiser()
     } catch (const std::exception&) {
         m_doc.Host().ReportError(nullptr, "ZantobyDoc", __LINE__);
     }
-    m_doc.SwitchUndoOn();
+    m_doc.Undo().SwitchOn();
     return accepted;
 }
 

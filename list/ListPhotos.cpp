@@ -62,7 +62,7 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
         m_doc.Host().ShowErrorMessage(kNoRoomForPhoto, 0);
         return false;
     }
-    m_doc.SaveUndoSnapshot(undoKind, row, 0);
+    m_doc.Undo().SaveSnapshot(undoKind, row, 0);
     if (newRow) {
         m_doc.AllocProductRecord();
         m_doc.displayOrder[displayRow] = row;
@@ -78,7 +78,7 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
     record.photoCount = count + 1;
     record.lastChange = CDateEx(COleDateTime::GetCurrentTime());
     if (undoKind == 1) {
-        m_doc.SaveUndoSnapshot(1, row, 1);
+        m_doc.Undo().SaveSnapshot(1, row, 1);
     }
     return true;
 }
@@ -177,6 +177,19 @@ void CListPhotos::AbandonRegistration(const CPhotoRegistration& registration)
     if (registration.takenSlot) {
         GiveBack(registration.slot);
     }
+}
+
+void CListPhotos::Rename(int slot, const CString& name)
+{
+    m_doc.GetPhoto(slot).name = name;
+}
+
+void CListPhotos::TakeEditorSave(int slot, const CString& name, CSize shown)
+{
+    PhotoRecord& photo = m_doc.GetPhoto(slot);
+    photo.name = name;
+    photo.width = shown.cx;
+    photo.height = shown.cy;
 }
 
 void CListPhotos::GiveBack(int slot)
@@ -320,4 +333,9 @@ CBitmapEx* CListPhotos::GetThumbnailBitmap(int slot)
         photo.thumbnail = std::move(thumbnail);
     }
     return photo.thumbnail.get();
+}
+
+void CListPhotos::DropThumbnail(int slot)
+{
+    m_doc.GetPhoto(slot).thumbnail.reset();
 }

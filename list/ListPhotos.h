@@ -22,7 +22,7 @@ class CListPhotos
     // Lowest free slot, reset and marked in use; -1 when all are taken.
     int AllocPhotoRecord();
     // Puts the photo into the row shown at displayRow, at position (appended when it is negative
-    // or past the end); the new-row line gets a new row. undoKind as SaveUndoSnapshot takes it.
+    // or past the end); the new-row line gets a new row. undoKind as CListUndo::SaveSnapshot takes it.
     bool AddPhotoToRow(int displayRow, int position, int photo, int undoKind);
     // With a source, copies it in as the slot's original (slot -1 takes a new slot) together with
     // the drawing file when one is named; then renders the standard and thumbnail JPEGs, turned
@@ -38,6 +38,14 @@ class CListPhotos
     int FinishRegistration(CPhotoRegistration& registration);
     // Gives back the slot a prepared registration took, with what it made, without a word.
     void AbandonRegistration(const CPhotoRegistration& registration);
+    // Turns a photo a quarter to the right or left and renders it again; false when it failed.
+    bool RotateRight(int slot) { return ImportPhotoImage(CString(), slot, CString(), -1) >= 0; }
+    bool RotateLeft(int slot) { return ImportPhotoImage(CString(), slot, CString(), 1) >= 0; }
+
+    // The name a photo is shown and found by.
+    void Rename(int slot, const CString& name);
+    // What the photo editor saved: the name, and the size of the part of the photo shown.
+    void TakeEditorSave(int slot, const CString& name, CSize shown);
 
     enum FileKind
     {
@@ -81,6 +89,8 @@ class CListPhotos
     // The slot's thumbnail, read on the first call (the placeholder picture when its file cannot
     // be read) and kept; null for a slot outside 0..9,999 or not in use.
     CBitmapEx* GetThumbnailBitmap(int slot);
+    // Lets go of the slot's thumbnail; the next GetThumbnailBitmap reads its file again.
+    void DropThumbnail(int slot);
 
   private:
     CFilePlace PlaceOf(int slot, FileKind kind) const;

@@ -163,7 +163,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
             // The photos move into their subfolders before the file that says they are there;
             // what a save killed while moving them left half-written goes first.
             host.SetProgressText("JPEG写真ﾃﾞｰﾀを保存中");
-            m_doc.RemovePhotoWriteLeftovers();
+            m_doc.Photos().RemoveWriteLeftovers();
             if (MoveLoosePhotos(root)) {
                 if (!keepViews) {
                     m_doc.UpdateAllViews(nullptr, kHintStoreSplitter);
@@ -177,7 +177,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
                     }
                     // The old file may have named them until now.
                     SetAsidePhotoFiles(root, unused);
-                    m_doc.DeleteUndoFiles(0);
+                    m_doc.Undo().DeleteFiles(0);
                     if (m_doc.IsModified()) {
                         m_doc.savedChanges = true;
                     }
@@ -395,7 +395,7 @@ bool CListSaver::MoveLoosePhotos(const CConfinedFolder::Ptr& root)
             continue;
         }
         if (!foldersChecked) {
-            m_doc.MakePhotoSubfolders();
+            m_doc.Photos().MakeSubfolders();
             foldersChecked = true;
         }
         struct Move

@@ -210,14 +210,14 @@ CListUndo::~CListUndo()
 CString CListUndo::StepFile(int step, int phase) const
 {
     CString path;
-    path.Format("%s%05d.%c", undoBase.GetString(), step, phase == 0 ? 'A' : 'B');
+    path.Format("%s%05d.%c", m_base.GetString(), step, phase == 0 ? 'A' : 'B');
     return path;
 }
 
 void CListUndo::MakeBase()
 {
-    undoBase.Format("%sZantoby_%s_%08x_", m_doc.tempFolder.GetString(),
-                    FileTitle(m_doc.GetPathName()).GetString(), NextTick());
+    m_base.Format("%sZantoby_%s_%08x_", m_doc.tempFolder.GetString(),
+                  FileTitle(m_doc.GetPathName()).GetString(), NextTick());
 }
 
 void CListUndo::ForgetDefinitions(int first, int end)
@@ -238,14 +238,14 @@ void CListUndo::RemoveStep(int step)
 bool CListUndo::DeleteFiles(int firstStep)
 {
     if (!FlushPending()) {
-        undoOn = false;
+        m_on = false;
     }
     firstStep = std::max(firstStep, 0);
-    if (!undoBase.IsEmpty()) {
+    if (!m_base.IsEmpty()) {
         for (int step = m_oldestStep; step <= firstStep - kMaxSteps; ++step) {
             RemoveStep(step);
         }
-        for (int step = firstStep; step < undoStepCount; ++step) {
+        for (int step = firstStep; step < m_stepCount; ++step) {
             RemoveStep(step);
         }
     }
@@ -255,8 +255,8 @@ bool CListUndo::DeleteFiles(int firstStep)
         m_oldestStep = std::max(m_oldestStep, firstStep - kMaxSteps + 1);
     }
     m_oldestStep = std::min(m_oldestStep, firstStep);
-    undoStepCount = firstStep;
-    undoStep = firstStep;
+    m_stepCount = firstStep;
+    m_step = firstStep;
     return true;
 }
 
@@ -406,42 +406,42 @@ bool CListUndo::FlushPending()
 
 bool CListUndo::SaveSnapshot(int kind, int row, int phase)
 {
-    if (!undoOn || kind == 0) {
+    if (!m_on || kind == 0) {
         return false;
     }
     if (phase == 0) {
         if (kind != 2) {
-            ++undoDepth;
+            ++m_depth;
         }
-        if (undoDepth > 1) {
+        if (m_depth > 1) {
             return false;
         }
     } else {
         if (kind != 2) {
             // An unbalanced end call must not leave later edits looking nested.
-            undoDepth = std::max(undoDepth - 1, 0);
+            m_depth = std::max(m_depth - 1, 0);
         }
-        if (undoDepth > 0) {
+        if (m_depth > 0) {
             return false;
         }
     }
     if (m_doc.tempFolder.IsEmpty()) {
         // Without a temporary folder no snapshot can be made.
-        undoOn = false;
+        m_on = false;
         return false;
     }
     try {
-        if (undoBase.IsEmpty()) {
+        if (m_base.IsEmpty()) {
             MakeBase();
         }
-        int step = (kind == 2 && phase == 1) ? undoStep - 1 : undoStep;
+        int step = (kind == 2 && phase == 1) ? m_step - 1 : m_step;
         if (kind != 2 && phase == 0) {
-            DeleteFiles(undoStep);
+            DeleteFiles(m_step);
         }
         const bool written = kind == 2 ? AppendRow(StepFile(step, phase), row)
                                        : FlushPending() && WriteFile(StepFile(step, phase), kind, row);
         if (!written) {
-            undoOn = false;
+            m_on = false;
             return false;
         }
         if (kind == 4) {
@@ -455,13 +455,13 @@ bool CListUndo::SaveSnapshot(int kind, int row, int phase)
             kept.webSortEntries = m_doc.web.sortEntries;
         }
         if (kind != 2 && phase == 1) {
-            ++undoStep;
-            ++undoStepCount;
+            ++m_step;
+            ++m_stepCount;
         }
         return true;
     } catch (const std::exception&) {
         m_doc.Host().ReportError(nullptr, "ZantobyDoc", __LINE__);
-        undoOn = false;
+        m_on = false;
         return false;
     }
 }
@@ -527,12 +527,12 @@ void CListUndo::Restore(int phase)
 {
     try {
         if (!FlushPending()) {
-            undoOn = false;
+            m_on = false;
             return;
         }
-        FILE* file = FileSystem::OpenStream(StepFile(undoStep, phase), "rb");
+        FILE* file = FileSystem::OpenStream(StepFile(m_step, phase), "rb");
         if (file == nullptr) {
-            undoOn = false;
+            m_on = false;
             return;
         }
         std::string image;
@@ -543,7 +543,7 @@ void CListUndo::Restore(int phase)
         }
         std::fclose(file);
         // The definitions first, so that the rows read back under the columns they belong to.
-        if (const auto kept = m_definitions.find({undoStep, phase}); kept != m_definitions.end()) {
+        if (const auto kept = m_definitions.find({m_step, phase}); kept != m_definitions.end()) {
             for (int i = 0; i < kMaxColumns; ++i) {
                 m_doc.GetColumn(i) = kept->second.columns[static_cast<size_t>(i)];
             }
@@ -555,11 +555,11 @@ void CListUndo::Restore(int phase)
             m_doc.UpdateAllViews(nullptr, kHintColumnsAndRows);
         }
         if (!ReadImage(image)) {
-            undoOn = false;
+            m_on = false;
         }
     } catch (const std::exception&) {
         m_doc.Host().ReportError(nullptr, "ZantobyDoc", __LINE__);
-        undoOn = false;
+        m_on = false;
     }
 }
 
@@ -568,7 +568,7 @@ bool CListUndo::Undo()
     if (!CanUndo()) {
         return false;
     }
-    --undoStep;
+    --m_step;
     Restore(0);
     return true;
 }
@@ -579,19 +579,19 @@ bool CListUndo::Redo()
         return false;
     }
     Restore(1);
-    ++undoStep;
+    ++m_step;
     return true;
 }
 
 void CListUndo::SwitchOn()
 {
     Reset();
-    undoOn = true;
+    m_on = true;
 }
 
 void CListUndo::Reset()
 {
     DeleteFiles(0);
-    undoBase.Empty();
-    undoDepth = 0;
+    m_base.Empty();
+    m_depth = 0;
 }

@@ -35,23 +35,22 @@ class CListUndo
     // Reads the current step's before (0) or after (1) image back over the document.
     void Restore(int phase);
 
-    bool CanUndo() const { return undoOn && m_oldestStep < undoStep; }
-    bool CanRedo() const { return undoOn && undoStep < undoStepCount; }
+    bool CanUndo() const { return m_on && m_oldestStep < m_step; }
+    bool CanRedo() const { return m_on && m_step < m_stepCount; }
     // One step back or forward; false when there is none.
     bool Undo();
     bool Redo();
 
-    bool IsOn() const { return undoOn; }
-    // On again with an empty history, after something switched undo off.
+    bool IsOn() const { return m_on; }
+    // Whether an edit has begun a step that it has not ended yet.
+    bool IsStepOpen() const { return m_depth > 0; }
+    // On again with an empty history, after something switched undo off (the automatic
+    // organiser).
     void SwitchOn();
+    // Long edits that write many cells (the CSV import) record no steps; SwitchOn ends them.
+    void SwitchOff() { m_on = false; }
     // Forgets every step and the file prefix (a new list).
     void Reset();
-
-    CString undoBase; // file name prefix, made on the first snapshot
-    bool undoOn = true;
-    int undoStepCount = 0; // steps on disk
-    int undoStep = 0;      // steps below it can be undone, from it on redone
-    int undoDepth = 0;     // nesting depth of open edits
 
   private:
     // What a change of the list's definition changes besides the rows.
@@ -80,6 +79,11 @@ class CListUndo
     bool ReadImage(const std::string& image);
 
     CZantobyDoc& m_doc;
+    CString m_base; // file name prefix, made on the first snapshot
+    bool m_on = true;
+    int m_stepCount = 0;  // steps on disk
+    int m_step = 0;       // steps below it can be undone, from it on redone
+    int m_depth = 0;      // nesting depth of open edits
     int m_oldestStep = 0; // the lowest step whose files are still on disk
     // Row images added to a step wait here and go to their file a piece at a time, so that a
     // step of many rows opens its file a few times rather than once per row. Flushed before any

@@ -58,8 +58,9 @@ void CPhotoBatchImport::Run(const Source& next, const Steps& steps, int threads)
                 break;
             }
             auto item = std::make_shared<Pending>(version);
-            item->prepared = !photo.path.IsEmpty() &&
-                             m_doc.PrepareRegistration(photo.path, -1, photo.drawing, 0, item->registration);
+            item->prepared =
+                !photo.path.IsEmpty() &&
+                m_doc.Photos().PrepareRegistration(photo.path, -1, photo.drawing, 0, item->registration);
             if (item->prepared) {
                 if (!pool) {
                     pool = std::make_unique<WorkerPool>(threadCount);
@@ -97,7 +98,7 @@ void CPhotoBatchImport::Run(const Source& next, const Steps& steps, int threads)
         pool.reset();
         for (const auto& item : pending) {
             if (item->prepared) {
-                m_doc.AbandonRegistration(item->registration);
+                m_doc.Photos().AbandonRegistration(item->registration);
             }
         }
     };
@@ -112,7 +113,7 @@ void CPhotoBatchImport::Run(const Source& next, const Steps& steps, int threads)
             }
             std::shared_ptr<Pending> item = pending.front();
             pending.pop_front();
-            const int slot = item->prepared ? m_doc.FinishRegistration(item->registration) : -1;
+            const int slot = item->prepared ? m_doc.Photos().FinishRegistration(item->registration) : -1;
             if (!steps.done(at, slot)) {
                 break;
             }

@@ -55,7 +55,7 @@ bool CPhotoReconverter::Convert(int firstSlot, Observer& observer)
         }
         observer.BeforePhoto(slot);
         WriteResumeSlot(slot);
-        if (m_doc.ImportPhotoImage(CString(), slot, CString(), 0) < 0) {
+        if (m_doc.Photos().ImportPhotoImage(CString(), slot, CString(), 0) < 0) {
             return false;
         }
         // The views read the new thumbnail when they next show the photo.

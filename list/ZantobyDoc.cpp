@@ -334,7 +334,7 @@ CString CZantobyDoc::SetCellTextAt(int displayColumn, int displayRow, const CStr
         return CString();
     }
     m_rows[row].SetCell(slot, ColumnOrEmpty(displayColumn).type, value);
-    SaveUndoSnapshot(1, row, 1);
+    m_undo.SaveSnapshot(1, row, 1);
     return stored;
 }
 
@@ -360,13 +360,13 @@ void CZantobyDoc::StoreCellText(int displayColumn, int displayRow, std::string_v
     if (taken) {
         m_rows[row].SetCell(slot, column.type, value);
     }
-    SaveUndoSnapshot(1, row, 1);
+    m_undo.SaveSnapshot(1, row, 1);
 }
 
 int CZantobyDoc::BeginCellWrite(int displayRow, int row, int& freeRowFrom)
 {
     if (row >= 0) {
-        SaveUndoSnapshot(1, row, 0);
+        m_undo.SaveSnapshot(1, row, 0);
     } else {
         row = FindFreeRow(freeRowFrom);
         if (row < 0) {
@@ -376,7 +376,7 @@ int CZantobyDoc::BeginCellWrite(int displayRow, int row, int& freeRowFrom)
         freeRowFrom = row + 1;
         // The before image is taken while the new row is still free and the display still shows
         // the new-row line, so that undo gives both back.
-        SaveUndoSnapshot(1, row, 0);
+        m_undo.SaveSnapshot(1, row, 0);
         TakeRow(row);
         displayOrder[displayRow] = row;
     }

@@ -22,7 +22,6 @@
 #include <string_view>
 #include <vector>
 
-class CPhotoRegistration;
 class IListHost;
 class IListView;
 
@@ -115,23 +114,12 @@ class CZantobyDoc
     // Print header and footer text with its & tokens replaced.
     CString ExpandHeaderFooter(const CString& text, int page, int pageCount) const;
 
-    // Undo. kind: 0 none, 1 one row (row -1: display order only), 2 a row added to the open
-    // step, 3 every displayed row; phase: 0 before the change, 1 after it.
-    bool SaveUndoSnapshot(int kind, int row, int phase) { return m_undo.SaveSnapshot(kind, row, phase); }
-    bool DeleteUndoFiles(int firstStep) { return m_undo.DeleteFiles(firstStep); }
-    void RestoreUndoSnapshot(int phase) { m_undo.Restore(phase); }
-    bool CanUndo() const { return m_undo.CanUndo(); }
-    bool CanRedo() const { return m_undo.CanRedo(); }
-    // The undo and redo commands; a beep when there is nothing to undo or redo.
+    // The list's undo history, and the undo and redo commands: a beep when there is nothing to
+    // undo or redo.
+    CListUndo& Undo() { return m_undo; }
+    const CListUndo& Undo() const { return m_undo; }
     void OnUndo();
     void OnRedo();
-    bool IsUndoOn() const { return m_undo.IsOn(); }
-    // Whether an edit has begun an undo step that it has not ended yet.
-    bool IsUndoStepOpen() const { return m_undo.undoDepth > 0; }
-    // Switches undo on again (after the automatic organiser) with an empty history.
-    void SwitchUndoOn() { m_undo.SwitchOn(); }
-    // Long edits that write many cells (the CSV import) record no steps; SwitchUndoOn ends them.
-    void SwitchUndoOff() { m_undo.undoOn = false; }
 
     // Files and the life of the list. A list is new (untitled, working in the temporary folder
     // until its first save), made from a template ("template:" and a spec) or by the automatic
@@ -179,47 +167,11 @@ class CZantobyDoc
     void ResetExtractConditions();
 
     // Photos: slots, rows' photos, the four files of a photo, rendering and thumbnails.
-    int AllocPhotoRecord() { return m_listPhotos.AllocPhotoRecord(); }
-    bool AddPhotoToRow(int displayRow, int position, int photo, int undoKind)
-    {
-        return m_listPhotos.AddPhotoToRow(displayRow, position, photo, undoKind);
-    }
-    int ImportPhotoImage(const CFilePlace& source, int slot, const CFilePlace& drawing, int rotation)
-    {
-        return m_listPhotos.ImportPhotoImage(source, slot, drawing, rotation);
-    }
-    bool PrepareRegistration(const CFilePlace& source, int slot, const CFilePlace& drawing, int rotation,
-                             CPhotoRegistration& registration)
-    {
-        return m_listPhotos.PrepareRegistration(source, slot, drawing, rotation, registration);
-    }
-    int FinishRegistration(CPhotoRegistration& registration)
-    {
-        return m_listPhotos.FinishRegistration(registration);
-    }
-    void AbandonRegistration(const CPhotoRegistration& registration)
-    {
-        m_listPhotos.AbandonRegistration(registration);
-    }
-    bool RotatePhotoRight(int photo) { return ImportPhotoImage(CString(), photo, CString(), -1) >= 0; }
-    bool RotatePhotoLeft(int photo) { return ImportPhotoImage(CString(), photo, CString(), 1) >= 0; }
+    CListPhotos& Photos() { return m_listPhotos; }
+    const CListPhotos& Photos() const { return m_listPhotos; }
     // The list's folder, opened now as a confined folder: what the list names inside it is
     // reached without following the links there. Not open when the folder is not there.
     CConfinedFolder::Ptr OpenListFolder() const { return CConfinedFolder::Open(listFolder); }
-    // The files of a photo slot, beneath the list's folder (see CListPhotos).
-    CFilePlace GetOriginalPhotoPath(int slot) const { return m_listPhotos.GetOriginalPhotoPath(slot); }
-    CFilePlace GetMiddlePhotoPath(int slot) const { return m_listPhotos.GetMiddlePhotoPath(slot); }
-    CFilePlace GetThumbnailPath(int slot) const { return m_listPhotos.GetThumbnailPath(slot); }
-    CFilePlace GetDrawingPath(int slot) const { return m_listPhotos.GetDrawingPath(slot); }
-    // A file of a slot in either layout, whatever the slot's own layout is.
-    CFilePlace GetPhotoFilePath(int slot, CListPhotos::FileKind kind, bool flat) const
-    {
-        return m_listPhotos.PlaceOf(slot, kind, flat);
-    }
-    const CListPhotos& Photos() const { return m_listPhotos; }
-    CBitmapEx* GetThumbnailBitmap(int slot) { return m_listPhotos.GetThumbnailBitmap(slot); }
-    void MakePhotoSubfolders() const { m_listPhotos.MakeSubfolders(); }
-    void RemovePhotoWriteLeftovers() const { m_listPhotos.RemoveWriteLeftovers(); }
 
     // The list's own data. Names follow the list file and the records they describe.
     CString workPath;    // working file of an untitled list; empty when the list has a file

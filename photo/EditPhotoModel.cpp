@@ -119,7 +119,7 @@ bool CEditPhotoModel::ReadFromList(const CString& path, int question)
         m_host.ShowErrorMessage(kEditorPhotoMissing, CString());
         return false;
     }
-    originalPath = list->GetOriginalPhotoPath(photoIndex);
+    originalPath = list->Photos().GetOriginalPhotoPath(photoIndex);
     TakeListPlaces(*list);
     sizes = list->photoSizes;
     comment = list->GetPhoto(photoIndex).name;
@@ -250,9 +250,9 @@ CRect CEditPhotoModel::GetDerivedCropRect() const
 
 void CEditPhotoModel::TakeListPlaces(const CZantobyDoc& list)
 {
-    drawing.path = list.GetDrawingPath(photoIndex);
-    standardPath = list.GetMiddlePhotoPath(photoIndex);
-    thumbnailPath = list.GetThumbnailPath(photoIndex);
+    drawing.path = list.Photos().GetDrawingPath(photoIndex);
+    standardPath = list.Photos().GetMiddlePhotoPath(photoIndex);
+    thumbnailPath = list.Photos().GetThumbnailPath(photoIndex);
 }
 
 void CEditPhotoModel::WriteDerivedImages(const CLinksMet& links)
@@ -303,16 +303,13 @@ bool CEditPhotoModel::Save()
 
     if (list != nullptr) {
         try {
-            PhotoRecord& slot = list->GetPhoto(photoIndex);
-            slot.name = comment;
             CRect shown = GetDisplayRect();
             CRect area = drawing.GetAreaRect();
             area.NormalizeRect();
             if (!area.IsRectEmpty()) {
                 shown.IntersectRect(shown, area);
             }
-            slot.width = shown.Width();
-            slot.height = shown.Height();
+            list->Photos().TakeEditorSave(photoIndex, comment, shown.Size());
             list->OnPhotoEdited(photoIndex);
         } catch (const std::exception& e) {
             m_host.ReportError(e.what(), kSource, __LINE__);

@@ -20,7 +20,7 @@ bool CListPhotoProperties::Load()
         return false;
     }
     comment = m_list.GetPhoto(m_photo).name;
-    drawing.path = m_list.GetDrawingPath(m_photo);
+    drawing.path = m_list.Photos().GetDrawingPath(m_photo);
     return drawing.Read(drawing.path, m_host);
 }
 
@@ -32,7 +32,7 @@ bool CListPhotoProperties::IsEditable() const
 
 CFilePlace CListPhotoProperties::GetOriginalPath() const
 {
-    return m_list.GetOriginalPhotoPath(m_photo);
+    return m_list.Photos().GetOriginalPhotoPath(m_photo);
 }
 
 int CListPhotoProperties::GetWidth() const
@@ -61,9 +61,9 @@ bool CListPhotoProperties::Apply()
     if (!IsEditable() || !WriteDrawingFile(drawing, m_host)) {
         return false;
     }
-    m_list.GetPhoto(m_photo).name = comment;
+    m_list.Photos().Rename(m_photo, comment);
     m_list.SetModifiedFlag();
-    const bool rendered = m_list.ImportPhotoImage(CString(), m_photo, CString(), 0) >= 0;
+    const bool rendered = m_list.Photos().ImportPhotoImage(CString(), m_photo, CString(), 0) >= 0;
     ListHintArg arg;
     arg.photo = m_photo;
     m_list.UpdateAllViews(nullptr, kHintPhotoChanged, &arg);

@@ -93,7 +93,7 @@ int CPlainPageWriter::Write(const CZantobyDoc& doc, const std::string& path, int
             for (int photo = 0; photo < std::min(row.photoCount, kMaxPhotosPerRow); ++photo) {
                 const int slot = row.photos[photo];
                 if (slot >= 0 && slot < kMaxPhotos && doc.GetPhoto(slot).inUse) {
-                    PlaceJpeg(cr, doc.GetMiddlePhotoPath(slot).Path(),
+                    PlaceJpeg(cr, doc.Photos().GetMiddlePhotoPath(slot).Path(),
                               tableRight + 2 + photo * photoHeight * 4 / 3, kMargin + (i + 1) * rowHeight + 2,
                               photoHeight);
                 }

@@ -56,9 +56,9 @@ void CListGridEdits::BeginSelectionUndo(const std::vector<Block>& blocks)
     if (blocks.empty()) {
         return;
     }
-    m_doc.SaveUndoSnapshot(1, -1, 0);
+    m_doc.Undo().SaveSnapshot(1, -1, 0);
     for (int row : RowsOf(blocks)) {
-        m_doc.SaveUndoSnapshot(2, row, 0);
+        m_doc.Undo().SaveSnapshot(2, row, 0);
     }
 }
 
@@ -67,26 +67,26 @@ void CListGridEdits::EndSelectionUndo(const std::vector<Block>& blocks)
     if (blocks.empty()) {
         return;
     }
-    m_doc.SaveUndoSnapshot(1, -1, 1);
+    m_doc.Undo().SaveSnapshot(1, -1, 1);
     for (int row : RowsOf(blocks)) {
-        m_doc.SaveUndoSnapshot(2, row, 1);
+        m_doc.Undo().SaveSnapshot(2, row, 1);
     }
 }
 
 void CListGridEdits::BeginLinesUndo(const std::vector<int>& lines)
 {
-    m_doc.SaveUndoSnapshot(1, -1, 0);
+    m_doc.Undo().SaveSnapshot(1, -1, 0);
     int newRows = 0;
     for (int line : lines) {
         if (const int row = RowOf(line); row >= 0) {
-            m_doc.SaveUndoSnapshot(2, row, 0);
+            m_doc.Undo().SaveSnapshot(2, row, 0);
         } else {
             ++newRows;
         }
     }
     for (int row = 0; row < kMaxRows && newRows > 0; ++row) {
         if (!m_doc.GetRow(row).inUse) {
-            m_doc.SaveUndoSnapshot(2, row, 0);
+            m_doc.Undo().SaveSnapshot(2, row, 0);
             --newRows;
         }
     }
@@ -94,10 +94,10 @@ void CListGridEdits::BeginLinesUndo(const std::vector<int>& lines)
 
 void CListGridEdits::EndLinesUndo(const std::vector<int>& lines)
 {
-    m_doc.SaveUndoSnapshot(1, -1, 1);
+    m_doc.Undo().SaveSnapshot(1, -1, 1);
     for (int line : lines) {
         if (const int row = RowOf(line); row >= 0) {
-            m_doc.SaveUndoSnapshot(2, row, 1);
+            m_doc.Undo().SaveSnapshot(2, row, 1);
         }
     }
 }

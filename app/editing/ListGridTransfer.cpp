@@ -47,7 +47,7 @@ bool CListGridTransfer::FillTable(const std::vector<Block>& blocks, CClipTable& 
             }
             const int slot = CListRowEdits(m_doc).PhotoAt(column, line);
             if (slot >= 0) {
-                table.AddFileName(m_doc.GetMiddlePhotoPath(slot).Path());
+                table.AddFileName(m_doc.Photos().GetMiddlePhotoPath(slot).Path());
             }
             table.SetPhotoId(slot, x, y);
         }
@@ -81,16 +81,16 @@ bool CListGridTransfer::HasRoomFor(int line) const
 bool CListGridTransfer::AddNewPhoto(int line, int position, const CFilePlace& original,
                                     const CFilePlace& drawing, const CString& name)
 {
-    const int slot = m_doc.ImportPhotoImage(original, -1, drawing, 0);
+    const int slot = m_doc.Photos().ImportPhotoImage(original, -1, drawing, 0);
     return slot >= 0 && PlacePhoto(line, position, slot, name);
 }
 
 bool CListGridTransfer::PlacePhoto(int line, int position, int slot, const CString& name)
 {
     if (!name.IsEmpty()) {
-        m_doc.GetPhoto(slot).name = name;
+        m_doc.Photos().Rename(slot, name);
     }
-    return m_doc.AddPhotoToRow(line, position, slot, 0);
+    return m_doc.Photos().AddPhotoToRow(line, position, slot, 0);
 }
 
 void CListGridTransfer::AfterPhoto(int line, Result& result)
@@ -190,14 +190,14 @@ CListGridTransfer::Result CListGridTransfer::PasteTable(const CClipTable& table,
                 if (sameList) {
                     // A second reference to the same photo; an empty or stale cell adds nothing.
                     if (slot >= 0 && slot < kMaxPhotos && m_doc.GetPhoto(slot).inUse &&
-                        m_doc.AddPhotoToRow(target, position, slot, 0)) {
+                        m_doc.Photos().AddPhotoToRow(target, position, slot, 0)) {
                         AfterPhoto(target, result);
                     }
                 } else if (source != nullptr && slot >= 0 && slot < kMaxPhotos &&
                            source->GetPhoto(slot).inUse) {
                     // The other list's files are read beneath its folder, without its links.
-                    const CFilePlace original = source->GetOriginalPhotoPath(slot);
-                    const CFilePlace drawing = source->GetDrawingPath(slot);
+                    const CFilePlace original = source->Photos().GetOriginalPhotoPath(slot);
+                    const CFilePlace drawing = source->Photos().GetDrawingPath(slot);
                     if (!original.IsEmpty() && HasRoomFor(target) &&
                         AddNewPhoto(target, position, original, drawing.Exists() ? drawing : CFilePlace(),
                                     source->GetPhoto(slot).name)) {

@@ -38,11 +38,11 @@ bool CListRowEdits::InsertBlankLine(int line)
         return false;
     }
     line = std::clamp(line, 0, m_doc.displayCount);
-    m_doc.SaveUndoSnapshot(1, -1, 0);
+    m_doc.Undo().SaveSnapshot(1, -1, 0);
     m_doc.displayOrder.insert(m_doc.displayOrder.begin() + line, kNewRowLine);
     m_doc.displayOrder.pop_back();
     ++m_doc.displayCount;
-    m_doc.SaveUndoSnapshot(1, -1, 1);
+    m_doc.Undo().SaveSnapshot(1, -1, 1);
     return true;
 }
 
@@ -76,8 +76,8 @@ bool CListRowEdits::DuplicateRow(int line)
     m_doc.displayOrder.pop_back();
     m_doc.displayCount += full ? 0 : 1;
     m_doc.SetModifiedFlag();
-    m_doc.SaveUndoSnapshot(1, -1, 1);
-    m_doc.SaveUndoSnapshot(2, copy, 1);
+    m_doc.Undo().SaveSnapshot(1, -1, 1);
+    m_doc.Undo().SaveSnapshot(2, copy, 1);
     return true;
 }
 
@@ -109,9 +109,9 @@ std::vector<int> CListRowEdits::DeleteLines(const std::vector<int>& wanted)
             rows.push_back(row);
         }
     }
-    m_doc.SaveUndoSnapshot(1, -1, 0);
+    m_doc.Undo().SaveSnapshot(1, -1, 0);
     for (int row : rows) {
-        m_doc.SaveUndoSnapshot(2, row, 0);
+        m_doc.Undo().SaveSnapshot(2, row, 0);
     }
     for (size_t k = 0; k < lines.size(); ++k) {
         // The lines above are gone already.
@@ -124,9 +124,9 @@ std::vector<int> CListRowEdits::DeleteLines(const std::vector<int>& wanted)
         m_doc.displayCount = std::max(m_doc.displayCount - 1, 0);
     }
     m_doc.AppendNewRowLine();
-    m_doc.SaveUndoSnapshot(1, -1, 1);
+    m_doc.Undo().SaveSnapshot(1, -1, 1);
     for (int row : rows) {
-        m_doc.SaveUndoSnapshot(2, row, 1);
+        m_doc.Undo().SaveSnapshot(2, row, 1);
     }
     m_doc.SetModifiedFlag();
     return lines;
@@ -138,7 +138,7 @@ bool CListRowEdits::DeleteAllDisplayed()
         return false;
     }
     m_doc.Host().SetWaitCursor(true);
-    m_doc.SaveUndoSnapshot(3, -1, 0);
+    m_doc.Undo().SaveSnapshot(3, -1, 0);
     std::vector<int> rows;
     for (int line = 0; line < m_doc.displayCount; ++line) {
         if (const int row = RowOf(line); row >= 0) {
@@ -148,9 +148,9 @@ bool CListRowEdits::DeleteAllDisplayed()
     }
     m_doc.SetModifiedFlag();
     m_doc.OnHideAll();
-    m_doc.SaveUndoSnapshot(1, -1, 1);
+    m_doc.Undo().SaveSnapshot(1, -1, 1);
     for (int row : rows) {
-        m_doc.SaveUndoSnapshot(2, row, 1);
+        m_doc.Undo().SaveSnapshot(2, row, 1);
     }
     m_doc.Host().SetWaitCursor(false);
     return true;
@@ -179,9 +179,9 @@ bool CListRowEdits::ReserveRows(int count, std::vector<int>& reserved)
         reserved.clear();
         return false;
     }
-    m_doc.SaveUndoSnapshot(1, -1, 0);
+    m_doc.Undo().SaveSnapshot(1, -1, 0);
     for (int row : reserved) {
-        m_doc.SaveUndoSnapshot(2, row, 0);
+        m_doc.Undo().SaveSnapshot(2, row, 0);
     }
     for (size_t i = 0; i < reserved.size(); ++i) {
         m_doc.AllocProductRecord();
@@ -251,7 +251,7 @@ bool CListRowEdits::BeginShift(int firstLine, int needed, std::vector<int>& rese
     }
     for (int line = firstLine; line < m_doc.displayCount; ++line) {
         if (const int row = RowOf(line); row >= 0) {
-            m_doc.SaveUndoSnapshot(2, row, 0);
+            m_doc.Undo().SaveSnapshot(2, row, 0);
         }
     }
     return true;
@@ -267,9 +267,9 @@ void CListRowEdits::EndShift(int firstLine)
         }
     }
     m_doc.AppendNewRowLine();
-    m_doc.SaveUndoSnapshot(1, -1, 1);
+    m_doc.Undo().SaveSnapshot(1, -1, 1);
     for (int row : rows) {
-        m_doc.SaveUndoSnapshot(2, row, 1);
+        m_doc.Undo().SaveSnapshot(2, row, 1);
     }
     m_doc.SetModifiedFlag();
 }
@@ -380,11 +380,11 @@ bool CListRowEdits::DeletePhoto(int column, int line)
     if (row < 0 || k < 0 || k >= m_doc.GetRow(row).photoCount) {
         return false;
     }
-    m_doc.SaveUndoSnapshot(1, row, 0);
+    m_doc.Undo().SaveSnapshot(1, row, 0);
     ProductRecord& record = m_doc.GetRow(row);
     record.RemovePhotoAt(k);
     record.lastChange = Now();
-    m_doc.SaveUndoSnapshot(1, row, 1);
+    m_doc.Undo().SaveSnapshot(1, row, 1);
     m_doc.SetModifiedFlag();
     return true;
 }
@@ -403,7 +403,7 @@ std::vector<int> CListRowEdits::RotatePhotos(const std::vector<int>& photos, boo
         return turned;
     }
     for (int slot : photos) {
-        if (right ? m_doc.RotatePhotoRight(slot) : m_doc.RotatePhotoLeft(slot)) {
+        if (right ? m_doc.Photos().RotateRight(slot) : m_doc.Photos().RotateLeft(slot)) {
             turned.push_back(slot);
         }
     }
@@ -451,7 +451,7 @@ int CListRowEdits::ImportPhotos(int line, const CStringArray& paths)
         return !stopped;
     };
     steps.done = [&](int, int slot) {
-        stopped = slot < 0 || !m_doc.AddPhotoToRow(line, -1, slot, 1);
+        stopped = slot < 0 || !m_doc.Photos().AddPhotoToRow(line, -1, slot, 1);
         if (stopped) {
             return false;
         }

@@ -103,10 +103,10 @@ void CSortKeyEditor::Apply()
         return;
     }
     // The keys are part of every undo snapshot's header; a snapshot of no row holds them alone.
-    m_doc.SaveUndoSnapshot(1, -1, 0);
+    m_doc.Undo().SaveSnapshot(1, -1, 0);
     m_doc.sortKeys = BuildKeys();
     m_doc.SetModifiedFlag();
-    m_doc.SaveUndoSnapshot(1, -1, 1);
+    m_doc.Undo().SaveSnapshot(1, -1, 1);
 }
 
 int CSortKeyEditor::CloseByEscape()

@@ -29,7 +29,7 @@ void CPhotoStrip::Rebuild(const CZantobyDoc& doc, int clientHeight)
         auto item = std::make_unique<CPhotoStripItem>();
         if (slot >= 0 && slot < kMaxPhotos) {
             item->caption = doc.GetPhoto(slot).name;
-            if (item->LoadJpeg(doc.GetMiddlePhotoPath(slot))) {
+            if (item->LoadJpeg(doc.Photos().GetMiddlePhotoPath(slot))) {
                 item->photoIndex = slot;
             }
         }

@@ -123,7 +123,7 @@ void CListPagePrinter::DrawPhotos(Canvas& canvas, const PageRows& rows) const
 bool CListPagePrinter::PrintPhoto(Canvas& canvas, int slot, CPoint at, bool onPaper, CSize& printed) const
 {
     CPrintedPhoto photo;
-    return photo.Read(m_doc.GetMiddlePhotoPath(slot)) &&
+    return photo.Read(m_doc.Photos().GetMiddlePhotoPath(slot)) &&
            CPrintPhotoSize::Compute(photo.Size().cx, photo.Size().cy, m_layout.PhotoSize(),
                                     m_doc.photoSizes.shortSide, printed) &&
            (!onPaper || photo.Draw(canvas, CRect(at.x, at.y, at.x + printed.cx, at.y - printed.cy)));

@@ -192,12 +192,12 @@ bool CSheetPagePrinter::DrawPhoto(Canvas& canvas, int slot, const CRect& rect) c
     // The rectangle's right and bottom edges are inside it.
     const CRect target(rect.left, rect.top, rect.right + 1, rect.bottom - 1);
     CPrintedPhoto photo;
-    if (m_settings.highQuality && photo.Read(m_doc.GetOriginalPhotoPath(slot))) {
+    if (m_settings.highQuality && photo.Read(m_doc.Photos().GetOriginalPhotoPath(slot))) {
         // The original at full resolution with the photo's drawing applied, as its standard image
         // was rendered.
         CDrawingData drawing;
         CListDrawingHost host(m_doc.Host());
-        const bool drawn = drawing.Read(m_doc.GetDrawingPath(slot), host);
+        const bool drawn = drawing.Read(m_doc.Photos().GetDrawingPath(slot), host);
         CRect frame = photo.Whole();
         // A drawing that changes none of the photo's pixels leaves the file as it is, with the
         // shapes drawn over it.
@@ -219,5 +219,5 @@ bool CSheetPagePrinter::DrawPhoto(Canvas& canvas, int slot, const CRect& rect) c
             return true;
         }
     }
-    return photo.Read(m_doc.GetMiddlePhotoPath(slot)) && photo.Draw(canvas, target);
+    return photo.Read(m_doc.Photos().GetMiddlePhotoPath(slot)) && photo.Draw(canvas, target);
 }

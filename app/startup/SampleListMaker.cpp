@@ -144,8 +144,8 @@ bool CSampleListMaker::Make(const CString& path, int rows, int photoRows, const 
             if (!DrawPhoto(drawn, photo)) {
                 return false;
             }
-            const int slot = doc.ImportPhotoImage(drawn, -1, CString(), 0);
-            if (slot < 0 || !doc.AddPhotoToRow(line, -1, slot, 0)) {
+            const int slot = doc.Photos().ImportPhotoImage(drawn, -1, CString(), 0);
+            if (slot < 0 || !doc.Photos().AddPhotoToRow(line, -1, slot, 0)) {
                 return false;
             }
             doc.GetPhoto(slot).name.Format("写真%d", photo + 1);

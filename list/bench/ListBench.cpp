@@ -191,14 +191,14 @@ void BM_UndoSnapshotOfEveryRow(benchmark::State& state)
 {
     CZantobyDoc& doc = *SharedList().doc;
     doc.ShowAllRows();
-    doc.DeleteUndoFiles(0);
+    doc.Undo().DeleteFiles(0);
     for (auto _ : state) {
-        if (!doc.SaveUndoSnapshot(3, -1, 0)) {
+        if (!doc.Undo().SaveSnapshot(3, -1, 0)) {
             state.SkipWithError("no snapshot was written");
         }
         state.PauseTiming();
-        doc.SaveUndoSnapshot(3, -1, 1);
-        doc.DeleteUndoFiles(0);
+        doc.Undo().SaveSnapshot(3, -1, 1);
+        doc.Undo().DeleteFiles(0);
         state.ResumeTiming();
     }
 }
@@ -209,18 +209,18 @@ void BM_UndoStepOfEveryRowOneByOne(benchmark::State& state)
 {
     CZantobyDoc& doc = *SharedList().doc;
     doc.ShowAllRows();
-    doc.DeleteUndoFiles(0);
+    doc.Undo().DeleteFiles(0);
     for (auto _ : state) {
-        doc.SaveUndoSnapshot(1, -1, 0);
+        doc.Undo().SaveSnapshot(1, -1, 0);
         for (int i = 0; i < doc.displayCount; ++i) {
-            doc.SaveUndoSnapshot(2, doc.displayOrder[i], 0);
+            doc.Undo().SaveSnapshot(2, doc.displayOrder[i], 0);
         }
-        doc.SaveUndoSnapshot(1, -1, 1);
+        doc.Undo().SaveSnapshot(1, -1, 1);
         for (int i = 0; i < doc.displayCount; ++i) {
-            doc.SaveUndoSnapshot(2, doc.displayOrder[i], 1);
+            doc.Undo().SaveSnapshot(2, doc.displayOrder[i], 1);
         }
         state.PauseTiming();
-        doc.DeleteUndoFiles(0);
+        doc.Undo().DeleteFiles(0);
         state.ResumeTiming();
     }
 }
@@ -231,19 +231,19 @@ void BM_UndoOfEveryRow(benchmark::State& state)
 {
     CZantobyDoc& doc = *SharedList().doc;
     doc.ShowAllRows();
-    doc.DeleteUndoFiles(0);
-    doc.SaveUndoSnapshot(3, -1, 0);
-    doc.SaveUndoSnapshot(3, -1, 1);
+    doc.Undo().DeleteFiles(0);
+    doc.Undo().SaveSnapshot(3, -1, 0);
+    doc.Undo().SaveSnapshot(3, -1, 1);
     for (auto _ : state) {
         doc.OnUndo();
         state.PauseTiming();
-        if (!doc.CanRedo()) {
+        if (!doc.Undo().CanRedo()) {
             state.SkipWithError("the undo did not run");
         }
         doc.OnRedo();
         state.ResumeTiming();
     }
-    doc.DeleteUndoFiles(0);
+    doc.Undo().DeleteFiles(0);
 }
 BENCHMARK(BM_UndoOfEveryRow)->Unit(benchmark::kMillisecond);
 

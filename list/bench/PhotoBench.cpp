@@ -61,8 +61,8 @@ void RegisterCameraPhotos(benchmark::State& state, bool wholeDecode)
             state.ResumeTiming();
         }
         int slot = wholeDecode ? RegisterWholeDecoded(*doc, photo, drawing)
-                               : doc->ImportPhotoImage(photo, -1, drawing, 0);
-        if (slot < 0 || !doc->AddPhotoToRow(doc->displayCount - 1, -1, slot, 1)) {
+                               : doc->Photos().ImportPhotoImage(photo, -1, drawing, 0);
+        if (slot < 0 || !doc->Photos().AddPhotoToRow(doc->displayCount - 1, -1, slot, 1)) {
             state.SkipWithError("the photo was not registered");
             break;
         }

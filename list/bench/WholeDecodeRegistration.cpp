@@ -9,8 +9,8 @@
 
 int RegisterWholeDecoded(CZantobyDoc& doc, const CString& source, const CString& drawing)
 {
-    const int slot = doc.AllocPhotoRecord();
-    auto path = [&](CListPhotos::FileKind kind) { return doc.GetPhotoFilePath(slot, kind, true); };
+    const int slot = doc.Photos().AllocPhotoRecord();
+    auto path = [&](CListPhotos::FileKind kind) { return doc.Photos().PlaceOf(slot, kind, true); };
     if (slot < 0 || !CopySingleFile(source, path(CListPhotos::kOriginal)) ||
         (!drawing.IsEmpty() && !CopySingleFile(drawing, path(CListPhotos::kDrawing)))) {
         return -1;

@@ -60,7 +60,7 @@ void CListPhotoRepair::RebuildMissingPictures()
     if (m_doc.readOnly) {
         return;
     }
-    m_doc.RemovePhotoWriteLeftovers();
+    m_doc.Photos().RemoveWriteLeftovers();
     bool foldersMade = false;
     int rebuilt = 0;
     std::vector<CString> unreadable;
@@ -73,11 +73,11 @@ void CListPhotoRepair::RebuildMissingPictures()
             continue;
         }
         if (!foldersMade) {
-            m_doc.MakePhotoSubfolders();
+            m_doc.Photos().MakeSubfolders();
             foldersMade = true;
         }
         CPhotoRegistration registration(m_doc.Host().GetVersionString());
-        if (m_doc.PrepareRegistration(CString(), slot, CString(), 0, registration)) {
+        if (m_doc.Photos().PrepareRegistration(CString(), slot, CString(), 0, registration)) {
             registration.Run();
             using Outcome = CPhotoRegistration::Outcome;
             if (registration.outcome == Outcome::kDone) {

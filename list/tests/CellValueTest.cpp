@@ -238,7 +238,7 @@ TEST_F(CellValues, RefusedTextLeavesTheRowAlone)
     EXPECT_EQ(doc->SetCellTextAt(0, 0, "abc", &reason), "0");
     EXPECT_FALSE(reason.IsEmpty());
     EXPECT_EQ(doc->displayOrder[0], kNewRowLine) << "no row is taken for a refused text";
-    EXPECT_FALSE(doc->CanUndo());
+    EXPECT_FALSE(doc->Undo().CanUndo());
 
     EXPECT_EQ(doc->SetCellTextAt(0, 0, "7", &reason), "7");
     EXPECT_TRUE(reason.IsEmpty());
@@ -251,7 +251,7 @@ TEST_F(CellValues, RefusedTextLeavesTheRowAlone)
     EXPECT_FALSE(doc->GetRow(row).lastChange.IsValid()) << "a refused text is no change";
     doc->OnUndo();
     EXPECT_EQ(doc->displayOrder[0], kNewRowLine) << "the one step undone was the accepted text";
-    EXPECT_FALSE(doc->CanUndo());
+    EXPECT_FALSE(doc->Undo().CanUndo());
 }
 
 TEST_F(CellValues, DatesOutsideTheBoundsStoreTheBound)

@@ -182,10 +182,10 @@ TEST_F(ColumnDefinitions, ATypeChangeThatLosesValuesAsksFirstAndIsOneUndoStep)
     EXPECT_EQ(Cell(0, 1), "");
     EXPECT_EQ(Cell(1, 1), "false");
     EXPECT_EQ(doc->GetColumn(2).name, "備考");
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
 
     // One undo gives back the types, the name and every value; redo makes the change again.
-    ASSERT_TRUE(doc->CanUndo());
+    ASSERT_TRUE(doc->Undo().CanUndo());
     doc->OnUndo();
     EXPECT_EQ(doc->GetColumn(0).type, kTypeText);
     EXPECT_EQ(doc->GetColumn(1).type, kTypeText);

@@ -134,9 +134,10 @@ TEST_F(HostileList, APhotoFolderOutsideTheListsFolderIsNeverFollowed)
         EXPECT_TRUE(host.HasMessage(kListFileRepaired));
         EXPECT_NE(host.repairs.Find(CString(setting)), -1) << "the report names the refused setting";
         for (int slot : {0, 1}) {
+            EXPECT_TRUE(FileSystem::IsSameOrInside(doc->Photos().GetOriginalPhotoPath(slot).Path(),
+                                                   folder + "/Photo-A"));
             EXPECT_TRUE(
-                FileSystem::IsSameOrInside(doc->GetOriginalPhotoPath(slot).Path(), folder + "/Photo-A"));
-            EXPECT_TRUE(FileSystem::IsSameOrInside(doc->GetThumbnailPath(slot).Path(), folder + "/Photo-A"));
+                FileSystem::IsSameOrInside(doc->Photos().GetThumbnailPath(slot).Path(), folder + "/Photo-A"));
         }
 
         // The save sets aside the files of photo 1, which no row shows.

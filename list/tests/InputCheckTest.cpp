@@ -122,8 +122,9 @@ TEST_F(InputCheck, APhotoWithoutItsThumbnailFailsThePhotoTest)
     ASSERT_TRUE(FileSystem::CreateFolder(doc->listFolder));
     ASSERT_TRUE(FileSystem::CreateFolder(doc->listFolder + "/Photo-list"));
     doc->GetPhoto(3).inUse = true;
-    for (const CString& path : {doc->GetOriginalPhotoPath(3).Path(), doc->GetMiddlePhotoPath(3).Path(),
-                                doc->GetThumbnailPath(3).Path()}) {
+    for (const CString& path :
+         {doc->Photos().GetOriginalPhotoPath(3).Path(), doc->Photos().GetMiddlePhotoPath(3).Path(),
+          doc->Photos().GetThumbnailPath(3).Path()}) {
         FileSystem::CreateFolder(path.Left(path.ReverseFind('/')));
         FILE* file = FileSystem::OpenStream(path, "wb");
         ASSERT_NE(file, nullptr);
@@ -135,7 +136,7 @@ TEST_F(InputCheck, APhotoWithoutItsThumbnailFailsThePhotoTest)
     InputCheckSwitches files;
     files.files = true;
     EXPECT_EQ(Flag(files), 0);
-    std::remove(FileSystem::ToNative(doc->GetThumbnailPath(3).Path()).c_str());
+    std::remove(FileSystem::ToNative(doc->Photos().GetThumbnailPath(3).Path()).c_str());
     EXPECT_EQ(Flag(files), 1);
 }
 

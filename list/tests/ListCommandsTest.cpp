@@ -75,7 +75,7 @@ TEST_F(ListCommands, HideAllAndShowAllAreOneUndoStepEach)
     TypeRows({"b", "a", "c"});
     commands.OnHideAll();
     EXPECT_EQ(Shown(), Texts({"-"}));
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
     doc->sortKeys[0].descending = true;
     commands.OnShowAll();
     EXPECT_EQ(Shown(), Texts({"c", "b", "a", "-"})) << "shown in the order of the sort keys";
@@ -106,7 +106,7 @@ TEST_F(ListCommands, SortByColumnPutsTheColumnFirstAndShiftsTheKeysBeforeIt)
     ASSERT_TRUE(commands.SortByColumn(0, true));
     EXPECT_EQ(Shown(), Texts({"c", "b", "a", "-"}));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
     doc->OnUndo();
     EXPECT_EQ(doc->sortKeys[0].column, 2) << "undo gives the keys back with the order";
     EXPECT_EQ(Shown(), Texts({"a", "b", "c", "-"})) << "as the name column, the second key, sorted them";
@@ -219,17 +219,17 @@ TEST_F(ListCommands, ContinuousImportWindowShowsAndHides)
 TEST_F(ListCommands, ListInfoKeepsTheUndoHistoryAndMarksTheListOnlyWhenItChangedIt)
 {
     TypeRows({"a"});
-    ASSERT_TRUE(doc->CanUndo());
+    ASSERT_TRUE(doc->Undo().CanUndo());
     doc->SetModifiedFlag(false);
     host.answers = {IDCANCEL};
     commands.OnListInfo();
-    EXPECT_TRUE(doc->CanUndo());
+    EXPECT_TRUE(doc->Undo().CanUndo());
     EXPECT_FALSE(doc->IsModified());
 
     // The dialog's change is a step of its own; the steps before it stay.
     host.answers = {IDOK};
     commands.OnListInfo();
-    EXPECT_TRUE(doc->CanUndo());
+    EXPECT_TRUE(doc->Undo().CanUndo());
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(Hints(), std::vector<int>({kHintColumnsAndRows}));
 }
@@ -244,7 +244,7 @@ TEST_F(ListCommands, EditColumnInfoWritesTheDetailDialogsRecordBack)
     };
     commands.EditColumnInfo(0);
     EXPECT_EQ(doc->GetColumn(0).name, "項目1") << "a cancelled dialog changes nothing";
-    EXPECT_TRUE(doc->CanUndo());
+    EXPECT_TRUE(doc->Undo().CanUndo());
     EXPECT_FALSE(doc->IsModified());
 
     host.columnDetail = [](ColumnRecord& column) {
@@ -256,7 +256,7 @@ TEST_F(ListCommands, EditColumnInfoWritesTheDetailDialogsRecordBack)
     EXPECT_EQ(doc->GetColumn(0).name, "品名");
     ASSERT_EQ(doc->GetColumn(0).dropEntries.GetSize(), 2) << "the automatic list is gathered from the rows";
     EXPECT_EQ(doc->GetColumn(0).dropEntries[0], "a");
-    EXPECT_FALSE(doc->CanUndo());
+    EXPECT_FALSE(doc->Undo().CanUndo());
     EXPECT_TRUE(doc->IsModified());
 
     int opened = 0;
@@ -274,12 +274,12 @@ TEST_F(ListCommands, PropertiesCountRowsAndTheSizesOfThePhotoFilesThatExist)
         doc->GetPhoto(slot).inUse = true;
         doc->GetPhoto(slot).flatFiles = true;
         for (const CString& path :
-             {doc->GetOriginalPhotoPath(slot).Path(), doc->GetMiddlePhotoPath(slot).Path(),
-              doc->GetThumbnailPath(slot).Path()}) {
+             {doc->Photos().GetOriginalPhotoPath(slot).Path(), doc->Photos().GetMiddlePhotoPath(slot).Path(),
+              doc->Photos().GetThumbnailPath(slot).Path()}) {
             std::ofstream(FileSystem::ToNative(path)) << std::string(1000, 'x');
         }
     }
-    std::filesystem::remove(FileSystem::ToNative(doc->GetThumbnailPath(3).Path()));
+    std::filesystem::remove(FileSystem::ToNative(doc->Photos().GetThumbnailPath(3).Path()));
 
     CListProperties facts;
     facts.Collect(*doc);
@@ -348,7 +348,7 @@ TEST_F(BulkImport, EachGridRowBecomesARowBeforeTheNewRowLine)
     EXPECT_EQ(doc->photoColumns, 4);
     EXPECT_EQ(Hints().front(), kHintColumnsAndRows) << "the photo columns grew";
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
     EXPECT_FALSE(host.waitCursor);
     EXPECT_EQ(host.progressTexts.size(), 6u) << "every photo laid out is registered";
 
@@ -370,7 +370,7 @@ TEST_F(BulkImport, APhotoThatCannotBeRegisteredAddsNoRow)
     commands.OnBulkImport();
     EXPECT_TRUE(host.HasMessage(kCannotAddPhoto));
     EXPECT_EQ(Shown(), Texts({"a", "-"}));
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
 }
 
 TEST_F(BulkImport, RowsBeyondTheDisplayLimitAreRefused)

@@ -59,7 +59,7 @@ TEST_F(ListDocument, ResetForgetsRowsColumnsAndDisplay)
     EXPECT_EQ(doc->GetColumn(0).name, "項目1");
     EXPECT_FALSE(doc->GetRow(0).inUse);
     EXPECT_EQ(doc->displayCount, 1);
-    EXPECT_FALSE(doc->CanUndo());
+    EXPECT_FALSE(doc->Undo().CanUndo());
 }
 
 TEST_F(ListDocument, MapDisplayCellOnNewRowLineAndUntypedColumn)
@@ -268,11 +268,11 @@ TEST_F(ListDocument, CellColoursNeedARowAndTakeNoUndoStep)
 {
     EXPECT_FALSE(doc->SetCellTextColor(0, 0, RGB(255, 0, 0)));
     int row = AddRow("a");
-    int stepsBefore = doc->CanUndo();
+    int stepsBefore = doc->Undo().CanUndo();
     EXPECT_TRUE(doc->SetCellTextColor(0, 0, RGB(255, 0, 0)));
     EXPECT_TRUE(doc->SetCellBackColor(0, 0, kDefaultColor));
     EXPECT_EQ(doc->GetRow(row).GetCell(0).textColor, RGB(255, 0, 0));
-    EXPECT_EQ(doc->CanUndo(), stepsBefore);
+    EXPECT_EQ(doc->Undo().CanUndo(), stepsBefore);
 }
 
 TEST_F(ListDocument, HintsGoToEveryViewButTheSender)

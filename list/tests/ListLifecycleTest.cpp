@@ -212,7 +212,7 @@ TEST_F(ListLifecycle, AutomaticOrganiserBuildsAnUntitledList)
 {
     auto cancelled = NewDoc();
     EXPECT_FALSE(cancelled->OnOpenDocument("autophoto:"));
-    EXPECT_TRUE(cancelled->IsUndoOn());
+    EXPECT_TRUE(cancelled->Undo().IsOn());
 
     host.autoPhoto = [](CZantobyDoc& doc) {
         doc.CreateWorkFolders(CString());

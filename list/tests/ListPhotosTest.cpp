@@ -73,31 +73,31 @@ TEST_F(ListPhotos, SlotSevenNamesItsFourFilesByFourDigitsInBothLayouts)
 {
     doc->listFolder = "/lists";
     doc->photoFolderName = "Photo-A";
-    EXPECT_EQ(doc->GetOriginalPhotoPath(7).Path(), "/lists/Photo-A/org/0007.jpg");
-    EXPECT_EQ(doc->GetMiddlePhotoPath(7).Path(), "/lists/Photo-A/m/0007m.jpg");
-    EXPECT_EQ(doc->GetThumbnailPath(7).Path(), "/lists/Photo-A/s/0007s.jpg");
-    EXPECT_EQ(doc->GetDrawingPath(7).Path(), "/lists/Photo-A/draw/0007.drw");
+    EXPECT_EQ(doc->Photos().GetOriginalPhotoPath(7).Path(), "/lists/Photo-A/org/0007.jpg");
+    EXPECT_EQ(doc->Photos().GetMiddlePhotoPath(7).Path(), "/lists/Photo-A/m/0007m.jpg");
+    EXPECT_EQ(doc->Photos().GetThumbnailPath(7).Path(), "/lists/Photo-A/s/0007s.jpg");
+    EXPECT_EQ(doc->Photos().GetDrawingPath(7).Path(), "/lists/Photo-A/draw/0007.drw");
     doc->GetPhoto(7).flatFiles = true;
-    EXPECT_EQ(doc->GetOriginalPhotoPath(7).Path(), "/lists/Photo-A/0007.jpg");
-    EXPECT_EQ(doc->GetMiddlePhotoPath(7).Path(), "/lists/Photo-A/0007m.jpg");
-    EXPECT_EQ(doc->GetThumbnailPath(7).Path(), "/lists/Photo-A/0007s.jpg");
-    EXPECT_EQ(doc->GetDrawingPath(7).Path(), "/lists/Photo-A/0007.drw");
-    EXPECT_TRUE(doc->GetOriginalPhotoPath(10000).IsEmpty());
-    EXPECT_TRUE(doc->GetDrawingPath(-1).IsEmpty());
+    EXPECT_EQ(doc->Photos().GetOriginalPhotoPath(7).Path(), "/lists/Photo-A/0007.jpg");
+    EXPECT_EQ(doc->Photos().GetMiddlePhotoPath(7).Path(), "/lists/Photo-A/0007m.jpg");
+    EXPECT_EQ(doc->Photos().GetThumbnailPath(7).Path(), "/lists/Photo-A/0007s.jpg");
+    EXPECT_EQ(doc->Photos().GetDrawingPath(7).Path(), "/lists/Photo-A/0007.drw");
+    EXPECT_TRUE(doc->Photos().GetOriginalPhotoPath(10000).IsEmpty());
+    EXPECT_TRUE(doc->Photos().GetDrawingPath(-1).IsEmpty());
 }
 
 TEST_F(ListPhotos, PhotosGoIntoTheRowAtTheirPositionOrAtTheEnd)
 {
-    ASSERT_TRUE(doc->AddPhotoToRow(0, -1, 5, 1));
+    ASSERT_TRUE(doc->Photos().AddPhotoToRow(0, -1, 5, 1));
     const ProductRecord& record = doc->GetRow(doc->displayOrder[0]);
     EXPECT_TRUE(record.inUse);
     EXPECT_EQ(record.lastChange.GetStatus(), COleDateTime::valid);
     doc->AppendNewRowLine();
-    EXPECT_TRUE(doc->AddPhotoToRow(0, 99, 6, 1));
-    EXPECT_TRUE(doc->AddPhotoToRow(0, 0, 7, 1));
-    EXPECT_TRUE(doc->AddPhotoToRow(0, 1, 8, 0));
-    EXPECT_FALSE(doc->AddPhotoToRow(2, -1, 9, 1));
-    EXPECT_FALSE(doc->AddPhotoToRow(0, -1, -1, 1));
+    EXPECT_TRUE(doc->Photos().AddPhotoToRow(0, 99, 6, 1));
+    EXPECT_TRUE(doc->Photos().AddPhotoToRow(0, 0, 7, 1));
+    EXPECT_TRUE(doc->Photos().AddPhotoToRow(0, 1, 8, 0));
+    EXPECT_FALSE(doc->Photos().AddPhotoToRow(2, -1, 9, 1));
+    EXPECT_FALSE(doc->Photos().AddPhotoToRow(0, -1, -1, 1));
     ASSERT_EQ(record.photoCount, 4);
     EXPECT_EQ((std::array<int, 5>{record.photos[0], record.photos[1], record.photos[2], record.photos[3],
                                   record.photos[4]}),
@@ -107,10 +107,10 @@ TEST_F(ListPhotos, PhotosGoIntoTheRowAtTheirPositionOrAtTheEnd)
 TEST_F(ListPhotos, TwentyFirstPhotoGivesError40201AndUndoKeepsWorking)
 {
     for (int i = 0; i < kMaxPhotosPerRow; ++i) {
-        ASSERT_TRUE(doc->AddPhotoToRow(0, -1, i, 1));
+        ASSERT_TRUE(doc->Photos().AddPhotoToRow(0, -1, i, 1));
     }
     doc->AppendNewRowLine();
-    EXPECT_FALSE(doc->AddPhotoToRow(0, -1, 20, 1));
+    EXPECT_FALSE(doc->Photos().AddPhotoToRow(0, -1, 20, 1));
     EXPECT_TRUE(host.HasMessage(kNoRoomForPhoto));
     int row = doc->displayOrder[0];
     EXPECT_EQ(doc->GetRow(row).photoCount, 20);
@@ -125,7 +125,7 @@ TEST_F(ListPhotos, TwentyFirstPhotoGivesError40201AndUndoKeepsWorking)
 
 TEST_F(ListPhotos, PhotoOnTheNewRowLineUndoesToAFreeRowAndTheLine)
 {
-    ASSERT_TRUE(doc->AddPhotoToRow(0, -1, 3, 1));
+    ASSERT_TRUE(doc->Photos().AddPhotoToRow(0, -1, 3, 1));
     doc->AppendNewRowLine();
     doc->OnUndo();
     EXPECT_FALSE(doc->GetRow(0).inUse);
@@ -135,17 +135,17 @@ TEST_F(ListPhotos, PhotoOnTheNewRowLineUndoesToAFreeRowAndTheLine)
 TEST_F(ListPhotos, RegisteringWritesFlatFilesAtTheListSizes)
 {
     CString source = Photo(3000, 2000);
-    int slot = doc->ImportPhotoImage(source, -1, CString(), 0);
+    int slot = doc->Photos().ImportPhotoImage(source, -1, CString(), 0);
     ASSERT_EQ(slot, 0);
     const PhotoRecord& photo = doc->GetPhoto(slot);
     EXPECT_TRUE(photo.inUse);
     EXPECT_TRUE(photo.flatFiles);
     EXPECT_EQ(photo.width, 3000);
     EXPECT_EQ(photo.height, 2000);
-    EXPECT_EQ(doc->GetOriginalPhotoPath(slot).Path(), PhotoFolder() + "0000.jpg");
-    EXPECT_EQ(Bytes(doc->GetOriginalPhotoPath(slot).Path()), Bytes(source));
-    EXPECT_EQ(JpegSize(doc->GetMiddlePhotoPath(slot).Path()), CSize(300, 200));
-    EXPECT_EQ(JpegSize(doc->GetThumbnailPath(slot).Path()), CSize(90, 60));
+    EXPECT_EQ(doc->Photos().GetOriginalPhotoPath(slot).Path(), PhotoFolder() + "0000.jpg");
+    EXPECT_EQ(Bytes(doc->Photos().GetOriginalPhotoPath(slot).Path()), Bytes(source));
+    EXPECT_EQ(JpegSize(doc->Photos().GetMiddlePhotoPath(slot).Path()), CSize(300, 200));
+    EXPECT_EQ(JpegSize(doc->Photos().GetThumbnailPath(slot).Path()), CSize(90, 60));
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -155,17 +155,17 @@ TEST_F(ListPhotos, DrawingComesAlongItsAreaCropsAndAReadOnlyPhotoBecomesWritable
     fs::permissions(Native(source), fs::perms::owner_read | fs::perms::group_read);
     CString drawing = Drawing("; Zantoby 2.108.0 Drawing Data\nphoto\nselected\n"
                               "area,ps.x1=100,ps.y1=50,ps.x2=300,ps.y2=250,\n");
-    int slot = doc->ImportPhotoImage(source, -1, drawing, 0);
+    int slot = doc->Photos().ImportPhotoImage(source, -1, drawing, 0);
     ASSERT_EQ(slot, 0);
     FileSystem::Info info;
-    ASSERT_TRUE(FileSystem::GetInfo(doc->GetOriginalPhotoPath(slot).Path(), info));
+    ASSERT_TRUE(FileSystem::GetInfo(doc->Photos().GetOriginalPhotoPath(slot).Path(), info));
     EXPECT_FALSE(info.readOnly);
-    EXPECT_EQ(Bytes(doc->GetDrawingPath(slot).Path()), Bytes(drawing));
+    EXPECT_EQ(Bytes(doc->Photos().GetDrawingPath(slot).Path()), Bytes(drawing));
     EXPECT_EQ(doc->GetPhoto(slot).width, 200);
     EXPECT_EQ(doc->GetPhoto(slot).height, 200);
-    EXPECT_EQ(JpegSize(doc->GetThumbnailPath(slot).Path()), CSize(60, 60));
+    EXPECT_EQ(JpegSize(doc->Photos().GetThumbnailPath(slot).Path()), CSize(60, 60));
     CBitmapEx standard;
-    ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()));
+    ASSERT_TRUE(standard.LoadJpeg(doc->Photos().GetMiddlePhotoPath(slot).Path()));
     EXPECT_EQ(standard.Width(), 200);
     EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(20, 20), TestPhotos::kTopLeft));
     EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(180, 180), TestPhotos::kBottomRight));
@@ -183,30 +183,31 @@ TEST_F(ListPhotos, CameraOrientationBecomesThePhotosFirstTurnAndMirror)
         const Bitmap stored = TestPhotos::StoredAs(scene, orientation);
         const CString source = temp.Path() + "camera.jpg";
         ASSERT_TRUE(TestPhotos::WriteJpeg(source, stored, orientation));
-        const int slot = doc->ImportPhotoImage(source, -1, CString(), 0);
+        const int slot = doc->Photos().ImportPhotoImage(source, -1, CString(), 0);
         ASSERT_GE(slot, 0) << orientation;
-        EXPECT_EQ(Bytes(doc->GetOriginalPhotoPath(slot).Path()), Bytes(source))
+        EXPECT_EQ(Bytes(doc->Photos().GetOriginalPhotoPath(slot).Path()), Bytes(source))
             << "the original stays as it came";
         EXPECT_EQ(doc->GetPhoto(slot).width, width) << orientation;
         EXPECT_EQ(doc->GetPhoto(slot).height, height) << orientation;
         CBitmapEx standard;
-        ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()));
+        ASSERT_TRUE(standard.LoadJpeg(doc->Photos().GetMiddlePhotoPath(slot).Path()));
         ASSERT_EQ(CSize(standard.Width(), standard.Height()), CSize(width, height)) << orientation;
         EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(15, 10), TestPhotos::kTopLeft)) << orientation;
         EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(45, 10), TestPhotos::kTopRight)) << orientation;
         EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(15, 30), TestPhotos::kBottomLeft)) << orientation;
         EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(45, 30), TestPhotos::kBottomRight)) << orientation;
         // The turn is the drawing's, so the user can turn it on from there.
-        EXPECT_EQ(FileSystem::Exists(doc->GetDrawingPath(slot).Path()), orientation != 1) << orientation;
+        EXPECT_EQ(FileSystem::Exists(doc->Photos().GetDrawingPath(slot).Path()), orientation != 1)
+            << orientation;
     }
     EXPECT_TRUE(host.messages.empty());
 
     // A photo that brings its own drawing, from another list, keeps that drawing's turn.
     const CString drawing = Drawing("; Zantoby 2.108.0 Drawing Data\nphoto\nselected\n");
-    const int slot = doc->ImportPhotoImage(temp.Path() + "camera.jpg", -1, drawing, 0);
+    const int slot = doc->Photos().ImportPhotoImage(temp.Path() + "camera.jpg", -1, drawing, 0);
     ASSERT_GE(slot, 0);
-    EXPECT_EQ(JpegSize(doc->GetMiddlePhotoPath(slot).Path()), CSize(height, width));
-    EXPECT_EQ(Bytes(doc->GetDrawingPath(slot).Path()), Bytes(drawing));
+    EXPECT_EQ(JpegSize(doc->Photos().GetMiddlePhotoPath(slot).Path()), CSize(height, width));
+    EXPECT_EQ(Bytes(doc->Photos().GetDrawingPath(slot).Path()), Bytes(drawing));
 }
 
 // A 108-megapixel phone photo is beyond what one bitmap may hold, but its pictures need far less:
@@ -216,20 +217,20 @@ TEST_F(ListPhotos, PhotoOf108MegapixelsIsTakenInAndATooLargeOneSaysSo)
 {
     const CString source = temp.Path() + "phone.jpg";
     ASSERT_TRUE(TestPhotos::WriteLargeJpeg(source, 12000, 9000));
-    const int slot = doc->ImportPhotoImage(source, -1, CString(), 0);
+    const int slot = doc->Photos().ImportPhotoImage(source, -1, CString(), 0);
     ASSERT_EQ(slot, 0);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(doc->GetPhoto(slot).width, 12000);
     EXPECT_EQ(doc->GetPhoto(slot).height, 9000);
     CBitmapEx standard;
-    ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()));
+    ASSERT_TRUE(standard.LoadJpeg(doc->Photos().GetMiddlePhotoPath(slot).Path()));
     EXPECT_EQ(CSize(standard.Width(), standard.Height()), CSize(267, 200));
     EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(200, 150), TestPhotos::kBottomRight));
-    EXPECT_EQ(JpegSize(doc->GetThumbnailPath(slot).Path()), CSize(80, 60));
+    EXPECT_EQ(JpegSize(doc->Photos().GetThumbnailPath(slot).Path()), CSize(80, 60));
 
     // A standard image of the whole photo's size would need every pixel.
     doc->photoSizes.standardPercent = 100;
-    EXPECT_EQ(doc->ImportPhotoImage(source, -1, CString(), 0), -1);
+    EXPECT_EQ(doc->Photos().ImportPhotoImage(source, -1, CString(), 0), -1);
     EXPECT_TRUE(host.HasMessage(kPhotoTooLarge));
     EXPECT_FALSE(host.HasMessage(kChosenPhotoUnreadable));
     EXPECT_FALSE(doc->GetPhoto(1).inUse);
@@ -237,12 +238,12 @@ TEST_F(ListPhotos, PhotoOf108MegapixelsIsTakenInAndATooLargeOneSaysSo)
 
 TEST_F(ListPhotos, FailedRegistrationGivesTheNewSlotBackWithItsFiles)
 {
-    EXPECT_EQ(doc->ImportPhotoImage(temp.Path() + "missing.jpg", -1, CString(), 0), -1);
+    EXPECT_EQ(doc->Photos().ImportPhotoImage(temp.Path() + "missing.jpg", -1, CString(), 0), -1);
     EXPECT_TRUE(host.HasMessage(kPhotoNotSaved));
     EXPECT_FALSE(doc->GetPhoto(0).inUse);
 
     CString notPhoto = Drawing("not a photo", "text.jpg");
-    EXPECT_EQ(doc->ImportPhotoImage(notPhoto, -1, CString(), 0), -1);
+    EXPECT_EQ(doc->Photos().ImportPhotoImage(notPhoto, -1, CString(), 0), -1);
     EXPECT_TRUE(host.HasMessage(kChosenPhotoUnreadable));
     EXPECT_FALSE(doc->GetPhoto(0).inUse);
     EXPECT_FALSE(FileSystem::Exists(PhotoFolder() + "0000.jpg"));
@@ -250,15 +251,15 @@ TEST_F(ListPhotos, FailedRegistrationGivesTheNewSlotBackWithItsFiles)
 
 TEST_F(ListPhotos, RerenderWithoutItsOriginalReportsAndKeepsTheSlotRowsReferTo)
 {
-    int slot = doc->ImportPhotoImage(Photo(80, 60), -1, CString(), 0);
+    int slot = doc->Photos().ImportPhotoImage(Photo(80, 60), -1, CString(), 0);
     ASSERT_EQ(slot, 0);
-    ASSERT_TRUE(doc->AddPhotoToRow(0, -1, slot, 0));
-    fs::remove(Native(doc->GetOriginalPhotoPath(slot).Path()));
+    ASSERT_TRUE(doc->Photos().AddPhotoToRow(0, -1, slot, 0));
+    fs::remove(Native(doc->Photos().GetOriginalPhotoPath(slot).Path()));
 
-    EXPECT_FALSE(doc->RotatePhotoRight(slot));
+    EXPECT_FALSE(doc->Photos().RotateRight(slot));
     EXPECT_TRUE(host.HasMessage(kChosenPhotoUnreadable));
     EXPECT_TRUE(doc->GetPhoto(slot).inUse);
-    EXPECT_NE(doc->AllocPhotoRecord(), slot);
+    EXPECT_NE(doc->Photos().AllocPhotoRecord(), slot);
 }
 
 TEST_F(ListPhotos, FourRightTurnsComeBackToTheFirstRenderingWithoutTouchingTheOriginal)
@@ -266,56 +267,56 @@ TEST_F(ListPhotos, FourRightTurnsComeBackToTheFirstRenderingWithoutTouchingTheOr
     CString drawing =
         Drawing("photo\nbox,ps.x1=20,ps.y1=20,ps.x2=60,ps.y2=60,bd.w=1,bd.c=0,bk.c=0,sd.x=0,sd.y=0,"
                 "sd.c=-1,sd.s=0\n");
-    int slot = doc->ImportPhotoImage(Photo(400, 300), -1, drawing, 0);
+    int slot = doc->Photos().ImportPhotoImage(Photo(400, 300), -1, drawing, 0);
     ASSERT_EQ(slot, 0);
-    CString original = doc->GetOriginalPhotoPath(slot).Path();
+    CString original = doc->Photos().GetOriginalPhotoPath(slot).Path();
     std::string originalBytes = Bytes(original);
     fs::file_time_type originalTime = fs::last_write_time(Native(original));
-    std::string firstRendering = Bytes(doc->GetMiddlePhotoPath(slot).Path());
+    std::string firstRendering = Bytes(doc->Photos().GetMiddlePhotoPath(slot).Path());
 
-    ASSERT_TRUE(doc->RotatePhotoRight(slot));
+    ASSERT_TRUE(doc->Photos().RotateRight(slot));
     CDrawingData turned;
-    turned.ReadText(Bytes(doc->GetDrawingPath(slot).Path()).c_str());
+    turned.ReadText(Bytes(doc->Photos().GetDrawingPath(slot).Path()).c_str());
     EXPECT_EQ(turned.rot, 3);
     // The box turned with the photo: it still covers the same corner of the picture.
     EXPECT_EQ(turned.shapes.GetShape(0)->GetRect(), CRect(240, 20, 280, 60));
     EXPECT_EQ(doc->GetPhoto(slot).height, 400);
     CBitmapEx standard;
-    ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()));
+    ASSERT_TRUE(standard.LoadJpeg(doc->Photos().GetMiddlePhotoPath(slot).Path()));
     ASSERT_EQ(standard.Width(), 150);
     EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(100, 60), TestPhotos::kTopLeft));
     EXPECT_TRUE(TestPhotos::IsNear(standard.GetPixel(130, 20), 0));
 
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(doc->RotatePhotoRight(slot));
+        ASSERT_TRUE(doc->Photos().RotateRight(slot));
     }
     CDrawingData back;
-    back.ReadText(Bytes(doc->GetDrawingPath(slot).Path()).c_str());
+    back.ReadText(Bytes(doc->Photos().GetDrawingPath(slot).Path()).c_str());
     EXPECT_EQ(back.rot, 0);
-    EXPECT_EQ(Bytes(doc->GetMiddlePhotoPath(slot).Path()), firstRendering);
+    EXPECT_EQ(Bytes(doc->Photos().GetMiddlePhotoPath(slot).Path()), firstRendering);
     EXPECT_EQ(Bytes(original), originalBytes);
     EXPECT_EQ(fs::last_write_time(Native(original)), originalTime);
 }
 
 TEST_F(ListPhotos, ThumbnailIsReadOnceAndThePlaceholderStandsInForAMissingFile)
 {
-    int slot = doc->ImportPhotoImage(Photo(300, 200), -1, CString(), 0);
+    int slot = doc->Photos().ImportPhotoImage(Photo(300, 200), -1, CString(), 0);
     ASSERT_EQ(slot, 0);
-    CBitmapEx* thumbnail = doc->GetThumbnailBitmap(slot);
+    CBitmapEx* thumbnail = doc->Photos().GetThumbnailBitmap(slot);
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_EQ(thumbnail->Width(), 90);
-    fs::remove(Native(doc->GetThumbnailPath(slot).Path()));
-    EXPECT_EQ(doc->GetThumbnailBitmap(slot), thumbnail);
+    fs::remove(Native(doc->Photos().GetThumbnailPath(slot).Path()));
+    EXPECT_EQ(doc->Photos().GetThumbnailBitmap(slot), thumbnail);
     EXPECT_EQ(thumbnail->Width(), 90);
 
     doc->GetPhoto(slot).thumbnail.reset();
-    CBitmapEx* placeholder = doc->GetThumbnailBitmap(slot);
+    CBitmapEx* placeholder = doc->Photos().GetThumbnailBitmap(slot);
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->Height(), 60);
     EXPECT_EQ(placeholder->Width(), 80);
 
-    EXPECT_EQ(doc->GetThumbnailBitmap(1), nullptr);
-    EXPECT_EQ(doc->GetThumbnailBitmap(kMaxPhotos), nullptr);
+    EXPECT_EQ(doc->Photos().GetThumbnailBitmap(1), nullptr);
+    EXPECT_EQ(doc->Photos().GetThumbnailBitmap(kMaxPhotos), nullptr);
 }
 
 // One shape of every kind over a mirrored, turned and corrected photo.
@@ -357,13 +358,13 @@ void WritePng(const Bitmap& constImage, const char* name)
 TEST_F(ListPhotos, EveryShapeAndCorrectionOverARegisteredPhoto)
 {
     doc->photoSizes.standardSize = 300;
-    int slot = doc->ImportPhotoImage(Photo(640, 480), -1, Drawing(kEveryKind), 0);
+    int slot = doc->Photos().ImportPhotoImage(Photo(640, 480), -1, Drawing(kEveryKind), 0);
     ASSERT_EQ(slot, 0);
     EXPECT_EQ(doc->GetPhoto(slot).width, 440);
     EXPECT_EQ(doc->GetPhoto(slot).height, 600);
-    EXPECT_EQ(JpegSize(doc->GetThumbnailPath(slot).Path()), CSize(44, 60));
+    EXPECT_EQ(JpegSize(doc->Photos().GetThumbnailPath(slot).Path()), CSize(44, 60));
     CBitmapEx standard;
-    ASSERT_TRUE(standard.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()));
+    ASSERT_TRUE(standard.LoadJpeg(doc->Photos().GetMiddlePhotoPath(slot).Path()));
     EXPECT_EQ(standard.Width(), 220);
     EXPECT_EQ(standard.Height(), 300);
     WritePng(standard, "photo-rendering.png");

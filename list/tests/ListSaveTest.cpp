@@ -360,7 +360,7 @@ TEST_F(ListSave, ASaveThatFailsHalfwayLeavesTheOldListWithEveryPhotoAndDrawing)
     const ProductRecord& again = reread->GetRow(row);
     ASSERT_EQ(again.photoCount, 2);
     EXPECT_TRUE(reread->GetPhoto(7).inUse);
-    EXPECT_EQ(ReadFileBytes(reread->GetDrawingPath(7).Path()), "drawing");
+    EXPECT_EQ(ReadFileBytes(reread->Photos().GetDrawingPath(7).Path()), "drawing");
     reread->OnCloseDocument();
 
     // Once a save succeeds, the photo is set aside after the file no longer names it.
@@ -518,9 +518,9 @@ TEST_F(ListSave, ASaveKilledAtAnyPointWhileItMovesLoosePhotosLeavesEveryPhotoWho
             << "kill " << kill << ": a picture had to be made again";
         for (int slot = 0; slot < kPhotos; ++slot) {
             ASSERT_TRUE(reread->GetPhoto(slot).inUse) << "kill " << kill << ", photo " << slot;
-            for (const CString& file :
-                 {reread->GetOriginalPhotoPath(slot).Path(), reread->GetMiddlePhotoPath(slot).Path(),
-                  reread->GetThumbnailPath(slot).Path()}) {
+            for (const CString& file : {reread->Photos().GetOriginalPhotoPath(slot).Path(),
+                                        reread->Photos().GetMiddlePhotoPath(slot).Path(),
+                                        reread->Photos().GetThumbnailPath(slot).Path()}) {
                 CBitmapEx picture;
                 EXPECT_TRUE(picture.LoadJpeg(file)) << "kill " << kill << ": " << file.GetString();
             }

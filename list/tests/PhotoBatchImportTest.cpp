@@ -51,7 +51,7 @@ class PhotoBatchImport : public ::testing::Test
     int StandardWidth(int slot) const
     {
         CBitmapEx image;
-        return image.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()) ? image.Width() : 0;
+        return image.LoadJpeg(doc->Photos().GetMiddlePhotoPath(slot).Path()) ? image.Width() : 0;
     }
 
     // Files left in the photo folder.
@@ -187,7 +187,7 @@ TEST_F(PhotoBatchImport, TheFirstPhotoMakesAMissingPhotoFolderButNoLinkIsFollowe
     EXPECT_EQ(slots, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(FilesLeft(), 3 * 3);
     EXPECT_TRUE(host.messages.empty());
-    const int single = doc->ImportPhotoImage(photos[0].path, -1, CString(), 0);
+    const int single = doc->Photos().ImportPhotoImage(photos[0].path, -1, CString(), 0);
     EXPECT_EQ(single, 3) << "a single photo too";
 
     auto list = std::make_unique<CZantobyDoc>(host);

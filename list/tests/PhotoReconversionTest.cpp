@@ -45,7 +45,7 @@ class PhotoReconversion : public ::testing::Test
         const CString source = temp.Path() + "camera.jpg";
         EXPECT_TRUE(TestPhotos::WriteJpeg(source, 400, 300));
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(doc->ImportPhotoImage(source, -1, CString(), 0), i);
+            EXPECT_EQ(doc->Photos().ImportPhotoImage(source, -1, CString(), 0), i);
         }
         columns.Load(*doc);
     }
@@ -53,8 +53,9 @@ class PhotoReconversion : public ::testing::Test
     CSize StandardSize(int slot) const
     {
         CBitmapEx image;
-        return image.LoadJpeg(doc->GetMiddlePhotoPath(slot).Path()) ? CSize(image.Width(), image.Height())
-                                                                    : CSize();
+        return image.LoadJpeg(doc->Photos().GetMiddlePhotoPath(slot).Path())
+                   ? CSize(image.Width(), image.Height())
+                   : CSize();
     }
 
     CString ResumeText() const

@@ -202,8 +202,8 @@ TEST_F(ReceivedListLinks, APhotoFolderNameNoFileSystemCanHoldIsReplacedAndTold)
     Open(Received("A.zbk"));
     EXPECT_EQ(doc->photoFolderName, "Photo-A");
     ASSERT_TRUE(host.HasMessage(kListFileRepaired));
-    EXPECT_FALSE(doc->GetThumbnailBitmap(0)->IsEmpty());
-    EXPECT_EQ(ReadFileBytes(doc->GetMiddlePhotoPath(1).Path()), "own") << "the photos are found";
+    EXPECT_FALSE(doc->Photos().GetThumbnailBitmap(0)->IsEmpty());
+    EXPECT_EQ(ReadFileBytes(doc->Photos().GetMiddlePhotoPath(1).Path()), "own") << "the photos are found";
 }
 
 TEST_F(ReceivedListLinks, ALockFileThatIsALinkOpensTheListReadOnlyAndMakesNothing)

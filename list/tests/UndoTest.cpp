@@ -68,13 +68,13 @@ TEST_F(Undo, FiftyOneEditsGiveFiftyUndos)
         doc->SetCellTextAt(0, 0, text);
     }
     int undos = 0;
-    while (doc->CanUndo()) {
+    while (doc->Undo().CanUndo()) {
         doc->OnUndo();
         ++undos;
     }
     EXPECT_EQ(undos, 50);
     EXPECT_EQ(Text(0), "0");
-    EXPECT_TRUE(doc->IsUndoOn());
+    EXPECT_TRUE(doc->Undo().IsOn());
     doc->OnUndo();
     EXPECT_EQ(host.beeps, 1);
     // Two files per step stay: the oldest step's went.
@@ -89,9 +89,9 @@ TEST_F(Undo, UndoThenANewEditDropsTheRedoSteps)
     doc->OnUndo();
     doc->OnUndo();
     EXPECT_EQ(Text(0), "a");
-    EXPECT_TRUE(doc->CanRedo());
+    EXPECT_TRUE(doc->Undo().CanRedo());
     doc->SetCellTextAt(0, 0, "d");
-    EXPECT_FALSE(doc->CanRedo());
+    EXPECT_FALSE(doc->Undo().CanRedo());
     doc->OnRedo();
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(temp.CountFiles("Zantoby_"), 4);
@@ -110,12 +110,12 @@ TEST_F(Undo, UndoAfterUndoAndNewEditsPastTheLimitNeverReachesLostSteps)
     }
     doc->SetCellTextAt(0, 0, "new");
     int undos = 0;
-    while (doc->CanUndo()) {
+    while (doc->Undo().CanUndo()) {
         doc->OnUndo();
         ++undos;
     }
     EXPECT_EQ(undos, 46);
-    EXPECT_TRUE(doc->IsUndoOn());
+    EXPECT_TRUE(doc->Undo().IsOn());
     EXPECT_TRUE(host.errorReports.empty());
 }
 
@@ -123,10 +123,10 @@ TEST_F(Undo, NestedEditIsOneStep)
 {
     int row = TypeNewRow("a");
     doc->SetCellTextAt(0, 0, "b");
-    EXPECT_TRUE(doc->SaveUndoSnapshot(1, row, 0));
+    EXPECT_TRUE(doc->Undo().SaveSnapshot(1, row, 0));
     doc->SetCellTextAt(0, 0, "c");
     doc->SetCellTextAt(1, 0, "d");
-    EXPECT_TRUE(doc->SaveUndoSnapshot(1, row, 1));
+    EXPECT_TRUE(doc->Undo().SaveSnapshot(1, row, 1));
     doc->OnUndo();
     EXPECT_EQ(Text(0), "b");
     EXPECT_EQ(doc->GetCellTextAt(1, 0, kOutputGrid), "");
@@ -139,14 +139,14 @@ TEST_F(Undo, RowsAddedToAStepRestoreTogether)
 {
     int first = TypeNewRow("a");
     int second = TypeNewRow("b");
-    doc->SaveUndoSnapshot(1, -1, 0);
-    doc->SaveUndoSnapshot(2, first, 0);
+    doc->Undo().SaveSnapshot(1, -1, 0);
+    doc->Undo().SaveSnapshot(2, first, 0);
     doc->GetRow(first).EditCells().SetText(0, "A");
-    doc->SaveUndoSnapshot(2, second, 0);
+    doc->Undo().SaveSnapshot(2, second, 0);
     doc->GetRow(second).EditCells().SetText(0, "B");
-    doc->SaveUndoSnapshot(1, -1, 1);
-    doc->SaveUndoSnapshot(2, first, 1);
-    doc->SaveUndoSnapshot(2, second, 1);
+    doc->Undo().SaveSnapshot(1, -1, 1);
+    doc->Undo().SaveSnapshot(2, first, 1);
+    doc->Undo().SaveSnapshot(2, second, 1);
     doc->OnUndo();
     EXPECT_EQ(Text(0), "a");
     EXPECT_EQ(Text(1), "b");
@@ -163,14 +163,14 @@ TEST_F(Undo, AStepOfManyAddedRowsWrittenInPiecesRestoresEveryRow)
     for (int i = 0; i < 1200; ++i) {
         rows.push_back(TypeNewRow(longText + std::to_string(i).c_str()));
     }
-    doc->SaveUndoSnapshot(1, -1, 0);
+    doc->Undo().SaveSnapshot(1, -1, 0);
     for (int row : rows) {
-        doc->SaveUndoSnapshot(2, row, 0);
+        doc->Undo().SaveSnapshot(2, row, 0);
         doc->GetRow(row).EditCells().SetText(0, "new");
     }
-    doc->SaveUndoSnapshot(1, -1, 1);
+    doc->Undo().SaveSnapshot(1, -1, 1);
     for (int row : rows) {
-        doc->SaveUndoSnapshot(2, row, 1);
+        doc->Undo().SaveSnapshot(2, row, 1);
     }
     doc->OnUndo();
     EXPECT_EQ(Text(0), longText + "0");
@@ -178,7 +178,7 @@ TEST_F(Undo, AStepOfManyAddedRowsWrittenInPiecesRestoresEveryRow)
     doc->OnRedo();
     EXPECT_EQ(Text(0), "new");
     EXPECT_EQ(Text(1199), "new");
-    EXPECT_TRUE(doc->IsUndoOn());
+    EXPECT_TRUE(doc->Undo().IsOn());
 }
 
 TEST_F(Undo, UnwritableTemporaryFolderSwitchesUndoOffSilently)
@@ -190,17 +190,17 @@ TEST_F(Undo, UnwritableTemporaryFolderSwitchesUndoOffSilently)
     TypeNewRow("a");
     doc->SetCellTextAt(0, 0, "b");
     EXPECT_EQ(Text(0), "b");
-    EXPECT_FALSE(doc->IsUndoOn());
-    EXPECT_FALSE(doc->CanUndo());
-    EXPECT_FALSE(doc->CanRedo());
+    EXPECT_FALSE(doc->Undo().IsOn());
+    EXPECT_FALSE(doc->Undo().CanUndo());
+    EXPECT_FALSE(doc->Undo().CanRedo());
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(host.errorReports.empty());
-    EXPECT_FALSE(doc->SaveUndoSnapshot(1, 0, 0));
+    EXPECT_FALSE(doc->Undo().SaveSnapshot(1, 0, 0));
 
     doc->tempFolder = temp.Path();
-    doc->SwitchUndoOn();
+    doc->Undo().SwitchOn();
     doc->SetCellTextAt(0, 0, "c");
-    EXPECT_TRUE(doc->CanUndo());
+    EXPECT_TRUE(doc->Undo().CanUndo());
 }
 
 TEST_F(Undo, SnapshotsGoToThePrivateTemporaryFolderByDefault)
@@ -209,7 +209,7 @@ TEST_F(Undo, SnapshotsGoToThePrivateTemporaryFolderByDefault)
     EXPECT_EQ(fresh.tempFolder, GetTempFolder());
     fresh.tempFolder.Empty();
     fresh.SetCellTextAt(0, 0, "a");
-    EXPECT_FALSE(fresh.IsUndoOn());
+    EXPECT_FALSE(fresh.Undo().IsOn());
 }
 
 TEST_F(Undo, FirstEntryOnTheNewRowLineUndoesToAFreeRowAndTheLine)
@@ -254,11 +254,11 @@ TEST_F(Undo, DisplayOrderStepsRestoreOrderAndKeys)
 {
     TypeNewRow("b");
     TypeNewRow("a");
-    doc->SaveUndoSnapshot(1, -1, 0);
+    doc->Undo().SaveSnapshot(1, -1, 0);
     doc->sortKeys[0].descending = true;
     doc->SortDisplayRows();
     doc->HideAllRows();
-    doc->SaveUndoSnapshot(1, -1, 1);
+    doc->Undo().SaveSnapshot(1, -1, 1);
     doc->OnUndo();
     EXPECT_EQ(doc->displayCount, 3);
     EXPECT_EQ(Text(0), "b");
@@ -270,10 +270,10 @@ TEST_F(Undo, AllDisplayedRowsStepRestoresEveryShownRow)
 {
     TypeNewRow("a");
     TypeNewRow("b");
-    doc->SaveUndoSnapshot(3, 0, 0);
+    doc->Undo().SaveSnapshot(3, 0, 0);
     doc->GetRow(0).EditCells().SetText(0, "x");
     doc->GetRow(1).inUse = false;
-    doc->SaveUndoSnapshot(3, 0, 1);
+    doc->Undo().SaveSnapshot(3, 0, 1);
     doc->OnUndo();
     EXPECT_EQ(Text(0), "a");
     EXPECT_TRUE(doc->GetRow(1).inUse);
@@ -318,7 +318,7 @@ TEST_F(Undo, ChangeOfEveryRowUndoesAndRedoesEveryValueAndColour)
     doc->ShowAllRows();
     const std::vector<std::string> before = RowImages(*doc);
 
-    doc->SaveUndoSnapshot(3, -1, 0);
+    doc->Undo().SaveSnapshot(3, -1, 0);
     for (int line = 0; line < doc->displayCount; ++line) {
         const int row = doc->displayOrder[line];
         RowCells& cells = doc->GetRow(row).EditCells();
@@ -332,7 +332,7 @@ TEST_F(Undo, ChangeOfEveryRowUndoesAndRedoesEveryValueAndColour)
         doc->GetRow(row).rowHeight = 40;
     }
     doc->GetRow(doc->displayOrder[9999]).inUse = false;
-    doc->SaveUndoSnapshot(3, -1, 1);
+    doc->Undo().SaveSnapshot(3, -1, 1);
     const std::vector<std::string> after = RowImages(*doc);
     ASSERT_NE(before, after);
 
@@ -340,17 +340,17 @@ TEST_F(Undo, ChangeOfEveryRowUndoesAndRedoesEveryValueAndColour)
     EXPECT_EQ(RowImages(*doc), before);
     doc->OnRedo();
     EXPECT_EQ(RowImages(*doc), after);
-    EXPECT_TRUE(doc->IsUndoOn());
+    EXPECT_TRUE(doc->Undo().IsOn());
 }
 
 TEST_F(Undo, DamagedSnapshotStopsUndoAndKeepsWhatWasRead)
 {
     TypeNewRow("a");
     TypeNewRow("b");
-    doc->SaveUndoSnapshot(3, 0, 0);
+    doc->Undo().SaveSnapshot(3, 0, 0);
     doc->GetRow(0).EditCells().SetText(0, "x");
     doc->GetRow(1).EditCells().SetText(0, "y");
-    doc->SaveUndoSnapshot(3, 0, 1);
+    doc->Undo().SaveSnapshot(3, 0, 1);
     // Cut the step's before image inside its second row.
     int cut = 0;
     for (const auto& entry : std::filesystem::directory_iterator(temp.Path().str())) {
@@ -362,10 +362,10 @@ TEST_F(Undo, DamagedSnapshotStopsUndoAndKeepsWhatWasRead)
     }
     ASSERT_EQ(cut, 1);
     doc->OnUndo();
-    EXPECT_FALSE(doc->IsUndoOn());
+    EXPECT_FALSE(doc->Undo().IsOn());
     EXPECT_EQ(Text(0), "a");
-    EXPECT_FALSE(doc->CanUndo());
-    EXPECT_FALSE(doc->CanRedo());
+    EXPECT_FALSE(doc->Undo().CanUndo());
+    EXPECT_FALSE(doc->Undo().CanRedo());
 }
 
 TEST_F(Undo, TwoListsOfTheSameNameKeepTheirOwnSteps)
@@ -390,7 +390,7 @@ TEST_F(Undo, NewListForgetsEverySnapshot)
     EXPECT_GT(temp.CountFiles("Zantoby_"), 0);
     doc->ResetToNewList();
     EXPECT_EQ(temp.CountFiles("Zantoby_"), 0);
-    EXPECT_FALSE(doc->CanUndo());
+    EXPECT_FALSE(doc->Undo().CanUndo());
 }
 
 } // namespace

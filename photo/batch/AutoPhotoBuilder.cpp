@@ -129,7 +129,7 @@ bool CAutoPhotoBuilder::Build(const CString& folder, bool subFolders, int photos
         ShowMessageBox(DescribeUnheldNames(unheld), CString(), MB_OK | MB_ICONEXCLAMATION);
     }
 
-    m_doc.SwitchUndoOff();
+    m_doc.Undo().SwitchOff();
     m_line = -1;
     m_hasDate = false;
     CString previousFolder;
@@ -156,8 +156,8 @@ bool CAutoPhotoBuilder::Build(const CString& folder, bool subFolders, int photos
     steps.done = [&](int i, int slot) {
         CFileStatus status;
         const bool hasStatus = GetFileStatus(paths[i], status);
-        if (slot >= 0 && slot < kMaxPhotos && m_doc.AddPhotoToRow(m_line, -1, slot, 0)) {
-            m_doc.GetPhoto(slot).name = CPathName(paths[i]).GetName();
+        if (slot >= 0 && slot < kMaxPhotos && m_doc.Photos().AddPhotoToRow(m_line, -1, slot, 0)) {
+            m_doc.Photos().Rename(slot, CPathName(paths[i]).GetName());
             ++inRow;
             const int count = m_doc.GetRow(m_doc.displayOrder[m_line]).photoCount;
             if (m_doc.photoColumns <= count) {
@@ -188,7 +188,7 @@ bool CAutoPhotoBuilder::Build(const CString& folder, bool subFolders, int photos
     CPhotoBatchImport(m_doc).Run(photos, steps);
     WriteGroupDate(m_line);
     m_doc.photoColumns = std::min(m_doc.photoColumns, kMaxPhotosPerRow);
-    m_doc.SwitchUndoOn();
+    m_doc.Undo().SwitchOn();
     m_doc.SetModifiedFlag(true);
     return true;
 }

@@ -72,17 +72,18 @@ CPhotoOutput::Result CPhotoOutput::Run(const std::vector<PhotoOutputRow>& rows,
         const CString target = settings.folder + "/" + base;
         bool goOn = true;
         if (settings.sizeOriginal) {
-            goOn = CopyPhotoFile(m_doc.GetOriginalPhotoPath(row.slot), target + ".jpg");
+            goOn = CopyPhotoFile(m_doc.Photos().GetOriginalPhotoPath(row.slot), target + ".jpg");
         }
         if (goOn && settings.sizeStandard) {
-            goOn = CopyPhotoFile(m_doc.GetMiddlePhotoPath(row.slot), target + "m.jpg");
+            goOn = CopyPhotoFile(m_doc.Photos().GetMiddlePhotoPath(row.slot), target + "m.jpg");
         }
         if (goOn && settings.sizeThumbnail) {
-            goOn = CopyPhotoFile(m_doc.GetThumbnailPath(row.slot), target + "s.jpg");
+            goOn = CopyPhotoFile(m_doc.Photos().GetThumbnailPath(row.slot), target + "s.jpg");
         }
         if (goOn && settings.sizeFree) {
-            goOn = WriteFreeSize(m_doc.GetOriginalPhotoPath(row.slot), m_doc.GetDrawingPath(row.slot),
-                                 target + "f.jpg", settings.freeLength, settings.freeBase);
+            goOn = WriteFreeSize(m_doc.Photos().GetOriginalPhotoPath(row.slot),
+                                 m_doc.Photos().GetDrawingPath(row.slot), target + "f.jpg",
+                                 settings.freeLength, settings.freeBase);
         }
         if (!goOn || m_monitor.PauseAfterPhoto()) {
             return Result::Stopped;

@@ -34,8 +34,8 @@ TEST_F(EditPhotoModel, OpensAListPhotoWithItsPathsSizesAndComment)
     OpenPhoto();
     EXPECT_EQ(model.photoIndex, 0);
     EXPECT_EQ(model.listPath, list->GetPathName());
-    EXPECT_EQ(model.originalPath.Path(), list->GetOriginalPhotoPath(0).Path());
-    EXPECT_EQ(model.drawing.path.Path(), list->GetDrawingPath(0).Path());
+    EXPECT_EQ(model.originalPath.Path(), list->Photos().GetOriginalPhotoPath(0).Path());
+    EXPECT_EQ(model.drawing.path.Path(), list->Photos().GetDrawingPath(0).Path());
     EXPECT_EQ(model.comment, "表紙");
     EXPECT_EQ(model.sizes.standardSize, 20);
     EXPECT_EQ(model.GetDisplaySize(), CSize(80, 40));
@@ -73,9 +73,9 @@ TEST_F(EditPhotoModel, SaveWritesTheDrawingBothJpegsAndTellsTheList)
     model.comment = "新しい";
     ASSERT_TRUE(model.Save());
 
-    EXPECT_TRUE(FileSystem::Exists(list->GetDrawingPath(0).Path()));
-    EXPECT_EQ(JpegSize(list->GetMiddlePhotoPath(0).Path()), CSize(40, 20));
-    EXPECT_EQ(JpegSize(list->GetThumbnailPath(0).Path()), CSize(20, 10));
+    EXPECT_TRUE(FileSystem::Exists(list->Photos().GetDrawingPath(0).Path()));
+    EXPECT_EQ(JpegSize(list->Photos().GetMiddlePhotoPath(0).Path()), CSize(40, 20));
+    EXPECT_EQ(JpegSize(list->Photos().GetThumbnailPath(0).Path()), CSize(20, 10));
     EXPECT_EQ(list->GetPhoto(0).name, "新しい");
     EXPECT_EQ(list->GetPhoto(0).width, 80);
     EXPECT_TRUE(list->IsModified());
@@ -83,7 +83,7 @@ TEST_F(EditPhotoModel, SaveWritesTheDrawingBothJpegsAndTellsTheList)
     EXPECT_FALSE(model.IsModified());
 
     CDrawingData reread;
-    ASSERT_TRUE(reread.Read(list->GetDrawingPath(0).Path(), host));
+    ASSERT_TRUE(reread.Read(list->Photos().GetDrawingPath(0).Path(), host));
     ASSERT_EQ(reread.shapes.GetSize(), 1);
     EXPECT_EQ(reread.shapes.GetShape(0)->GetRect(), CRect(10, 10, 30, 30));
     list->RemoveView(&view);
@@ -100,7 +100,7 @@ TEST_F(EditPhotoModel, SavingAnAreaStoresItsSizeAndCropsTheJpegs)
     ASSERT_TRUE(model.Save());
     EXPECT_EQ(list->GetPhoto(0).width, 40);
     EXPECT_EQ(list->GetPhoto(0).height, 30);
-    EXPECT_EQ(JpegSize(list->GetMiddlePhotoPath(0).Path()), CSize(40, 30));
+    EXPECT_EQ(JpegSize(list->Photos().GetMiddlePhotoPath(0).Path()), CSize(40, 30));
 }
 
 TEST_F(EditPhotoModel, AReadOnlyListOrAJpegAloneSavesNothing)
@@ -110,11 +110,11 @@ TEST_F(EditPhotoModel, AReadOnlyListOrAJpegAloneSavesNothing)
     AddBox(CRect(1, 1, 9, 9));
     EXPECT_FALSE(model.Save());
     EXPECT_TRUE(host.HasMessage(kReadOnlyListNotSaved));
-    EXPECT_FALSE(FileSystem::Exists(list->GetDrawingPath(0).Path()));
+    EXPECT_FALSE(FileSystem::Exists(list->Photos().GetDrawingPath(0).Path()));
     EXPECT_TRUE(model.IsModified());
 
     CEditPhotoModel alone(host);
-    ASSERT_TRUE(alone.Open(list->GetOriginalPhotoPath(0).Path()));
+    ASSERT_TRUE(alone.Open(list->Photos().GetOriginalPhotoPath(0).Path()));
     EXPECT_EQ(alone.photoIndex, -1);
     EXPECT_FALSE(alone.Save());
     EXPECT_TRUE(host.HasMessage(kDrawingNotSaved));

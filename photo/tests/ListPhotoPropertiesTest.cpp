@@ -34,37 +34,37 @@ void ExpectOnlyShown(CZantobyDoc& list, IDrawingHost& host)
     EXPECT_FALSE(properties.IsEditable());
     properties.drawing.bright = 60;
     EXPECT_FALSE(properties.Apply());
-    EXPECT_FALSE(FileSystem::Exists(list.GetDrawingPath(0).Path()));
+    EXPECT_FALSE(FileSystem::Exists(list.Photos().GetDrawingPath(0).Path()));
 }
 
 TEST_F(ListPhotoProperties, CorrectionsAndCommentGoIntoTheDrawingFileAndThePictures)
 {
     // A box drawn earlier stays when only the corrections change.
     CDrawingData earlier;
-    earlier.path = list->GetDrawingPath(0);
+    earlier.path = list->Photos().GetDrawingPath(0);
     auto box = std::make_unique<CDrawBox>();
     box->SetRect(CRect(1, 1, 9, 9));
     earlier.shapes.AddShape(std::move(box));
     ASSERT_TRUE(CListPhotoProperties::WriteDrawingFile(earlier, host));
-    ASSERT_GE(list->ImportPhotoImage(CString(), 0, CString(), 0), 0);
-    const int before = MeanRed(list->GetMiddlePhotoPath(0).Path());
+    ASSERT_GE(list->Photos().ImportPhotoImage(CString(), 0, CString(), 0), 0);
+    const int before = MeanRed(list->Photos().GetMiddlePhotoPath(0).Path());
 
     CListPhotoProperties properties(*list, 0, host);
     ASSERT_TRUE(properties.Load());
     EXPECT_EQ(properties.comment, "表紙");
-    EXPECT_EQ(properties.GetOriginalPath().Path(), list->GetOriginalPhotoPath(0).Path());
+    EXPECT_EQ(properties.GetOriginalPath().Path(), list->Photos().GetOriginalPhotoPath(0).Path());
     ASSERT_EQ(properties.drawing.shapes.GetSize(), 1);
     properties.drawing.bright = 60;
     properties.comment = "裏表紙";
     ASSERT_TRUE(properties.Apply());
 
     CDrawingData reread;
-    ASSERT_TRUE(reread.Read(list->GetDrawingPath(0).Path(), host));
+    ASSERT_TRUE(reread.Read(list->Photos().GetDrawingPath(0).Path(), host));
     EXPECT_EQ(reread.bright, 60);
     EXPECT_EQ(reread.shapes.GetSize(), 1);
     EXPECT_EQ(list->GetPhoto(0).name, "裏表紙");
     EXPECT_TRUE(list->IsModified());
-    EXPECT_GT(MeanRed(list->GetMiddlePhotoPath(0).Path()), before);
+    EXPECT_GT(MeanRed(list->Photos().GetMiddlePhotoPath(0).Path()), before);
     // The properties do not hold the photo as the editor does.
     EXPECT_EQ(list->editingPhotos.count(0), 0u);
 }
@@ -92,7 +92,7 @@ TEST_F(ListPhotoProperties, APhotoOpenInTheEditorIsOnlyShownFromTheList)
     model.SetModifiedFlag(true);
     ASSERT_TRUE(model.Save());
     CDrawingData saved;
-    ASSERT_TRUE(saved.Read(list->GetDrawingPath(0).Path(), host));
+    ASSERT_TRUE(saved.Read(list->Photos().GetDrawingPath(0).Path(), host));
     EXPECT_EQ(saved.red, 30);
     EXPECT_EQ(saved.bright, 0);
 

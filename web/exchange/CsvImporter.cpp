@@ -271,9 +271,9 @@ bool CCsvImporter::Import(const CString& path)
         m_leftOut.rows += records.Count() - fitting;
         touched = RowsTouched(fitting);
         // The whole import is one step, which undo takes back as a whole.
-        m_doc.SaveUndoSnapshot(1, -1, 0);
+        m_doc.Undo().SaveSnapshot(1, -1, 0);
         for (int row : touched) {
-            m_doc.SaveUndoSnapshot(2, row, 0);
+            m_doc.Undo().SaveSnapshot(2, row, 0);
         }
         stepOpen = true;
         if (m_settings.mode == 1) {
@@ -289,9 +289,9 @@ bool CCsvImporter::Import(const CString& path)
     }
     // Whatever was read stays, however the import ended, and must be saved like any change.
     if (stepOpen) {
-        m_doc.SaveUndoSnapshot(1, -1, 1);
+        m_doc.Undo().SaveSnapshot(1, -1, 1);
         for (int row : touched) {
-            m_doc.SaveUndoSnapshot(2, row, 1);
+            m_doc.Undo().SaveSnapshot(2, row, 1);
         }
     }
     m_doc.SetModifiedFlag();
@@ -411,7 +411,7 @@ bool CCsvImporter::AttachPhoto(const PhotoField& photo, int slot)
     if (slot < 0) {
         return m_doc.Host().ShowWarningMessage(kPhotoUnreadable, MB_YESNO, photo.path.GetString()) == IDYES;
     }
-    if (!m_doc.AddPhotoToRow(photo.position, photo.index, slot, 0)) {
+    if (!m_doc.Photos().AddPhotoToRow(photo.position, photo.index, slot, 0)) {
         return false;
     }
     const int row = m_doc.displayOrder[photo.position];

@@ -97,7 +97,7 @@ TEST_F(AutoInputTest, AYesNoPatternRepeatsUpwardsAwayFromTheBlock)
 
     EXPECT_EQ(result.lines, (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(Column(0), (Texts{"false", "true", "false", "true", "false", ""}));
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
 }
 
 TEST_F(AutoInputTest, OnlyTheDataColumnsFillAndNewRowsGoAgainOnUndo)
@@ -126,7 +126,7 @@ TEST_F(AutoInputTest, AnEndLineInsideTheBlockChangesNothing)
 {
     edits.StoreCellText(2, 0, "a", false);
     edits.StoreCellText(2, 1, "b", false);
-    const bool couldRedo = doc->CanRedo();
+    const bool couldRedo = doc->Undo().CanRedo();
     doc->OnUndo();
     doc->OnRedo();
     doc->SetModifiedFlag(false);
@@ -134,5 +134,5 @@ TEST_F(AutoInputTest, AnEndLineInsideTheBlockChangesNothing)
     EXPECT_TRUE(CAutoInput(*doc).Fill({2, 0, 2, 1}, 1, false).lines.empty());
 
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(doc->CanRedo(), couldRedo);
+    EXPECT_EQ(doc->Undo().CanRedo(), couldRedo);
 }

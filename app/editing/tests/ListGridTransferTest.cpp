@@ -44,10 +44,10 @@ class ListGridTransferTest : public ::testing::Test
         const int line = doc.displayCount - 1;
         CListGridEdits(doc).StoreCellText(0, line, text, false);
         for (int k = 0; k < photos; ++k) {
-            const int slot = doc.ImportPhotoImage(Jpeg("source.jpg"), -1, CString(), 0);
+            const int slot = doc.Photos().ImportPhotoImage(Jpeg("source.jpg"), -1, CString(), 0);
             ASSERT_GE(slot, 0);
             doc.GetPhoto(slot).name.Format("%s-%d", text, k);
-            ASSERT_TRUE(doc.AddPhotoToRow(line, -1, slot, 0));
+            ASSERT_TRUE(doc.Photos().AddPhotoToRow(line, -1, slot, 0));
         }
     }
     std::vector<int> Photos(CZantobyDoc& doc, int line)
@@ -71,7 +71,7 @@ TEST_F(ListGridTransferTest, CellsCopiedToAnotherListBringNewPhotosWithTheirName
     CClipTable copied;
     ASSERT_TRUE(CListGridTransfer(*a).FillTable({{0, 0, photoColumn + 1, 0}}, copied));
     EXPECT_EQ(copied.GetFileCount(), 1);
-    EXPECT_EQ(copied.GetFileName(0), a->GetMiddlePhotoPath(Photos(*a, 0)[0]).Path());
+    EXPECT_EQ(copied.GetFileName(0), a->Photos().GetMiddlePhotoPath(Photos(*a, 0)[0]).Path());
     EXPECT_EQ(copied.GetPhotoId(photoColumn + 1, 0), -1);
 
     // Through the clipboard's text, as another list window reads it.
@@ -86,9 +86,9 @@ TEST_F(ListGridTransferTest, CellsCopiedToAnotherListBringNewPhotosWithTheirName
     ASSERT_EQ(Photos(*b, 0).size(), 1u);
     const int slot = Photos(*b, 0)[0];
     EXPECT_EQ(b->GetPhoto(slot).name, "りんご-0");
-    EXPECT_TRUE(FileSystem::Exists(b->GetThumbnailPath(slot).Path()));
+    EXPECT_TRUE(FileSystem::Exists(b->Photos().GetThumbnailPath(slot).Path()));
     EXPECT_EQ(b->displayCount, 2);
-    EXPECT_FALSE(b->IsUndoStepOpen());
+    EXPECT_FALSE(b->Undo().IsStepOpen());
 
     // Without the source list open the photos are passed over.
     CListGridTransfer(*b).PasteTable(table, nullptr, 0, 1, CListGridTransfer::kCopy);
@@ -111,7 +111,7 @@ TEST_F(ListGridTransferTest, APasteByReferenceSharesTheSlotAndAddsLinesAsNeeded)
     EXPECT_EQ(a->displayCount, 4);
     // The empty photo cell adds nothing, so its line got no row.
     EXPECT_EQ(a->displayOrder[3], kNewRowLine);
-    EXPECT_FALSE(a->IsUndoStepOpen());
+    EXPECT_FALSE(a->Undo().IsStepOpen());
 
     // Undo frees the row the paste made.
     a->OnUndo();
@@ -141,7 +141,7 @@ TEST_F(ListGridTransferTest, JpegFilesDroppedOnAPhotoCellGoInFromItsPosition)
     EXPECT_TRUE(result.photoColumnsGrew);
     // An empty photo column stays to the right of the row's photos.
     EXPECT_EQ(a->photoColumns, 4);
-    EXPECT_FALSE(a->IsUndoStepOpen());
+    EXPECT_FALSE(a->Undo().IsStepOpen());
 }
 
 TEST_F(ListGridTransferTest, CopyingNeedsExactlyOneBlock)
@@ -180,7 +180,7 @@ TEST_F(ListGridTransferTest, PastedTextsTheCellsRefuseKeepTheirValuesAndAreToldO
     EXPECT_EQ(result.left.column, 1);
     EXPECT_EQ(result.left.line, 0);
     EXPECT_EQ(result.left.reason, "x はYes/Noとして変換できません");
-    EXPECT_FALSE(a->IsUndoStepOpen());
+    EXPECT_FALSE(a->Undo().IsStepOpen());
 
     EXPECT_FALSE(host.HasMessage(kPasteKeptUnfitValues)) << "told once the grid shows the paste";
     transfer.ReportLeftOut(result);
@@ -210,7 +210,7 @@ TEST_F(ListGridTransferTest, APasteIntoAListWithoutFreeRowsTakesWhatFitsAndCount
     EXPECT_EQ(result.notPasted.columns, 0);
     EXPECT_EQ(a->displayCount, 2) << "no line is left for the rows left out";
     EXPECT_TRUE(host.messages.empty()) << "nothing is said half way";
-    EXPECT_FALSE(a->IsUndoStepOpen());
+    EXPECT_FALSE(a->Undo().IsStepOpen());
     transfer.ReportLeftOut(result);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].id, kPasteCutOff.Number());

@@ -71,7 +71,7 @@ TEST_F(ListRowEditsTest, ABlankLineGetsItsRowOnlyWhenSomethingIsTyped)
     EXPECT_EQ(doc->displayCount, 2);
     EXPECT_EQ(UsedRows(), 0);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
 
     edits.StoreCellText(0, 0, "最初", false);
     EXPECT_EQ(UsedRows(), 1);
@@ -121,7 +121,7 @@ TEST_F(ListRowEditsTest, DuplicatingOnAFullListSaysSoAndTheLastFreeRowTakesTheNe
     EXPECT_FALSE(rows.DuplicateRow(0));
     EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
     EXPECT_EQ(Name(kMaxDisplayRows - 1), "last");
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
 
     // Undone, the copy goes and the new-row line comes back.
     doc->OnUndo();
@@ -152,7 +152,7 @@ TEST_F(ListRowEditsTest, DeletingScatteredLinesRemovesExactlyThoseAndAsksFirst)
     // The new-row line was among them and comes back.
     EXPECT_EQ(Column(0), (std::vector<CString>{"a", "c", "e", ""}));
     EXPECT_EQ(UsedRows(), 3);
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
     doc->OnUndo();
     EXPECT_EQ(Column(0), (std::vector<CString>{"a", "b", "c", "d", "e", ""}));
 }
@@ -164,7 +164,7 @@ TEST_F(ListRowEditsTest, DeletingAllShownRowsIsOneStep)
     ASSERT_TRUE(rows.DeleteAllDisplayed());
     EXPECT_EQ(doc->displayCount, 1);
     EXPECT_EQ(UsedRows(), 0);
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
     doc->OnUndo();
     EXPECT_EQ(Column(0), (std::vector<CString>{"a", "b", ""}));
 }
@@ -182,7 +182,7 @@ TEST_F(ListRowEditsTest, InsertingCellsPushesTheBlocksColumnsDownAndGrowsTheList
     EXPECT_EQ(Column(0), (std::vector<CString>{"a", "b", "", "", "c", ""}));
     EXPECT_EQ(Column(1)[2], "x");
     EXPECT_EQ(doc->displayOrder[doc->displayCount - 1], kNewRowLine);
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
 
     doc->OnUndo();
     EXPECT_EQ(Column(0), (std::vector<CString>{"a", "b", "c", ""}));
@@ -199,7 +199,7 @@ TEST_F(ListRowEditsTest, AShiftThatNeedsMoreRowsThanAreFreeChangesNothing)
     EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
     EXPECT_EQ(Name(0), "a");
     EXPECT_EQ(doc->displayCount, 2);
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
 
     EXPECT_FALSE(rows.DeleteCellsShiftUp({{0, 0, 0, 0}, {1, 1, 1, 1}}));
     EXPECT_TRUE(host.HasMessage(kNeedOneSelection));
@@ -221,7 +221,7 @@ TEST_F(ListRowEditsTest, InsertingCellsIntoAFullListIsRefusedAndChangesNothing)
     EXPECT_EQ(Name(0), "first");
     EXPECT_EQ(Name(kMaxDisplayRows - 1), "last");
     EXPECT_EQ(doc->displayCount, kMaxDisplayRows);
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
 
     // With the last two lines free of rows the same insert fits.
     doc->GetRow(kMaxRows - 1).Reset();

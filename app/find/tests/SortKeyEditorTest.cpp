@@ -85,7 +85,7 @@ TEST_F(SortKeyEditorTest, NewOrderIsWrittenAsOneUndoStepWithUnusedColumnsAscendi
     EXPECT_EQ(keys[127].column, 127);
     EXPECT_TRUE(doc->IsModified());
 
-    ASSERT_TRUE(doc->CanUndo());
+    ASSERT_TRUE(doc->Undo().CanUndo());
     doc->OnUndo();
     EXPECT_EQ(doc->sortKeys[0].column, before[0].column);
     EXPECT_TRUE(doc->sortKeys[0].descending);

@@ -21,7 +21,7 @@ class ListCellSource : public ::testing::Test
         doc->GetColumn(2).type = kTypeNumber;
         doc->GetColumn(2).thousands = true;
         doc->BuildColumnMap();
-        doc->SwitchUndoOff();
+        doc->Undo().SwitchOff();
         source.SetDocument(doc.get());
     }
 

@@ -140,7 +140,7 @@ TEST_F(ListGrid, ClearingPhotoCellsKeepsTheOtherPhotosInOrder)
     EXPECT_EQ(two.photoCount, 2);
     EXPECT_EQ(two.photos[1], 201);
     EXPECT_EQ(two.photos[2], -1);
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
     doc->OnUndo();
     EXPECT_EQ(RowOn(0).photoCount, 5);
 }
@@ -148,20 +148,20 @@ TEST_F(ListGrid, ClearingPhotoCellsKeepsTheOtherPhotosInOrder)
 TEST_F(ListGrid, EveryEditPathLeavesUndoBalanced)
 {
     AddRow("りんご", "1", "x");
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
     AddRow("みかん", "2", "y");
     const std::vector<CListGridEdits::Block> both = {{0, 0, 2, 1}};
 
     edits.StoreCellText(0, 0, "ぶどう", true);
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
     EXPECT_EQ(edits.ApplyColor(both, 0x0000FF, false).size(), 6u);
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
     EXPECT_EQ(edits.ApplyColor({{1, 1, 1, 1}}, 0xFFFF00, true).size(), 1u);
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
     EXPECT_EQ(edits.ClearCells({{1, 0, 1, 0}}).size(), 1u);
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
     edits.BeginSelectionUndo({});
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
 
     // Each path was one step: undo takes them back one at a time.
     doc->OnUndo();
@@ -179,13 +179,13 @@ TEST_F(ListGrid, ColoursOnTheNewRowLineOnlyChangeNothing)
 {
     AddRow("a");
     doc->SetModifiedFlag(false);
-    const bool couldUndo = doc->CanUndo();
+    const bool couldUndo = doc->Undo().CanUndo();
 
     EXPECT_TRUE(edits.ApplyColor({{0, 1, 2, 1}}, 0x0000FF, false).empty());
 
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_FALSE(doc->IsUndoStepOpen());
-    EXPECT_EQ(doc->CanUndo(), couldUndo);
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
+    EXPECT_EQ(doc->Undo().CanUndo(), couldUndo);
     doc->OnUndo();
     EXPECT_EQ(host.beeps, 0);
 }

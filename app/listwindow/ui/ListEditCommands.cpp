@@ -55,12 +55,12 @@ void CListEditCommands::OnRedo(wxCommandEvent&)
 
 void CListEditCommands::OnUpdateUndo(wxUpdateUIEvent& event)
 {
-    event.Enable(List() != nullptr && List()->CanUndo());
+    event.Enable(List() != nullptr && List()->Undo().CanUndo());
 }
 
 void CListEditCommands::OnUpdateRedo(wxUpdateUIEvent& event)
 {
-    event.Enable(List() != nullptr && List()->CanRedo());
+    event.Enable(List() != nullptr && List()->Undo().CanRedo());
 }
 
 void CListEditCommands::OnEditAtCursor(wxCommandEvent&)

@@ -191,7 +191,7 @@ void CListGrid::FreeThumbnailsOutOfView(int top)
         for (int k = 0; k < record.photoCount; ++k) {
             const int slot = record.photos[k];
             if (slot >= 0 && slot < kMaxPhotos) {
-                m_doc->GetPhoto(slot).thumbnail.reset();
+                m_doc->Photos().DropThumbnail(slot);
             }
         }
     }
@@ -202,8 +202,8 @@ void CListGrid::ReloadThumbnail(int photo)
     if (m_doc == nullptr || photo < 0 || photo >= kMaxPhotos) {
         return;
     }
-    m_doc->GetPhoto(photo).thumbnail.reset();
-    m_doc->GetThumbnailBitmap(photo);
+    m_doc->Photos().DropThumbnail(photo);
+    m_doc->Photos().GetThumbnailBitmap(photo);
     for (int line = 0; line < GetRowCount(); ++line) {
         const int row = RowOf(line);
         if (row < 0) {
@@ -482,7 +482,7 @@ void CListGrid::OnGetCell(int column, int row, CCellRecord& record)
     if (product < 0 || k >= m_doc->GetRow(product).photoCount) {
         return;
     }
-    if (const CBitmapEx* thumbnail = m_doc->GetThumbnailBitmap(m_doc->GetRow(product).photos[k])) {
+    if (const CBitmapEx* thumbnail = m_doc->Photos().GetThumbnailBitmap(m_doc->GetRow(product).photos[k])) {
         record.SetPicture(thumbnail);
     }
 }

@@ -47,7 +47,7 @@ bool CListGridClipboard::FillClipSource(CClipSource& source)
     source.CacheFormat(COleDataObject::Format::Private);
     if (const int photo = transfer.SinglePhoto(blocks); photo >= 0) {
         CBitmapEx image;
-        if (image.LoadJpeg(doc->GetMiddlePhotoPath(photo))) {
+        if (image.LoadJpeg(doc->Photos().GetMiddlePhotoPath(photo))) {
             source.CacheDib(image);
         }
     }
@@ -128,7 +128,7 @@ void CListGridClipboard::CopyPhotoFileName()
     }
     if (const int photo = CListRowEdits(*doc).PhotoAt(m_grid.CurrentColumn(), m_grid.CurrentRow());
         photo >= 0) {
-        CClipboardText::CopyToClipboard(doc->GetMiddlePhotoPath(photo).Path());
+        CClipboardText::CopyToClipboard(doc->Photos().GetMiddlePhotoPath(photo).Path());
     }
 }
 

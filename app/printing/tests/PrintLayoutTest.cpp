@@ -43,7 +43,7 @@ class PrintLayout : public ::testing::Test
     // A photo slot of a pixel size, put at the end of a row.
     int AddPhoto(int record, int width, int height)
     {
-        const int slot = doc->AllocPhotoRecord();
+        const int slot = doc->Photos().AllocPhotoRecord();
         doc->GetPhoto(slot).width = width;
         doc->GetPhoto(slot).height = height;
         doc->GetPhoto(slot).name.Format("写真%d", slot + 1);

@@ -213,9 +213,9 @@ class PrintedPhotos : public ::testing::Test
         for (const Bitmap& picture : photos) {
             const CString source = m_scratch / ("source" + std::to_string(m_sources++) + ".jpg").c_str();
             EXPECT_TRUE(TestPhotos::WriteJpeg(source, picture, orientation));
-            const int slot = m_doc->ImportPhotoImage(source, -1, CString(), 0);
+            const int slot = m_doc->Photos().ImportPhotoImage(source, -1, CString(), 0);
             EXPECT_GE(slot, 0);
-            EXPECT_TRUE(m_doc->AddPhotoToRow(row, -1, slot, 1));
+            EXPECT_TRUE(m_doc->Photos().AddPhotoToRow(row, -1, slot, 1));
             slots.push_back(slot);
         }
         m_doc->AppendNewRowLine();
@@ -246,7 +246,7 @@ class PrintedPhotos : public ::testing::Test
 
     std::string Standard(int slot) const
     {
-        return ScratchFolder::ReadBytes(m_doc->GetMiddlePhotoPath(slot).Path());
+        return ScratchFolder::ReadBytes(m_doc->Photos().GetMiddlePhotoPath(slot).Path());
     }
 
     FixedWallClock m_printed{2026, 12, 11, 10, 0, 0};
@@ -287,7 +287,7 @@ TEST_F(PrintedPhotos, ASheetPrintHoldsTheStandardJpegOrTheOriginalWithItsShapesD
     EXPECT_EQ(JpegsIn(pdf, m_scratch), std::multiset<std::string>{Standard(slots[0])});
 
     // High quality: the original as it is, a red box drawn over it.
-    ScratchFolder::WriteBytes(m_doc->GetDrawingPath(slots[0]).Path(),
+    ScratchFolder::WriteBytes(m_doc->Photos().GetDrawingPath(slots[0]).Path(),
                               "; Zantoby 2.108.0 Drawing Data\n"
                               "box,ps.x1=40,ps.y1=40,ps.x2=120,ps.y2=120,bd.w=1,bd.c=255,bk.c=255,"
                               "sd.x=0,sd.y=0,sd.c=-1,sd.s=0\n");
@@ -296,7 +296,7 @@ TEST_F(PrintedPhotos, ASheetPrintHoldsTheStandardJpegOrTheOriginalWithItsShapesD
     const CString original = PrintToPdf(CPrintJob::Form::Sheets, "original.pdf");
     EXPECT_EQ(g_decodes, 0);
     EXPECT_EQ(JpegsIn(original, m_scratch), std::multiset<std::string>{ScratchFolder::ReadBytes(
-                                                m_doc->GetOriginalPhotoPath(slots[0]).Path())});
+                                                m_doc->Photos().GetOriginalPhotoPath(slots[0]).Path())});
     // As the preview draws the rendering of the original with its drawing applied: a photo 70 mm
     // high, the box a third of its height.
     const CBitmapEx page = Rendered(original, m_scratch);
@@ -321,11 +321,11 @@ TEST_F(PrintedPhotos, PixelsAreDecodedWhereAReaderCouldShowTheFileOtherwise)
     // A CMYK standard picture (never written by the list, but a user's tool might) and one that
     // says it is turned: both print decoded, as stored, whatever a reader does with the file.
     const std::vector<int> slots = AddRow({Green(), Green(), Green()});
-    const CString standard = m_doc->GetMiddlePhotoPath(slots[0]).Path();
+    const CString standard = m_doc->Photos().GetMiddlePhotoPath(slots[0]).Path();
     ASSERT_EQ(std::system(("convert " + Quoted(standard) + " -colorspace CMYK " + Quoted(standard)).c_str()),
               0);
-    ASSERT_TRUE(TestPhotos::WriteJpeg(m_doc->GetMiddlePhotoPath(slots[1]).Path(), RedOverBlue(267, 200),
-                                      kTurnedRight));
+    ASSERT_TRUE(TestPhotos::WriteJpeg(m_doc->Photos().GetMiddlePhotoPath(slots[1]).Path(),
+                                      RedOverBlue(267, 200), kTurnedRight));
     g_decodes = 0;
     const std::vector<PdfImage> images = ImagesOf(PrintToPdf(CPrintJob::Form::List, "list.pdf"));
     EXPECT_EQ(g_decodes, 2);
@@ -365,7 +365,7 @@ TEST_F(PrintedPhotos, ADrawingThatChangesPixelsPrintsTheOriginalDecoded)
     for (const char* drawing :
          {"shade,ps.x1=0,ps.y1=0,ps.x2=100,ps.y2=100,dot=8\n", "area,ps.x1=0,ps.y1=0,ps.x2=200,ps.y2=240,\n",
           "photo,mirror-vert\n", "photo,bright=40\n"}) {
-        ScratchFolder::WriteBytes(m_doc->GetDrawingPath(slots[0]).Path(),
+        ScratchFolder::WriteBytes(m_doc->Photos().GetDrawingPath(slots[0]).Path(),
                                   std::string("; Zantoby 2.108.0 Drawing Data\n") + drawing);
         g_decodes = 0;
         const std::vector<PdfImage> images = ImagesOf(PrintToPdf(CPrintJob::Form::Sheets, "sheet.pdf"));

@@ -48,8 +48,9 @@ CEditPhotoDoc* OpenEditorOnLargePhoto(int width, int height, const std::string& 
         return nullptr;
     }
     const int photo = list->GetRow(list->displayOrder[line]).photos[0];
-    const std::filesystem::path drawingFile = FileSystem::ToNative(list->GetDrawingPath(photo).Path());
-    if (!TestPhotos::WriteLargeJpeg(list->GetOriginalPhotoPath(photo).Path(), width, height)) {
+    const std::filesystem::path drawingFile =
+        FileSystem::ToNative(list->Photos().GetDrawingPath(photo).Path());
+    if (!TestPhotos::WriteLargeJpeg(list->Photos().GetOriginalPhotoPath(photo).Path(), width, height)) {
         return nullptr;
     }
     std::filesystem::remove(drawingFile);

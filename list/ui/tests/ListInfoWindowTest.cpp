@@ -340,7 +340,7 @@ TEST_F(ListInfoWindow, EscStopsThePhotoConversionAtThePhotoItIsAt)
     const CString source = folder + "camera.jpg";
     ASSERT_TRUE(TestPhotos::WriteJpeg(source, 400, 300));
     for (int i = 0; i < 3; ++i) {
-        ASSERT_EQ(doc->ImportPhotoImage(source, -1, CString(), 0), i);
+        ASSERT_EQ(doc->Photos().ImportPhotoImage(source, -1, CString(), 0), i);
     }
     // A conversion that ended early at the first photo, offered again by the set button.
     const CString resumeFile = folder + "商品.cnv";

@@ -56,17 +56,17 @@ bool OrganiseOneByOne(CZantobyDoc& doc, const CString& folder)
     }
     CStringArray paths;
     CAutoPhotoBuilder::CollectPhotos(folder, false, paths);
-    doc.SwitchUndoOff();
+    doc.Undo().SwitchOff();
     for (int i = 0; i < paths.GetSize(); ++i) {
         const int slot = RegisterWholeDecoded(doc, paths[i], CString());
-        if (slot < 0 || !doc.AddPhotoToRow(doc.displayCount - 1, -1, slot, 0)) {
+        if (slot < 0 || !doc.Photos().AddPhotoToRow(doc.displayCount - 1, -1, slot, 0)) {
             return false;
         }
         if ((i + 1) % kPhotosPerRow == 0) {
             doc.AppendNewRowLine();
         }
     }
-    doc.SwitchUndoOn();
+    doc.Undo().SwitchOn();
     return true;
 }
 

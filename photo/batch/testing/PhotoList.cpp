@@ -40,9 +40,9 @@ CString PhotoList::WriteCameraJpeg(const CString& name, int width, int height, i
 
 int PhotoList::AddPhotoRow(const CString& path)
 {
-    const int slot = doc->ImportPhotoImage(path, -1, CString(), 0);
+    const int slot = doc->Photos().ImportPhotoImage(path, -1, CString(), 0);
     EXPECT_GE(slot, 0);
-    EXPECT_TRUE(doc->AddPhotoToRow(doc->displayCount - 1, -1, slot, 0));
+    EXPECT_TRUE(doc->Photos().AddPhotoToRow(doc->displayCount - 1, -1, slot, 0));
     doc->AppendNewRowLine();
     return slot;
 }

@@ -89,7 +89,7 @@ TEST_F(AutoPhotoBuilderTest, FortyFivePhotosOfOneFolderMakeRowsOf20_20And5WithTh
     EXPECT_EQ(list.doc->GetColumn(1).type, kTypeDate);
     EXPECT_EQ(list.doc->photoColumns, 20);
     EXPECT_TRUE(list.doc->IsModified());
-    EXPECT_TRUE(list.doc->IsUndoOn());
+    EXPECT_TRUE(list.doc->Undo().IsOn());
 }
 
 TEST_F(AutoPhotoBuilderTest, AFolderWhoseFilesSortAroundASubFolderGivesTwoRuns)

@@ -112,7 +112,8 @@ TEST_F(PhotoOutputTest, ABaseNameWithASeparatorStaysInTheFolder)
 
 TEST_F(PhotoOutputTest, TheFreeSizeIsOfTheTurnedPhotoWithoutItsColourCorrections)
 {
-    std::ofstream(FileSystem::ToNative(list.doc->GetDrawingPath(slot).Path())) << "photo,rot=1,bright=100\n";
+    std::ofstream(FileSystem::ToNative(list.doc->Photos().GetDrawingPath(slot).Path()))
+        << "photo,rot=1,bright=100\n";
     settings.sizeStandard = false;
     settings.sizeFree = true;
     settings.freeLength = 1280;

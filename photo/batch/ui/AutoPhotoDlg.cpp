@@ -112,7 +112,7 @@ void CAutoPhotoDlg::RunBuild()
         built = builder.Build(folder, subFolders, perRow);
     } catch (const std::exception&) {
         m_doc.Host().ReportError(nullptr, kSourceName, __LINE__);
-        m_doc.SwitchUndoOn();
+        m_doc.Undo().SwitchOn();
         m_doc.DeleteWorkFolders();
     }
     EndBuild();
@@ -151,7 +151,7 @@ void CAutoPhotoDlg::ShowPhotoDone(int done, int total, const CString& path, cons
     SetItemText(idTime, time);
     m_frame->SetPicture(nullptr);
     m_preview.Clear();
-    if (slot >= 0 && m_preview.LoadJpeg(m_doc.GetThumbnailPath(slot))) {
+    if (slot >= 0 && m_preview.LoadJpeg(m_doc.Photos().GetThumbnailPath(slot))) {
         m_frame->SetPicture(&m_preview);
         m_frame->Update();
     }

@@ -34,7 +34,7 @@ void COutputPhotoGrid::Fill(CZantobyDoc& doc, const std::vector<int>& slots)
         CString name;
         name.Format("%04d", slot);
         SetCellText(kBaseName, row, name);
-        const Bitmap* thumbnail = doc.GetThumbnailBitmap(slot);
+        const Bitmap* thumbnail = doc.Photos().GetThumbnailBitmap(slot);
         if (thumbnail != nullptr) {
             SetCellBitmap(kPreview, row, thumbnail);
             SetRowSize(row, thumbnail->Height() + kPadding);

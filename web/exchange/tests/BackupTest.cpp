@@ -70,10 +70,10 @@ class Backup : public ::testing::Test, public ExchangeList
                 FileSystem::CreateFolder(GetFolderOf(file));
                 WriteFileBytes(file, std::string(100, 'p'));
             }
-            doc->AddPhotoToRow(0, -1, slot, 0);
+            doc->Photos().AddPhotoToRow(0, -1, slot, 0);
         }
         EXPECT_EQ(doc->GetRow(row).photoCount, 3);
-        doc->DeleteUndoFiles(0);
+        doc->Undo().DeleteFiles(0);
         doc->SetModifiedFlag(false);
     }
     ~Backup() override { FileSystem::SetFlushHook(nullptr); }

@@ -350,9 +350,9 @@ TEST_F(CsvImport, AReplacingImportIsOneStepThatUndoTakesBack)
     CString path = WriteCsv("新1\n新2\n新3\n");
     ASSERT_TRUE(Import(path, 1));
     ASSERT_EQ(RowsInUse(), 3);
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
 
-    ASSERT_TRUE(doc->CanUndo());
+    ASSERT_TRUE(doc->Undo().CanUndo());
     doc->OnUndo();
     EXPECT_EQ(RowsInUse(), 2);
     EXPECT_EQ(Shown(0, 0), "旧1");
@@ -484,7 +484,7 @@ TEST_F(CsvImport, AMissingPhotoAsksAndNoKeepsTheRowsReadSoFar)
     CString path = WriteCsv("a\nb,,,無い.jpg\nc\n");
     host.answers = {IDNO};
     AddRow({"前"});
-    ASSERT_TRUE(doc->CanUndo());
+    ASSERT_TRUE(doc->Undo().CanUndo());
     ASSERT_TRUE(Import(path, 0, ',', 0, 2));
     // The box is a warning with Yes and No: asked as a question, it showed no text.
     ASSERT_EQ(host.messages.size(), 1u);
@@ -500,7 +500,7 @@ TEST_F(CsvImport, AMissingPhotoAsksAndNoKeepsTheRowsReadSoFar)
     EXPECT_EQ(doc->displayCount, 3) << "the rows read and the new-row line";
     // Stopped early, the list still has to be saved, and one undo takes the whole import back.
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_FALSE(doc->IsUndoStepOpen());
+    EXPECT_FALSE(doc->Undo().IsStepOpen());
     doc->OnUndo();
     EXPECT_EQ(RowsInUse(), 1);
     EXPECT_EQ(Shown(0, 0), "前");
@@ -660,7 +660,7 @@ TEST_F(CsvImport, AListWithoutItsPhotoFolderMakesItForTheFirstPhotoButFollowsNoL
     EXPECT_TRUE(host.messages.empty());
     ASSERT_EQ(imported, 2);
     EXPECT_EQ(doc->GetRow(doc->displayOrder[1]).photoCount, 1);
-    EXPECT_TRUE(FileSystem::Exists(doc->GetMiddlePhotoPath(1).Path()));
+    EXPECT_TRUE(FileSystem::Exists(doc->Photos().GetMiddlePhotoPath(1).Path()));
 
     std::filesystem::remove_all(FileSystem::ToNative(PhotoFolder()));
     const CString elsewhere = temp.Path() + "elsewhere";

@@ -46,8 +46,8 @@ class WebFileCreator : public ::testing::Test
     // Makes the standard and thumbnail copies of a photo slot in the list's photo folder.
     void MakePhotoFiles(int slot)
     {
-        for (const CString& path :
-             {list.doc->GetMiddlePhotoPath(slot).Path(), list.doc->GetThumbnailPath(slot).Path()}) {
+        for (const CString& path : {list.doc->Photos().GetMiddlePhotoPath(slot).Path(),
+                                    list.doc->Photos().GetThumbnailPath(slot).Path()}) {
             std::filesystem::create_directories(FileSystem::ToNative(path).parent_path());
             WriteFileBytes(path, "jpeg");
         }
@@ -144,7 +144,7 @@ TEST_F(WebFileCreator, ARunPreparesTheFolderAndWritesEveryFile)
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
     EXPECT_NE(Read("goods.htm").find("edited"), std::string::npos);
     EXPECT_EQ(Read("m/0003m.jpg"), "kept");
-    std::filesystem::last_write_time(FileSystem::ToNative(list.doc->GetMiddlePhotoPath(3).Path()),
+    std::filesystem::last_write_time(FileSystem::ToNative(list.doc->Photos().GetMiddlePhotoPath(3).Path()),
                                      std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
     EXPECT_EQ(Read("m/0003m.jpg"), "jpeg") << "a newer standard photo is copied again";
@@ -244,8 +244,8 @@ TEST_F(WebFileCreator, ARunOverTheLastKilledWithSigkillLeavesEveryFileOldOrNewAn
     WriteFileBytes(web + "/list.htm", "anew <!--$TABLE-->");
     WriteFileBytes(web + "/p/page.htm", "anew <!--$TEXT-->");
     for (int slot = 0; slot < 10; ++slot) {
-        WriteFileBytes(list.doc->GetMiddlePhotoPath(slot).Path(), "new jpeg");
-        WriteFileBytes(list.doc->GetThumbnailPath(slot).Path(), "new jpeg");
+        WriteFileBytes(list.doc->Photos().GetMiddlePhotoPath(slot).Path(), "new jpeg");
+        WriteFileBytes(list.doc->Photos().GetThumbnailPath(slot).Path(), "new jpeg");
     }
     const std::map<std::string, std::string> before = FilesIn(web);
 
@@ -328,7 +328,7 @@ TEST_F(WebFileCreator, ARunOverTheLastGivesTheFilesOfARunIntoAnEmptyFolder)
     list.doc->GetRow(b).inUse = false;
     list.AddPhoto(list.AddRow({"棚C", "80"}), 5);
     MakePhotoFiles(5);
-    const std::filesystem::path drawn = FileSystem::ToNative(list.doc->GetMiddlePhotoPath(3).Path());
+    const std::filesystem::path drawn = FileSystem::ToNative(list.doc->Photos().GetMiddlePhotoPath(3).Path());
     WriteFileBytes(FileSystem::FromNative(drawn), "drawn on");
     std::filesystem::last_write_time(drawn,
                                      std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
@@ -402,8 +402,8 @@ TEST_F(WebFileCreator, TheListsOwnFoldersAreRefusedBeforeAnyFileIsTouched)
         EXPECT_EQ(list.host.messages[0].id, kWebFolderInsideList.Number());
         EXPECT_TRUE(status.IsEmpty()) << "the status line still says " << status.GetString();
     }
-    EXPECT_TRUE(FileSystem::Exists(list.doc->GetMiddlePhotoPath(3).Path()));
-    EXPECT_TRUE(FileSystem::Exists(list.doc->GetThumbnailPath(3).Path()));
+    EXPECT_TRUE(FileSystem::Exists(list.doc->Photos().GetMiddlePhotoPath(3).Path()));
+    EXPECT_TRUE(FileSystem::Exists(list.doc->Photos().GetThumbnailPath(3).Path()));
     EXPECT_TRUE(FileSystem::Exists(photos + "/old.htm"));
     EXPECT_FALSE(FileSystem::Exists(photos + "/index.htm"));
     EXPECT_FALSE(FileSystem::Exists(photos + "/m/new"));

@@ -76,7 +76,7 @@ void Paste(const CClipTable& table)
     static FakeListHost host;
     static CZantobyDoc doc(host);
     static const bool ready = [] {
-        doc.SwitchUndoOff();
+        doc.Undo().SwitchOff();
         doc.listFolder = temp.Path() + "list";
         doc.photoFolderName = "Photo";
         FileSystem::CreateFolder(doc.listFolder);

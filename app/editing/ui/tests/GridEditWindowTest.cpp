@@ -101,7 +101,7 @@ TEST(GridEditWindowTest, CellsGoThroughTheClipboardAndDroppedFilesBecomePhotos)
     ASSERT_EQ(grid.GetRowCount(), lines + 2);
     EXPECT_EQ(grid.GetCellText(0, lines - 1), grid.GetCellText(0, 0));
     EXPECT_EQ(list.GetCellTextAt(1, lines, kOutputGrid), list.GetCellTextAt(1, 1, kOutputGrid));
-    EXPECT_FALSE(list.IsUndoStepOpen());
+    EXPECT_FALSE(list.Undo().IsStepOpen());
 
     // The first line's photo by reference onto the last row: both show the same slot.
     int withPhoto = 0;
@@ -196,7 +196,7 @@ TEST(GridEditWindowTest, RowAndCellCommandsReshapeTheListAndAutoInputCountsOn)
     GridInput::Click(grid, 0, 0);
     UserInput::Press('z', wxMOD_CONTROL);
     EXPECT_EQ(grid.GetCellText(0, 1), first);
-    EXPECT_FALSE(list.IsUndoStepOpen());
+    EXPECT_FALSE(list.Undo().IsStepOpen());
 
     // The insert dialog opens with nothing chosen, the delete dialog with the contents.
     CInsertCellDlg insert(view.GetFrame());
@@ -284,7 +284,7 @@ TEST(GridEditWindowTest, DuplicatingARowOfAFullListSaysTheListIsFull)
     EXPECT_GE(list.displayOrder[kMaxDisplayRows - 1], 0);
     ASSERT_TRUE(UserInput::ChooseMenu(Frame(view), {"編集(&E)", "行複写"}));
     EXPECT_NE(boxes.texts.back().Find(full), -1) << boxes.texts.back().GetString();
-    EXPECT_FALSE(list.IsUndoStepOpen());
+    EXPECT_FALSE(list.Undo().IsStepOpen());
 
     doc->Modify(false);
     WxTestEnvironment::PumpFor(200);

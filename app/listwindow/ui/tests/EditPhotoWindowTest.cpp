@@ -139,7 +139,7 @@ TEST(EditPhotoWindowTest, APhotoOfAListOpensTakesShapesUndoesAndSavesIntoTheList
 
     ASSERT_TRUE(editor->Save());
     EXPECT_FALSE(editor->IsModified());
-    EXPECT_TRUE(FileSystem::Exists(list.GetDrawingPath(photo).Path()));
+    EXPECT_TRUE(FileSystem::Exists(list.Photos().GetDrawingPath(photo).Path()));
     EXPECT_TRUE(list.IsModified());
     EXPECT_TRUE(list.editingPhotos.count(photo) == 1);
 

@@ -119,7 +119,7 @@ TEST(ListWindowTest, AListOpensEditsSavesUndoesAndOpensAgain)
     edit->EndWithMove(0, line);
     EXPECT_FALSE(grid.IsEditing());
     EXPECT_EQ(list.GetCellTextAt(0, line, kOutputGrid), "消しゴム 大");
-    EXPECT_FALSE(list.IsUndoStepOpen());
+    EXPECT_FALSE(list.Undo().IsStepOpen());
     EXPECT_TRUE(doc->IsModified());
 
     // Typing on the new-row line makes a row and a new-row line below it.

@@ -148,7 +148,7 @@ CString EditFirstPhoto(CGridView& view)
     const int slot = OpenFirstPhoto(view, frame);
     EXPECT_TRUE(UserInput::ChooseMenu(*frame, {"図形(&D)", "左右反転(&V)"}));
     EXPECT_TRUE(OpenEditorDocument()->IsModified());
-    return view.ListDoc()->GetDrawingPath(slot).Path();
+    return view.ListDoc()->Photos().GetDrawingPath(slot).Path();
 }
 
 std::string BytesOf(const CString& path)
@@ -233,8 +233,8 @@ TEST(ProgramLifecycleWindowTest, TheOrganiserBuildsItsListFromAFolderOfPhotos)
 
     // Closed without saving, the list takes its working copies of the photos with it.
     const CString workPhotos = list.listFolder + "/" + list.photoFolderName;
-    ASSERT_TRUE(
-        FileSystem::Exists(list.GetOriginalPhotoPath(list.GetRow(list.displayOrder[0]).photos[0]).Path()));
+    ASSERT_TRUE(FileSystem::Exists(
+        list.Photos().GetOriginalPhotoPath(list.GetRow(list.displayOrder[0]).photos[0]).Path()));
     int answered = 0;
     AnswerNextBox('n', wxMOD_ALT, answered);
     ASSERT_TRUE(UserInput::ChooseMenu(*dynamic_cast<wxFrame*>(view->GetFrame()), {"ﾌｧｲﾙ(&F)", "閉じる(&C)"}));
@@ -256,7 +256,7 @@ TEST(ProgramLifecycleWindowTest, APhotoOpenInTheEditorIsNotTurnedFromTheList)
     const int width = list.GetPhoto(slot).width;
     const int height = list.GetPhoto(slot).height;
     ASSERT_NE(width, height);
-    const std::string middle = BytesOf(list.GetMiddlePhotoPath(slot).Path());
+    const std::string middle = BytesOf(list.Photos().GetMiddlePhotoPath(slot).Path());
 
     // From the 写真 menu, with the photo's cell current, and from the photo strip's menu: each
     // time a box says why, and the photo stays as the editor has it. The strip's menu opens at
@@ -278,7 +278,7 @@ TEST(ProgramLifecycleWindowTest, APhotoOpenInTheEditorIsNotTurnedFromTheList)
         EXPECT_EQ(text.Find("写真を編集中のため回転できません"), 0) << text.GetString();
     }
     EXPECT_EQ(list.GetPhoto(slot).width, width);
-    EXPECT_EQ(BytesOf(list.GetMiddlePhotoPath(slot).Path()), middle);
+    EXPECT_EQ(BytesOf(list.Photos().GetMiddlePhotoPath(slot).Path()), middle);
 
     // Once the editor has closed, the photo turns.
     ClickWindowTab(*editorFrame);

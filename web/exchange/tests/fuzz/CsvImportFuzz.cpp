@@ -27,7 +27,7 @@ class ImportedList
         CZantobyDoc& doc = *list.doc;
         m_cells = doc.GetRow(m_row).Cells();
         m_lastChange = doc.GetRow(m_row).lastChange;
-        doc.SwitchUndoOff();
+        doc.Undo().SwitchOff();
         doc.SetModifiedFlag(false);
     }
 
