@@ -23,6 +23,8 @@
 #include <vector>
 
 class CPhotoRegistration;
+class IListDialogs;
+class IListFeedback;
 class IListHost;
 class IListView;
 
@@ -37,7 +39,10 @@ class CZantobyDoc
     CZantobyDoc(const CZantobyDoc&) = delete;
     CZantobyDoc& operator=(const CZantobyDoc&) = delete;
 
+    // The application, the feedback the list gives through it and the dialogs it asks it for.
     IListHost& Host() const { return m_host; }
+    IListFeedback& Feedback() const { return m_feedback; }
+    IListDialogs& Dialogs() const { return m_dialogs; }
 
     // Views
     void AddView(IListView* view);
@@ -280,6 +285,8 @@ class CZantobyDoc
     void SetDisplayRows(const std::vector<int>& rows, bool appendNewRowLine);
 
     IListHost& m_host;
+    IListFeedback& m_feedback;
+    IListDialogs& m_dialogs;
     std::vector<IListView*> m_views;
     CString m_pathName;
     CString m_title;
