@@ -1,7 +1,7 @@
 #include "list/CellCodec.h"
 
 #include "foundation/TextHelper.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 
 #include <cstdlib>
 
@@ -95,27 +95,27 @@ CString FormatYesNo(const ColumnRecord& column, bool yes, int mode)
 }
 
 // The column's bounds correct a value with a beep.
-CNumber BoundNumber(const ColumnRecord& column, CNumber value, IListHost& host)
+CNumber BoundNumber(const ColumnRecord& column, CNumber value, IListFeedback& feedback)
 {
     if (column.hasMin && value.GetValue().GetUnits() < column.minValue.GetValue().GetUnits()) {
-        host.Beep();
+        feedback.Beep();
         value = column.minValue;
     }
     if (column.hasMax && value.GetValue().GetUnits() > column.maxValue.GetValue().GetUnits()) {
-        host.Beep();
+        feedback.Beep();
         value = column.maxValue;
     }
     return value;
 }
 
-CDateEx BoundDate(const ColumnRecord& column, CDateEx date, IListHost& host)
+CDateEx BoundDate(const ColumnRecord& column, CDateEx date, IListFeedback& feedback)
 {
     if (column.hasMinDate && column.minDate.IsValid() && date.GetValue() < column.minDate.GetValue()) {
-        host.Beep();
+        feedback.Beep();
         date = column.minDate;
     }
     if (column.hasMaxDate && column.maxDate.IsValid() && date.GetValue() > column.maxDate.GetValue()) {
-        host.Beep();
+        feedback.Beep();
         date = column.maxDate;
     }
     return date;
@@ -174,14 +174,14 @@ CString CCellCodec::Format(const ColumnRecord& column, const CellValue& cell, in
 }
 
 CString CCellCodec::Parse(const ColumnRecord& column, CellValue& target, const CString& text, int mode,
-                          IListHost& host, CString* refusal)
+                          IListFeedback& feedback, CString* refusal)
 {
-    ParseValue(column, target, text.view(), host, refusal);
+    ParseValue(column, target, text.view(), feedback, refusal);
     return CanonicalText(column, target, mode);
 }
 
 bool CCellCodec::ParseValue(const ColumnRecord& column, CellValue& target, std::string_view text,
-                            IListHost& host, CString* refusal)
+                            IListFeedback& feedback, CString* refusal)
 {
     CString reason;
     switch (column.type) {
@@ -210,7 +210,7 @@ bool CCellCodec::ParseValue(const ColumnRecord& column, CellValue& target, std::
                 reason = expression + CString(kNoNumber);
             }
         } else {
-            target.number = BoundNumber(column, value, host);
+            target.number = BoundNumber(column, value, feedback);
         }
         break;
     }
@@ -218,7 +218,7 @@ bool CCellCodec::ParseValue(const ColumnRecord& column, CellValue& target, std::
         // A blank text empties the cell.
         CDateEx date;
         if (date.ParseDateTime(text, column.dateKind == 1)) {
-            target.date = BoundDate(column, date, host);
+            target.date = BoundDate(column, date, feedback);
         } else if (CString(text).Trim().IsEmpty()) {
             target.date = date;
         } else {
@@ -230,7 +230,7 @@ bool CCellCodec::ParseValue(const ColumnRecord& column, CellValue& target, std::
         break;
     }
     if (!reason.IsEmpty()) {
-        host.Beep();
+        feedback.Beep();
     }
     if (refusal != nullptr) {
         *refusal = reason;

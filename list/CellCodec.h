@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-class IListHost;
+class IListFeedback;
 
 // Turns cell values into text for each kind of output, and typed or stored text into cell values,
 // by the type and the rules of their column.
@@ -24,10 +24,10 @@ class CCellCodec
     // date) leaves the field as it was and beeps; refusal, when given, receives the reason in
     // Japanese (it is emptied when the text is taken).
     static CString Parse(const ColumnRecord& column, CellValue& target, const CString& text, int mode,
-                         IListHost& host, CString* refusal = nullptr);
+                         IListFeedback& feedback, CString* refusal = nullptr);
     // The same without the canonical text; false when the text was refused.
     static bool ParseValue(const ColumnRecord& column, CellValue& target, std::string_view text,
-                           IListHost& host, CString* refusal = nullptr);
+                           IListFeedback& feedback, CString* refusal = nullptr);
 
     // The reason a text pasted from elsewhere may not go into a cell of the column, though
     // Parse would make a value of it: a Yes/No cell takes only yes and no ("true", "false", a

@@ -1,6 +1,7 @@
 #include "list/InputCheck.h"
 
-#include "list/IListHost.h"
+#include "list/IListDialogs.h"
+#include "list/IListFeedback.h"
 #include "list/IListView.h"
 #include "list/ListPhotoFolder.h"
 #include "list/ZantobyDoc.h"
@@ -57,26 +58,26 @@ bool StartsTwoByteCode(unsigned char byte)
 
 bool CInputCheck::Run()
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     try {
         if (!AskSwitches()) {
             return false;
         }
     } catch (const std::exception& error) {
-        host.ReportError(error.what(), "ZantobyDoc", __LINE__);
+        feedback.ReportError(error.what(), "ZantobyDoc", __LINE__);
         return false;
     }
     try {
         if (FlagErrorRows(m_doc.inputChecks) == 0) {
-            host.ShowInfoMessage(kInputCheckFoundNoError, MB_OK);
+            feedback.ShowInfoMessage(kInputCheckFoundNoError, MB_OK);
             return true;
         }
-        if (host.AskMessage(kListInputErrors, MB_YESNO) != IDYES) {
+        if (feedback.AskMessage(kListInputErrors, MB_YESNO) != IDYES) {
             return true;
         }
         ShowFlaggedRows();
     } catch (const std::exception& error) {
-        host.ReportError(error.what(), "ZantobyDoc", __LINE__);
+        feedback.ReportError(error.what(), "ZantobyDoc", __LINE__);
     }
     return false;
 }
@@ -84,7 +85,7 @@ bool CInputCheck::Run()
 bool CInputCheck::AskSwitches()
 {
     InputCheckSwitches chosen = m_doc.inputChecks;
-    if (m_doc.Host().RunCheckListDialog(chosen) != IDOK) {
+    if (m_doc.Dialogs().RunCheckListDialog(chosen) != IDOK) {
         return false;
     }
     if (chosen != m_doc.inputChecks) {

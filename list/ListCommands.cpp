@@ -1,6 +1,8 @@
 #include "list/ListCommands.h"
 
 #include "list/BulkImportLayout.h"
+#include "list/IListDialogs.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/IListView.h"
 #include "list/PhotoBatchImport.h"
@@ -24,14 +26,14 @@ bool IsPrintMode(int commandId)
 
 } // namespace
 
-CListCommands::CListCommands(CZantobyDoc& doc) : m_doc(doc), m_host(doc.Host()) {}
+CListCommands::CListCommands(CZantobyDoc& doc) : m_doc(doc) {}
 
 template <typename Action> void CListCommands::Guarded(int line, Action action)
 {
     try {
         action();
     } catch (const std::exception&) {
-        m_host.ReportError(nullptr, "ZantobyDoc", line);
+        m_doc.Feedback().ReportError(nullptr, "ZantobyDoc", line);
     }
 }
 
@@ -45,7 +47,7 @@ template <typename Change> void CListCommands::ChangeDisplay(Change change)
 
 void CListCommands::OnListProperties()
 {
-    Guarded(__LINE__, [this] { m_host.RunListPropertiesDialog(m_doc); });
+    Guarded(__LINE__, [this] { m_doc.Dialogs().RunListPropertiesDialog(m_doc); });
 }
 
 void CListCommands::OnBackup()
@@ -57,7 +59,7 @@ void CListCommands::OnImportCsv()
 {
     m_doc.UpdateAllViews(nullptr, kHintDisableGrid);
     Guarded(__LINE__, [this] {
-        m_host.RunImportCsvDialog(m_doc, kCsvExtension, kCsvFilter);
+        m_doc.Dialogs().RunImportCsvDialog(m_doc, kCsvExtension, kCsvFilter);
         m_doc.UpdateAllViews(nullptr, kHintColumnsAndRows);
     });
     m_doc.UpdateAllViews(nullptr, kHintEnableGrid);
@@ -65,13 +67,13 @@ void CListCommands::OnImportCsv()
 
 void CListCommands::OnExportCsv()
 {
-    Guarded(__LINE__, [this] { m_host.RunExportCsvDialog(m_doc, kCsvExtension, kCsvFilter); });
+    Guarded(__LINE__, [this] { m_doc.Dialogs().RunExportCsvDialog(m_doc, kCsvExtension, kCsvFilter); });
 }
 
 void CListCommands::OnPrint(int commandId)
 {
     if (IsPrintMode(commandId)) {
-        m_host.SetPrintMode(commandId);
+        m_doc.Host().SetPrintMode(commandId);
     } else if (commandId != ID_PRINT_IN_MODE) {
         return;
     }
@@ -81,7 +83,7 @@ void CListCommands::OnPrint(int commandId)
 void CListCommands::OnPageSetup()
 {
     Guarded(__LINE__, [this] {
-        const int result = m_host.RunPageSetupDialog(m_doc);
+        const int result = m_doc.Dialogs().RunPageSetupDialog(m_doc);
         if (IsPrintMode(result)) {
             OnPrint(result);
         }
@@ -92,9 +94,9 @@ void CListCommands::OnFind()
 {
     Guarded(__LINE__, [this] {
         if (!m_doc.currentCellText.IsEmpty()) {
-            m_host.SetSearchKeyword(m_doc.currentCellText);
+            m_doc.Dialogs().SetSearchKeyword(m_doc.currentCellText);
         }
-        if (m_host.RunSearchDialog() != IDCANCEL) {
+        if (m_doc.Dialogs().RunSearchDialog() != IDCANCEL) {
             m_doc.UpdateAllViews(nullptr, kHintFind);
         }
     });
@@ -102,15 +104,15 @@ void CListCommands::OnFind()
 
 void CListCommands::OnFindNext()
 {
-    m_host.SetSearchWrap(0);
-    m_host.SetSearchForward(true);
+    m_doc.Dialogs().SetSearchWrap(0);
+    m_doc.Dialogs().SetSearchForward(true);
     m_doc.UpdateAllViews(nullptr, kHintFind);
 }
 
 void CListCommands::OnFindPrevious()
 {
-    m_host.SetSearchWrap(0);
-    m_host.SetSearchForward(false);
+    m_doc.Dialogs().SetSearchWrap(0);
+    m_doc.Dialogs().SetSearchForward(false);
     m_doc.UpdateAllViews(nullptr, kHintFind);
 }
 
@@ -120,7 +122,7 @@ void CListCommands::OnExtract()
         if (!m_doc.extractConditions) {
             m_doc.ResetExtractConditions();
         }
-        if (m_host.RunExtractDialog(m_doc) != IDOK) {
+        if (m_doc.Dialogs().RunExtractDialog(m_doc) != IDOK) {
             return;
         }
         ChangeDisplay([this] {
@@ -147,7 +149,7 @@ void CListCommands::OnSortSettings()
 {
     Guarded(__LINE__, [this] {
         m_doc.UpdateAllViews(nullptr, kHintBeforeSortSettings);
-        if (m_host.RunSortDetailDialog(m_doc) == IDOK) {
+        if (m_doc.Dialogs().RunSortDetailDialog(m_doc) == IDOK) {
             m_doc.SortDisplayRows();
             m_doc.UpdateAllViews(nullptr, kHintAllRows);
         }
@@ -157,7 +159,7 @@ void CListCommands::OnSortSettings()
 bool CListCommands::SortByColumn(int column, bool descending)
 {
     if (column < 0 || column >= m_doc.columnCount || column >= kMaxColumns) {
-        m_host.Beep();
+        m_doc.Feedback().Beep();
         return false;
     }
     ChangeDisplay([this, column, descending] {
@@ -182,17 +184,17 @@ bool CListCommands::SortByColumn(int column, bool descending)
 
 void CListCommands::OnBulkImport()
 {
-    m_host.SetWaitCursor(true);
+    m_doc.Feedback().SetWaitCursor(true);
     Guarded(__LINE__, [this] {
         BulkImportLayout layout;
-        if (m_host.RunBulkImportDialog(m_doc, layout) != IDOK) {
+        if (m_doc.Dialogs().RunBulkImportDialog(m_doc, layout) != IDOK) {
             return;
         }
-        m_host.PumpMessages();
+        m_doc.Feedback().PumpMessages();
         ImportLaidOutPhotos(layout);
     });
-    m_host.ClearProgressText();
-    m_host.SetWaitCursor(false);
+    m_doc.Feedback().ClearProgressText();
+    m_doc.Feedback().SetWaitCursor(false);
 }
 
 void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
@@ -204,7 +206,7 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
     const int gridRows = std::max(layout.rows, 0);
     const int rows = std::min(gridRows, kMaxDisplayRows - count);
     if (rows < gridRows) {
-        m_host.ShowErrorMessage(kNoRoomForRow, 0);
+        m_doc.Feedback().ShowErrorMessage(kNoRoomForRow, 0);
     }
 
     for (BulkImportLayout::Item& item : layout.items) {
@@ -236,7 +238,7 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
             shown = index;
             CString progress;
             progress.Format("[%s]を読込中...", placed[static_cast<size_t>(index)]->path.GetString());
-            m_host.SetProgressText(progress);
+            m_doc.Feedback().SetProgressText(progress);
         }
         return true;
     };
@@ -247,7 +249,7 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
     };
     CPhotoBatchImport(m_doc).Run(photos, steps);
     if (failed) {
-        m_host.ShowWarningMessage(kCannotAddPhoto, 0);
+        m_doc.Feedback().ShowWarningMessage(kCannotAddPhoto, 0);
         return;
     }
 
@@ -282,7 +284,7 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
             }
         }
     } catch (const std::exception&) {
-        m_host.ReportError(nullptr, "ZantobyDoc", __LINE__);
+        m_doc.Feedback().ReportError(nullptr, "ZantobyDoc", __LINE__);
     }
 
     // What was added is kept and closes the undo step, whatever stopped the adding.
@@ -305,32 +307,33 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
 
 void CListCommands::OnContinuousImport()
 {
-    Guarded(__LINE__, [this] { m_host.ShowContinuousImport(!m_host.IsContinuousImportShown()); });
+    Guarded(__LINE__,
+            [this] { m_doc.Dialogs().ShowContinuousImport(!m_doc.Dialogs().IsContinuousImportShown()); });
 }
 
 void CListCommands::OnCreateWeb()
 {
     Guarded(__LINE__, [this] {
         if (!m_doc.workPath.IsEmpty()) {
-            m_host.ShowWarningMessage(kSaveBeforeWeb, 0);
+            m_doc.Feedback().ShowWarningMessage(kSaveBeforeWeb, 0);
             return;
         }
-        if (m_host.GetAutoCheck() && !m_host.RunInputCheck(m_doc)) {
+        if (m_doc.Host().GetAutoCheck() && !m_doc.Dialogs().RunInputCheck(m_doc)) {
             return;
         }
-        m_host.RunCreateWebDialog(m_doc);
+        m_doc.Dialogs().RunCreateWebDialog(m_doc);
     });
 }
 
 void CListCommands::OnInputCheck()
 {
-    Guarded(__LINE__, [this] { m_host.RunInputCheck(m_doc); });
+    Guarded(__LINE__, [this] { m_doc.Dialogs().RunInputCheck(m_doc); });
 }
 
 void CListCommands::OnListInfo()
 {
     Guarded(__LINE__, [this] {
-        if (m_host.RunListInfoDialog(m_doc) == IDOK) {
+        if (m_doc.Dialogs().RunListInfoDialog(m_doc) == IDOK) {
             m_doc.UpdateAllViews(nullptr, kHintColumnsAndRows);
             m_doc.SetModifiedFlag();
         }
@@ -347,7 +350,7 @@ void CListCommands::EditColumnInfo(int column)
         if (working.type < kTypeYesNo || working.type > kTypeDate) {
             return;
         }
-        if (m_host.RunColumnDetailDialog(working) != IDOK) {
+        if (m_doc.Dialogs().RunColumnDetailDialog(working) != IDOK) {
             return;
         }
         m_doc.GetColumn(column) = working;
@@ -362,12 +365,12 @@ void CListCommands::EditColumnInfo(int column)
 
 bool CListCommands::IsPrintModeChecked(int commandId) const
 {
-    return m_host.GetPrintMode() == commandId;
+    return m_doc.Host().GetPrintMode() == commandId;
 }
 
 bool CListCommands::IsContinuousImportChecked() const
 {
-    return m_host.IsContinuousImportShown();
+    return m_doc.Dialogs().IsContinuousImportShown();
 }
 
 bool CListCommands::CanChangeList() const

@@ -1,7 +1,6 @@
 #pragma once
 
 class CZantobyDoc;
-class IListHost;
 struct BulkImportLayout;
 
 // The menu commands that a list document handles itself, whichever of its windows is active:
@@ -56,5 +55,4 @@ class CListCommands
     void ImportLaidOutPhotos(BulkImportLayout& layout);
 
     CZantobyDoc& m_doc;
-    IListHost& m_host;
 };

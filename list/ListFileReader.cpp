@@ -3,6 +3,7 @@
 #include "foundation/PathName.h"
 #include "foundation/StringArrayEx.h"
 #include "list/GlobalFindSettings.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/ListFileFormat.h"
 #include "list/ListFileShape.h"
@@ -33,18 +34,18 @@ CListFileReader::CListFileReader(CZantobyDoc& doc)
 
 bool CListFileReader::Read(const CString& path, int flags)
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     m_path = FileSystem::GetFullPath(path);
     m_flags = flags;
     m_lineNumber = 0;
     m_repairs.clear();
     m_photoFiles.Forget();
-    host.SetProgressText(kReadingText);
+    feedback.SetProgressText(kReadingText);
     struct ClearProgress
     {
-        IListHost& host;
-        ~ClearProgress() { host.ClearProgressText(); }
-    } clearProgress{host};
+        IListFeedback& feedback;
+        ~ClearProgress() { feedback.ClearProgressText(); }
+    } clearProgress{feedback};
     // The list's photo folder is read without following its links; the first met is named.
     CLinksMet links;
 
@@ -59,7 +60,7 @@ bool CListFileReader::Read(const CString& path, int flags)
         {
             CFile file;
             if (!file.Open(m_path, CFile::modeRead | CFile::typeBinary)) {
-                host.ShowErrorMessage(kCannotOpenChosenFile, 0, path.GetString());
+                feedback.ShowErrorMessage(kCannotOpenChosenFile, 0, path.GetString());
                 return false;
             }
             // Read to its end rather than by its length, which a list coming through a pipe
@@ -71,10 +72,10 @@ bool CListFileReader::Read(const CString& path, int flags)
         }
         const CListFileShape shape(text);
         if (!shape.IsList()) {
-            host.ShowErrorMessage(kNotAListFile, 0, path.GetString());
+            feedback.ShowErrorMessage(kNotAListFile, 0, path.GetString());
             return false;
         }
-        newer = shape.Version() > host.GetVersionNumber();
+        newer = shape.Version() > m_doc.Host().GetVersionNumber();
         cut = shape.EndedEarly();
         wholeLines = shape.WholeLines();
         // A save would write over the file with less than it holds: what today's parsers do
@@ -124,9 +125,9 @@ bool CListFileReader::Read(const CString& path, int flags)
         if (m_lineNumber > 0) {
             CString message;
             message.Format("ﾌｧｲﾙ[%s]の%d行目で読込ｴﾗｰが発生しました", path.GetString(), m_lineNumber);
-            host.ReportError(message, "ZantobyDoc", __LINE__);
+            feedback.ReportError(message, "ZantobyDoc", __LINE__);
         } else {
-            host.ReportError(nullptr, "ZantobyDoc", __LINE__);
+            feedback.ReportError(nullptr, "ZantobyDoc", __LINE__);
         }
         return false;
     }
@@ -134,27 +135,27 @@ bool CListFileReader::Read(const CString& path, int flags)
         m_doc.folderIdentity.Remember(m_doc.listFolder, m_doc.photoFolderName);
     }
     if ((flags & ReadRows) && newer) {
-        host.ShowWarningMessage(kListFileFromNewerVersion, 0, path.GetString(), m_line.version,
-                                host.GetVersionNumber());
+        feedback.ShowWarningMessage(kListFileFromNewerVersion, 0, path.GetString(), m_line.version,
+                                    m_doc.Host().GetVersionNumber());
     } else if ((flags & ReadRows) && cut) {
-        host.ShowWarningMessage(kListFileCutShort, 0, path.GetString(), wholeLines);
+        feedback.ShowWarningMessage(kListFileCutShort, 0, path.GetString(), wholeLines);
     }
     if (!m_repairs.empty()) {
         CString details;
         for (const CString& repair : m_repairs) {
             details += repair + "\n";
         }
-        host.ShowWarningMessage(kListFileRepaired, 0, path.GetString(), details.GetString());
+        feedback.ShowWarningMessage(kListFileRepaired, 0, path.GetString(), details.GetString());
     }
     if (const CString link = links.First(); (flags & ReadRows) && !link.IsEmpty()) {
-        host.ShowWarningMessage(kLinkInListFolder, 0, link.GetString());
+        feedback.ShowWarningMessage(kLinkInListFolder, 0, link.GetString());
     }
     return true;
 }
 
 void CListFileReader::ReadLines(const std::string& text)
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     std::string_view rest = text;
     std::string scratch;
     std::string_view line;
@@ -163,7 +164,7 @@ void CListFileReader::ReadLines(const std::string& text)
         ++m_lineNumber;
         if (m_lineNumber % 100 == 0) {
             progress += '.';
-            host.SetProgressText(progress);
+            feedback.SetProgressText(progress);
         }
         HandleLine(line);
     }

@@ -1,5 +1,6 @@
 #include "list/ListFileWriter.h"
 
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/ZantobyDoc.h"
 #include "list/sections/ListColumnsSection.h"
@@ -51,7 +52,7 @@ const char* ProgressText(ListFileSection section)
 
 void CListFileWriter::SectionStart(ListFileSection section)
 {
-    m_doc.Host().SetProgressText(ProgressText(section));
+    m_doc.Feedback().SetProgressText(ProgressText(section));
     m_out.Line(kRule);
     m_out.Line(CListFileFormat::SectionHeader(section));
     m_out.Line();
@@ -70,7 +71,7 @@ std::string CListFileWriter::Format(const CString& path)
     }
     m_out.Text().reserve(rowBytes + kSettingsBytes);
     m_doc.BuildColumnMap();
-    m_doc.Host().SetProgressText(ProgressText(ListFileSection::Informations));
+    m_doc.Feedback().SetProgressText(ProgressText(ListFileSection::Informations));
     WriteHead(path);
     SectionStart(ListFileSection::Informations);
     CListInformationsSection::Write(m_doc, m_out);

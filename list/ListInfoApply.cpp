@@ -1,6 +1,6 @@
 #include "list/ListInfoApply.h"
 
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ListInfoColumns.h"
 #include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
@@ -12,21 +12,21 @@ CListInfoApply::Outcome CListInfoApply::Run(const Input& input)
     try {
         return RunSteps(input);
     } catch (const std::exception&) {
-        m_doc.Host().ReportError(nullptr, "ListInfoDlg", __LINE__);
+        m_doc.Feedback().ReportError(nullptr, "ListInfoDlg", __LINE__);
         return Outcome::StayOpen;
     }
 }
 
 CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     CPhotoReconverter converter(m_doc);
 
     // A conversion that ended early is offered first, while the sizes are still those it used.
     if (input.photoSizes == m_doc.photoSizes) {
         const int resumeSlot = converter.ReadResumeSlot();
         if (resumeSlot >= 0) {
-            switch (host.AskMessage(kResumePhotoConversion, MB_YESNOCANCEL)) {
+            switch (feedback.AskMessage(kResumePhotoConversion, MB_YESNOCANCEL)) {
             case IDYES:
                 m_changed = true;
                 if (!ConvertPhotos(resumeSlot)) {
@@ -34,7 +34,7 @@ CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
                 }
                 break;
             case IDNO:
-                if (host.AskMessage(kStopPhotoConversion, MB_YESNO) == IDYES) {
+                if (feedback.AskMessage(kStopPhotoConversion, MB_YESNO) == IDYES) {
                     converter.DeleteResumeFile();
                 }
                 break;
@@ -52,7 +52,7 @@ CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
 
     bool convert = false;
     if (!(input.photoSizes == m_doc.photoSizes)) {
-        switch (host.AskMessage(kConvertExistingPhotos, MB_YESNOCANCEL)) {
+        switch (feedback.AskMessage(kConvertExistingPhotos, MB_YESNOCANCEL)) {
         case IDYES:
             convert = true;
             break;
@@ -67,13 +67,13 @@ CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
     CString text;
     if (const std::optional<WarningNumber> fault = m_columns.Validate(number, text)) {
         // 31301 names the column alone and leaves the text unread.
-        host.ShowWarningMessage(*fault, 0, number, text.GetString());
+        feedback.ShowWarningMessage(*fault, 0, number, text.GetString());
         return Outcome::StayOpen;
     }
 
     const CString lost = m_columns.LostValues(m_doc);
     if (!lost.IsEmpty() &&
-        host.AskMessage(kChangeColumnTypeLosingValues, MB_YESNO, lost.GetString()) != IDYES) {
+        feedback.AskMessage(kChangeColumnTypeLosingValues, MB_YESNO, lost.GetString()) != IDYES) {
         return Outcome::StayOpen;
     }
 
@@ -95,6 +95,6 @@ bool CListInfoApply::ConvertPhotos(int firstSlot)
     if (CPhotoReconverter(m_doc).Convert(firstSlot, m_observer)) {
         return true;
     }
-    m_doc.Host().ShowWarningMessage(kPhotoConversionCutShort, 0);
+    m_doc.Feedback().ShowWarningMessage(kPhotoConversionCutShort, 0);
     return false;
 }

@@ -3,6 +3,8 @@
 #include "foundation/FileUtility.h"
 #include "foundation/PathName.h"
 #include "foundation/StringArrayEx.h"
+#include "list/IListDialogs.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/IListView.h"
 #include "list/ListFileReader.h"
@@ -134,7 +136,7 @@ bool CListLifecycle::MakeFreshFolder(const CString& folder) const
 
 bool CListLifecycle::CreateWorkFolders(const CString& templateSpec)
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     const CString& temp = m_doc.tempFolder;
     int number = FreeWorkNumber();
     CString photoFolderName;
@@ -145,7 +147,7 @@ bool CListLifecycle::CreateWorkFolders(const CString& templateSpec)
         made = made && FileSystem::CreateFolder(photoFolder + sub);
     }
     if (!made) {
-        host.ShowErrorMessage(kCannotCreateWorkPhotoFolder, 0);
+        feedback.ShowErrorMessage(kCannotCreateWorkPhotoFolder, 0);
         return false;
     }
     if (!templateSpec.IsEmpty()) {
@@ -158,7 +160,7 @@ bool CListLifecycle::CreateWorkFolders(const CString& templateSpec)
             CString webFolder;
             webFolder.Format("%sZantobyWeb-%d", temp.GetString(), number);
             if (!MakeFreshFolder(webFolder)) {
-                host.ShowErrorMessage(kCannotCreateWorkPhotoFolder, 0);
+                feedback.ShowErrorMessage(kCannotCreateWorkPhotoFolder, 0);
                 return false;
             }
             m_doc.web.webFolder = webFolder;
@@ -201,9 +203,9 @@ bool CListLifecycle::RunAutoOrganiser()
 {
     bool accepted = true;
     try {
-        accepted = m_doc.Host().RunAutoPhotoDialog(m_doc) == IDOK;
+        accepted = m_doc.Dialogs().RunAutoPhotoDialog(m_doc) == IDOK;
     } catch (const std::exception&) {
-        m_doc.Host().ReportError(nullptr, "ZantobyDoc", __LINE__);
+        m_doc.Feedback().ReportError(nullptr, "ZantobyDoc", __LINE__);
     }
     m_doc.Undo().SwitchOn();
     return accepted;

@@ -1,5 +1,6 @@
 #include "list/ListPhotos.h"
 
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/PhotoPlaceholder.h"
 #include "list/PhotoRegistration.h"
@@ -53,13 +54,13 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
             ++row;
         }
         if (row == kMaxRows) {
-            m_doc.Host().ShowErrorMessage(kNoRoomForRow, 0);
+            m_doc.Feedback().ShowErrorMessage(kNoRoomForRow, 0);
             return false;
         }
     }
     ProductRecord& record = m_doc.GetRow(row);
     if (!newRow && record.photoCount >= kMaxPhotosPerRow) {
-        m_doc.Host().ShowErrorMessage(kNoRoomForPhoto, 0);
+        m_doc.Feedback().ShowErrorMessage(kNoRoomForPhoto, 0);
         return false;
     }
     m_doc.Undo().SaveSnapshot(undoKind, row, 0);
@@ -133,11 +134,11 @@ bool CListPhotos::PrepareRegistration(const CFilePlace& source, int slot, const 
 int CListPhotos::FinishRegistration(CPhotoRegistration& registration)
 {
     using Outcome = CPhotoRegistration::Outcome;
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     const int slot = registration.slot;
     PhotoRecord& photo = m_doc.GetPhoto(slot);
     if (registration.outcome == Outcome::kNotCopied) {
-        host.ShowWarningMessage(kPhotoNotSaved, 0, registration.reason.GetString());
+        feedback.ShowWarningMessage(kPhotoNotSaved, 0, registration.reason.GetString());
     } else if (!registration.source.IsEmpty()) {
         photo.flatFiles = true;
     }
@@ -150,16 +151,16 @@ int CListPhotos::FinishRegistration(CPhotoRegistration& registration)
     case Outcome::kDone:
         return slot;
     case Outcome::kUnreadable:
-        host.ShowErrorMessage(kChosenPhotoUnreadable, 0);
+        feedback.ShowErrorMessage(kChosenPhotoUnreadable, 0);
         break;
     case Outcome::kTooLarge:
-        host.ShowErrorMessage(kPhotoTooLarge, 0);
+        feedback.ShowErrorMessage(kPhotoTooLarge, 0);
         break;
     case Outcome::kFailed:
-        host.ReportError(registration.error.GetString(), "ZantobyDoc", registration.line);
+        feedback.ReportError(registration.error.GetString(), "ZantobyDoc", registration.line);
         break;
     case Outcome::kException:
-        host.ReportError(nullptr, "ZantobyDoc", registration.line);
+        feedback.ReportError(nullptr, "ZantobyDoc", registration.line);
         break;
     case Outcome::kNotCopied:
     case Outcome::kReported:

@@ -2,7 +2,7 @@
 
 #include "foundation/FileStatus.h"
 #include "foundation/Number.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ListPhotoFolder.h"
 #include "list/ZantobyDoc.h"
 
@@ -48,7 +48,7 @@ void CListProperties::Collect(CZantobyDoc& doc)
     rows = FormatCount(rowCount);
 
     // Sizes add up in 64 bits: the photos of a large list pass 2 GB.
-    IListHost& host = doc.Host();
+    IListFeedback& feedback = doc.Feedback();
     const CListPhotoFolder folder(doc);
     int photoCount = 0;
     std::int64_t total = 0;
@@ -67,10 +67,10 @@ void CListProperties::Collect(CZantobyDoc& doc)
         if (photoCount % 10 == 0) {
             CString progress;
             progress.Format("%d枚目の写真ｻｲｽﾞを取得中...%lldﾊﾞｲﾄ", photoCount, static_cast<long long>(total));
-            host.SetProgressText(progress);
+            feedback.SetProgressText(progress);
         }
     }
     photos = FormatCount(photoCount);
     photoBytes = FormatCount(total);
-    host.ClearProgressText();
+    feedback.ClearProgressText();
 }

@@ -3,6 +3,8 @@
 #include "foundation/AppBase.h"
 #include "foundation/FileUtility.h"
 #include "foundation/PathName.h"
+#include "list/IListDialogs.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/IListView.h"
 #include "list/ListFileFormat.h"
@@ -42,7 +44,7 @@ std::time_t TwoDaysBeforeToday()
 bool CListSaver::DoSave(const CString& path)
 {
     if (m_doc.readOnly) {
-        m_doc.Host().ShowWarningMessage(kReadOnlyListNotSaved, 0);
+        m_doc.Feedback().ShowWarningMessage(kReadOnlyListNotSaved, 0);
         return false;
     }
     if (m_doc.workPath.IsEmpty()) {
@@ -53,10 +55,10 @@ bool CListSaver::DoSave(const CString& path)
 
 bool CListSaver::ReplaceFolder(const CString& folder, QuestionNumber question, WarningNumber cannotDelete)
 {
-    IListHost& host = m_doc.Host();
-    if (FolderExists(folder) && host.AskMessage(question, MB_YESNO, folder.GetString()) == IDYES &&
+    IListFeedback& feedback = m_doc.Feedback();
+    if (FolderExists(folder) && feedback.AskMessage(question, MB_YESNO, folder.GetString()) == IDYES &&
         !DeletePath(folder)) {
-        host.ShowWarningMessage(cannotDelete, 0, folder.GetString());
+        feedback.ShowWarningMessage(cannotDelete, 0, folder.GetString());
         return false;
     }
     return true;
@@ -64,10 +66,12 @@ bool CListSaver::ReplaceFolder(const CString& folder, QuestionNumber question, W
 
 bool CListSaver::SaveUntitledAs()
 {
+    IListFeedback& feedback = m_doc.Feedback();
     IListHost& host = m_doc.Host();
     CString initial = host.GetNewEntryFolder() + "/" + GetFileNameOfPath(m_doc.workPath);
     CString chosen;
-    if (!host.RunSaveFileDialog(initial, "zbk", "ZBKﾌｧｲﾙ(*.zbk)|*.zbk|全てのﾌｧｲﾙ(*.*)|*.*||", chosen)) {
+    if (!m_doc.Dialogs().RunSaveFileDialog(initial, "zbk", "ZBKﾌｧｲﾙ(*.zbk)|*.zbk|全てのﾌｧｲﾙ(*.*)|*.*||",
+                                           chosen)) {
         return false;
     }
     chosen = FileSystem::GetFullPath(chosen);
@@ -84,22 +88,22 @@ bool CListSaver::SaveUntitledAs()
     }
     // The folder's name is stored as it stands in the list file, so it must read back whole.
     if (!CListFileFormat::IsStorableRawText(photoFolderName) || !FileSystem::CreateFolder(photoFolder)) {
-        host.ShowWarningMessage(kCannotCreatePhotoFolder, 0, photoFolder.GetString());
+        feedback.ShowWarningMessage(kCannotCreatePhotoFolder, 0, photoFolder.GetString());
         return false;
     }
     if (!CopyFiles(m_doc.listFolder + "/" + m_doc.photoFolderName + "/*.*", photoFolder)) {
-        host.ShowWarningMessage(kNewPhotoFilesNotSaved, 0);
+        feedback.ShowWarningMessage(kNewPhotoFilesNotSaved, 0);
         return false;
     }
     if (!m_doc.web.webFolder.IsEmpty()) {
         if (!FileSystem::CreateFolder(webFolder)) {
-            host.ShowWarningMessage(kCannotCreateWebFolder, 0, webFolder.GetString());
+            feedback.ShowWarningMessage(kCannotCreateWebFolder, 0, webFolder.GetString());
             return false;
         }
         // A folder named otherwise than whole would be found from wherever the program started.
         if (CListFileNames::IsFolderPath(m_doc.web.webFolder) &&
             !CopyFiles(m_doc.web.webFolder + "/*.*", webFolder)) {
-            host.ShowWarningMessage(kNewWebFilesNotSaved, 0);
+            feedback.ShowWarningMessage(kNewWebFilesNotSaved, 0);
             return false;
         }
     }
@@ -132,10 +136,10 @@ bool CListSaver::OnSaveDocument(const CString& path)
 
 bool CListSaver::WriteListFile(const CString& path, bool keepViews)
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     // Whichever command saves it (a backup too), a list opened read-only keeps its file.
     if (m_doc.readOnly && FileSystem::GetFullPath(path) == FileSystem::GetFullPath(m_doc.GetPathName())) {
-        host.ShowWarningMessage(kReadOnlyListNotSaved, 0);
+        feedback.ShowWarningMessage(kReadOnlyListNotSaved, 0);
         return false;
     }
     // A share that went away leaves its empty mount point at the list's path.
@@ -143,7 +147,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     if (ownFolder) {
         const CString changed = m_doc.folderIdentity.Check(m_doc.listFolder, m_doc.photoFolderName);
         if (!changed.IsEmpty()) {
-            host.ShowWarningMessage(kListNotSaved, 0, m_doc.listFolder.GetString(), changed.GetString());
+            feedback.ShowWarningMessage(kListNotSaved, 0, m_doc.listFolder.GetString(), changed.GetString());
             return false;
         }
     }
@@ -153,16 +157,16 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     CLinksMet links;
     const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
     try {
-        if (m_doc.sample && m_doc.IsModified() && host.AskMessage(kSaveSampleList, MB_OKCANCEL) != IDOK) {
+        if (m_doc.sample && m_doc.IsModified() && feedback.AskMessage(kSaveSampleList, MB_OKCANCEL) != IDOK) {
             return false;
         }
-        host.SetProgressText("空白行の削除中");
+        feedback.SetProgressText("空白行の削除中");
         if (RemoveBlankRows()) {
-            host.SetProgressText("未使用写真の削除中");
+            feedback.SetProgressText("未使用写真の削除中");
             unused = ReleaseUnusedPhotos();
             // The photos move into their subfolders before the file that says they are there;
             // what a save killed while moving them left half-written goes first.
-            host.SetProgressText("JPEG写真ﾃﾞｰﾀを保存中");
+            feedback.SetProgressText("JPEG写真ﾃﾞｰﾀを保存中");
             m_doc.Photos().RemoveWriteLeftovers();
             if (MoveLoosePhotos(root)) {
                 if (!keepViews) {
@@ -184,25 +188,25 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
                     m_doc.SetModifiedFlag(false);
                 } else {
                     // The writer leaves errno telling why the file could not be made.
-                    host.ShowErrorMessage(kCannotOpenNamedFileForSaving, 0, path.GetString(),
-                                          CAppBase::GetLastErrorText().GetString());
+                    feedback.ShowErrorMessage(kCannotOpenNamedFileForSaving, 0, path.GetString(),
+                                              CAppBase::GetLastErrorText().GetString());
                 }
             }
         }
     } catch (const CFileException& error) {
         // A full disk, or a write refused: the old file is as it was, so nothing is lost.
         const CString& file = error.m_strFileName.IsEmpty() ? path : error.m_strFileName;
-        host.ShowErrorMessage(kFileNotSaved, 0, file.GetString(),
-                              SystemErrorText(error.m_lOsError).GetString());
+        feedback.ShowErrorMessage(kFileNotSaved, 0, file.GetString(),
+                                  SystemErrorText(error.m_lOsError).GetString());
     } catch (const std::exception&) {
-        host.ReportError(nullptr, "ZantobyDoc", __LINE__);
+        feedback.ReportError(nullptr, "ZantobyDoc", __LINE__);
     }
     if (!written) {
         RestorePhotos(unused);
     }
-    host.ClearProgressText();
+    feedback.ClearProgressText();
     if (const CString link = links.First(); !link.IsEmpty()) {
-        host.ShowWarningMessage(kLinkInListFolder, 0, link.GetString());
+        feedback.ShowWarningMessage(kLinkInListFolder, 0, link.GetString());
     }
     return written;
 }
@@ -217,7 +221,7 @@ CListSaver::CopyResult CListSaver::CopyOrAsk(const CFilePlace& source, const CFi
         return CopyResult::Skipped;
     }
     CString reason = CAppBase::GetLastErrorText();
-    return m_doc.Host().AskMessage(kStopSaveAfterPhotoFailure, MB_YESNO, reason.GetString()) == IDYES
+    return m_doc.Feedback().AskMessage(kStopSaveAfterPhotoFailure, MB_YESNO, reason.GetString()) == IDYES
                ? CopyResult::Stop
                : CopyResult::Skipped;
 }
@@ -271,7 +275,7 @@ bool CListSaver::RemoveBlankRows()
         }
     }
     if (!blank.empty()) {
-        int answer = m_doc.Host().AskMessage(kDeleteBlankLines, MB_YESNOCANCEL);
+        int answer = m_doc.Feedback().AskMessage(kDeleteBlankLines, MB_YESNOCANCEL);
         if (answer == IDCANCEL) {
             return false;
         }

@@ -1,6 +1,6 @@
 #include "list/ListUndo.h"
 
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/IListView.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
@@ -460,7 +460,7 @@ bool CListUndo::SaveSnapshot(int kind, int row, int phase)
         }
         return true;
     } catch (const std::exception&) {
-        m_doc.Host().ReportError(nullptr, "ZantobyDoc", __LINE__);
+        m_doc.Feedback().ReportError(nullptr, "ZantobyDoc", __LINE__);
         m_on = false;
         return false;
     }
@@ -558,7 +558,7 @@ void CListUndo::Restore(int phase)
             m_on = false;
         }
     } catch (const std::exception&) {
-        m_doc.Host().ReportError(nullptr, "ZantobyDoc", __LINE__);
+        m_doc.Feedback().ReportError(nullptr, "ZantobyDoc", __LINE__);
         m_on = false;
     }
 }

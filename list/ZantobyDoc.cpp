@@ -4,6 +4,8 @@
 #include "list/CellCodec.h"
 #include "list/GlobalFindSettings.h"
 #include "list/HeaderFooterText.h"
+#include "list/IListDialogs.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/IListView.h"
 #include "list/ListCommands.h"
@@ -64,8 +66,8 @@ const std::array<ColumnRecord, kMaxColumns>& NewListColumns()
 } // namespace
 
 CZantobyDoc::CZantobyDoc(IListHost& host)
-    : displayOrder(kMaxDisplayRows, kNewRowLine), m_host(host), m_rows(kMaxRows), m_photos(kMaxPhotos),
-      m_undo(*this), m_listPhotos(*this)
+    : displayOrder(kMaxDisplayRows, kNewRowLine), m_host(host), m_feedback(host.Feedback()),
+      m_dialogs(host.Dialogs()), m_rows(kMaxRows), m_photos(kMaxPhotos), m_undo(*this), m_listPhotos(*this)
 {
     try {
         tempFolder = GetTempFolder();
@@ -348,7 +350,7 @@ void CZantobyDoc::StoreCellText(int displayColumn, int displayRow, std::string_v
     }
     const ColumnRecord& column = ColumnOrEmpty(displayColumn);
     CellValue value;
-    const bool taken = CCellCodec::ParseValue(column, value, text, m_host);
+    const bool taken = CCellCodec::ParseValue(column, value, text, m_feedback);
     if (!taken && row >= 0) {
         return;
     }
@@ -370,7 +372,7 @@ int CZantobyDoc::BeginCellWrite(int displayRow, int row, int& freeRowFrom)
     } else {
         row = FindFreeRow(freeRowFrom);
         if (row < 0) {
-            m_host.ShowErrorMessage(kNoRoomForRow, 0);
+            m_feedback.ShowErrorMessage(kNoRoomForRow, 0);
             return -1;
         }
         freeRowFrom = row + 1;
@@ -392,7 +394,7 @@ CString CZantobyDoc::FormatCellForOutput(int displayColumn, const CellValue& cel
 CString CZantobyDoc::ParseCellText(int displayColumn, CellValue& target, const CString& text, int mode,
                                    CString* refusal)
 {
-    return CCellCodec::Parse(ColumnOrEmpty(displayColumn), target, text, mode, m_host, refusal);
+    return CCellCodec::Parse(ColumnOrEmpty(displayColumn), target, text, mode, m_feedback, refusal);
 }
 
 bool CZantobyDoc::SetCellColor(int displayColumn, int displayRow, COLORREF CellRecord::*which, COLORREF color)
@@ -430,14 +432,14 @@ CString CZantobyDoc::ExpandHeaderFooter(const CString& text, int page, int pageC
 void CZantobyDoc::OnUndo()
 {
     if (!m_undo.Undo()) {
-        m_host.Beep();
+        m_feedback.Beep();
     }
 }
 
 void CZantobyDoc::OnRedo()
 {
     if (!m_undo.Redo()) {
-        m_host.Beep();
+        m_feedback.Beep();
     }
 }
 
@@ -513,7 +515,7 @@ void CZantobyDoc::OnPhotoEditorClosed(int photo)
 
 int CZantobyDoc::RunBackup()
 {
-    int result = m_host.RunBackupDialog(*this);
+    int result = m_dialogs.RunBackupDialog(*this);
     if (result == IDOK) {
         savedChanges = false;
     }
@@ -636,9 +638,9 @@ bool CZantobyDoc::SortDisplayRows()
     if (displayCount <= 1) {
         return true;
     }
-    m_host.SetProgressText("表示ﾃﾞｰﾀを並替中");
+    m_feedback.SetProgressText("表示ﾃﾞｰﾀを並替中");
     CRowSorter(*this, displayOrder.data(), sortKeys.data()).QuickSortRows(0, displayCount - 1);
-    m_host.ClearProgressText();
+    m_feedback.ClearProgressText();
     return true;
 }
 

@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+class IListDialogs;
+class IListFeedback;
 class IListHost;
 class IListView;
 
@@ -36,7 +38,10 @@ class CZantobyDoc
     CZantobyDoc(const CZantobyDoc&) = delete;
     CZantobyDoc& operator=(const CZantobyDoc&) = delete;
 
+    // The application, the feedback the list gives through it and the dialogs it asks it for.
     IListHost& Host() const { return m_host; }
+    IListFeedback& Feedback() const { return m_feedback; }
+    IListDialogs& Dialogs() const { return m_dialogs; }
 
     // Views
     void AddView(IListView* view);
@@ -232,6 +237,8 @@ class CZantobyDoc
     void SetDisplayRows(const std::vector<int>& rows, bool appendNewRowLine);
 
     IListHost& m_host;
+    IListFeedback& m_feedback;
+    IListDialogs& m_dialogs;
     std::vector<IListView*> m_views;
     CString m_pathName;
     CString m_title;

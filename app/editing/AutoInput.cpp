@@ -3,7 +3,7 @@
 #include "foundation/Number.h"
 #include "foundation/OleDateTime.h"
 #include "foundation/StringArrayEx.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ZantobyDoc.h"
 
 #include <algorithm>
@@ -280,8 +280,8 @@ CAutoInput::Result CAutoInput::Fill(const Block& block, int endLine, bool oneCel
     if (result.lines.empty()) {
         return result;
     }
-    IListHost& host = m_doc.Host();
-    host.SetWaitCursor(true);
+    IListFeedback& feedback = m_doc.Feedback();
+    feedback.SetWaitCursor(true);
     CListGridEdits edits(m_doc);
     edits.BeginLinesUndo(result.lines);
     const int count = static_cast<int>(result.lines.size());
@@ -333,6 +333,6 @@ CAutoInput::Result CAutoInput::Fill(const Block& block, int endLine, bool oneCel
     edits.EndLinesUndo(result.lines);
     m_doc.SetModifiedFlag();
     m_doc.AppendNewRowLine();
-    host.SetWaitCursor(false);
+    feedback.SetWaitCursor(false);
     return result;
 }

@@ -4,7 +4,7 @@
 #include "foundation/TextHelper.h"
 #include "list/CellCodec.h"
 #include "list/ClipTable.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/PhotoBatchImport.h"
 #include "list/ZantobyDoc.h"
 
@@ -22,11 +22,11 @@ int CListGridTransfer::RowOf(int line) const
 bool CListGridTransfer::FillTable(const std::vector<Block>& blocks, CClipTable& table)
 {
     if (blocks.empty()) {
-        m_doc.Host().ShowWarningMessage(kNoSelection, 0);
+        m_doc.Feedback().ShowWarningMessage(kNoSelection, 0);
         return false;
     }
     if (blocks.size() > 1) {
-        m_doc.Host().ShowWarningMessage(kSeveralSelections, 0);
+        m_doc.Feedback().ShowWarningMessage(kSeveralSelections, 0);
         return false;
     }
     const Block& block = blocks[0];
@@ -68,11 +68,11 @@ bool CListGridTransfer::HasRoomFor(int line) const
     const int row = RowOf(line);
     // Checked before a photo is taken in, so that every photo taken in finds its row.
     if (!m_doc.HasFreePhotoSlot() || (row >= 0 && m_doc.GetRow(row).photoCount >= kMaxPhotosPerRow)) {
-        m_doc.Host().ShowErrorMessage(kNoRoomForPhoto, 0);
+        m_doc.Feedback().ShowErrorMessage(kNoRoomForPhoto, 0);
         return false;
     }
     if (row < 0 && !m_doc.HasFreeRow()) {
-        m_doc.Host().ShowErrorMessage(kNoRoomForRow, 0);
+        m_doc.Feedback().ShowErrorMessage(kNoRoomForRow, 0);
         return false;
     }
     return true;
@@ -130,18 +130,18 @@ void CListGridTransfer::ReportLeftOut(const Result& result) const
     }
     if (left.count == 0) {
         if (!parts.IsEmpty()) {
-            m_doc.Host().ShowWarningMessage(kPasteCutOff, 0, parts.GetString());
+            m_doc.Feedback().ShowWarningMessage(kPasteCutOff, 0, parts.GetString());
         }
         return;
     }
     const ColumnRecord& column = m_doc.GetColumn(left.column);
     const CString name = column.subName.IsEmpty() ? column.name : column.name + "/" + column.subName;
     if (parts.IsEmpty()) {
-        m_doc.Host().ShowWarningMessage(kPasteKeptUnfitValues, 0, left.count, name.GetString(), left.line + 1,
-                                        left.reason.GetString());
+        m_doc.Feedback().ShowWarningMessage(kPasteKeptUnfitValues, 0, left.count, name.GetString(),
+                                            left.line + 1, left.reason.GetString());
     } else {
-        m_doc.Host().ShowWarningMessage(kPasteCutOffAndKeptUnfitValues, 0, parts.GetString(), left.count,
-                                        name.GetString(), left.line + 1, left.reason.GetString());
+        m_doc.Feedback().ShowWarningMessage(kPasteCutOffAndKeptUnfitValues, 0, parts.GetString(), left.count,
+                                            name.GetString(), left.line + 1, left.reason.GetString());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/settings/VersionInfo.h"
 #include "foundation/OleDateTime.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/PhotoBatchImport.h"
 #include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
@@ -55,7 +55,7 @@ bool CListRowEdits::DuplicateRow(int line)
     // A display that shows all the lines it can gives up its closing new-row line for the copy.
     const bool full = m_doc.displayCount >= kMaxDisplayRows;
     if (full && m_doc.displayOrder[kMaxDisplayRows - 1] != kNewRowLine) {
-        m_doc.Host().ShowErrorMessage(kNoRoomForRow, 0);
+        m_doc.Feedback().ShowErrorMessage(kNoRoomForRow, 0);
         return false;
     }
     std::vector<int> reserved;
@@ -100,7 +100,7 @@ std::vector<int> CListRowEdits::DeleteLines(const std::vector<int>& wanted)
             lines.push_back(line);
         }
     }
-    if (lines.empty() || m_doc.Host().AskMessage(kDeleteSelectedLines, MB_OKCANCEL) != IDOK) {
+    if (lines.empty() || m_doc.Feedback().AskMessage(kDeleteSelectedLines, MB_OKCANCEL) != IDOK) {
         return {};
     }
     std::vector<int> rows;
@@ -134,10 +134,10 @@ std::vector<int> CListRowEdits::DeleteLines(const std::vector<int>& wanted)
 
 bool CListRowEdits::DeleteAllDisplayed()
 {
-    if (m_doc.Host().AskMessage(kDeleteAllShownLines, MB_OKCANCEL) != IDOK) {
+    if (m_doc.Feedback().AskMessage(kDeleteAllShownLines, MB_OKCANCEL) != IDOK) {
         return false;
     }
-    m_doc.Host().SetWaitCursor(true);
+    m_doc.Feedback().SetWaitCursor(true);
     m_doc.Undo().SaveSnapshot(3, -1, 0);
     std::vector<int> rows;
     for (int line = 0; line < m_doc.displayCount; ++line) {
@@ -152,14 +152,14 @@ bool CListRowEdits::DeleteAllDisplayed()
     for (int row : rows) {
         m_doc.Undo().SaveSnapshot(2, row, 1);
     }
-    m_doc.Host().SetWaitCursor(false);
+    m_doc.Feedback().SetWaitCursor(false);
     return true;
 }
 
 bool CListRowEdits::SingleBlock(const std::vector<Block>& blocks, Block& block) const
 {
     if (blocks.size() != 1) {
-        m_doc.Host().ShowErrorMessage(kNeedOneSelection, 0);
+        m_doc.Feedback().ShowErrorMessage(kNeedOneSelection, 0);
         return false;
     }
     block = blocks[0];
@@ -175,7 +175,7 @@ bool CListRowEdits::ReserveRows(int count, std::vector<int>& reserved)
         }
     }
     if (static_cast<int>(reserved.size()) < count) {
-        m_doc.Host().ShowErrorMessage(kNoRoomForRow, 0);
+        m_doc.Feedback().ShowErrorMessage(kNoRoomForRow, 0);
         reserved.clear();
         return false;
     }
@@ -286,7 +286,7 @@ bool CListRowEdits::InsertCellsShiftDown(const std::vector<Block>& blocks)
     // Rows pushed past the last line the list can show would lose the block's values.
     for (int source = std::max(grown - height, block.top); source < lines; ++source) {
         if (RowOf(source) >= 0) {
-            m_doc.Host().ShowErrorMessage(kNoRoomForRow, 0);
+            m_doc.Feedback().ShowErrorMessage(kNoRoomForRow, 0);
             return false;
         }
     }
@@ -418,15 +418,15 @@ bool CListRowEdits::HasRoomForPhoto(int line)
     if (line < 0 || line >= m_doc.displayCount) {
         return false;
     }
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     const int row = RowOf(line);
     if (row < 0 && !m_doc.HasFreeRow()) {
-        host.ShowErrorMessage(kNoRoomForRow, 0);
+        feedback.ShowErrorMessage(kNoRoomForRow, 0);
         return false;
     }
     // A full row would leave the new photo in no row at all.
     if (!m_doc.HasFreePhotoSlot() || (row >= 0 && m_doc.GetRow(row).photoCount >= kMaxPhotosPerRow)) {
-        host.ShowErrorMessage(kNoRoomForPhoto, 0);
+        feedback.ShowErrorMessage(kNoRoomForPhoto, 0);
         return false;
     }
     return true;
@@ -462,7 +462,7 @@ int CListRowEdits::ImportPhotos(int line, const CStringArray& paths)
     };
     CPhotoBatchImport(m_doc).Run(photos, steps);
     if (!stopped && added < paths.GetSize() && HasRoomForPhoto(line)) {
-        m_doc.Host().ShowErrorMessage(kNotJpeg, 0);
+        m_doc.Feedback().ShowErrorMessage(kNotJpeg, 0);
     }
     return added;
 }

@@ -1,6 +1,6 @@
 #include "app/find/ListFinder.h"
 
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "platform/Cp932.h"
 #include "platform/Mbcs.h"
 #include "platform/MessageBox.h"
@@ -86,18 +86,18 @@ bool CListFinder::Search(const ListFindSettings& settings, int currentColumn, in
     }
 }
 
-bool CListFinder::FindNext(IListHost& host, ListFindSettings& settings, int currentColumn, int currentLine,
-                           int& column, int& line) const
+bool CListFinder::FindNext(IListFeedback& feedback, ListFindSettings& settings, int currentColumn,
+                           int currentLine, int& column, int& line) const
 {
     if (settings.keyword.IsEmpty()) {
         return false;
     }
     while (!Search(settings, currentColumn, currentLine, column, line)) {
         if (settings.fromStart) {
-            host.ShowInfoMessage(kSearchTextNotFound, 0);
+            feedback.ShowInfoMessage(kSearchTextNotFound, 0);
             return false;
         }
-        if (host.AskMessage(kSearchAgainFromStart, MB_YESNO) != IDYES) {
+        if (feedback.AskMessage(kSearchAgainFromStart, MB_YESNO) != IDYES) {
             return false;
         }
         settings.fromStart = true;

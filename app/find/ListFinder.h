@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class IListHost;
+class IListFeedback;
 
 // Find next in a list's grid: from the cell past the cursor (or from the first or last line),
 // line by line through all columns or down one column, for a cell whose text holds or equals
@@ -25,7 +25,7 @@ class CListFinder
     // otherwise question 20204, whose Yes searches again from the start. A search that finds
     // clears the from-start flag, so that the next one goes on from the cell found. Nothing is
     // searched for an empty keyword.
-    bool FindNext(IListHost& host, ListFindSettings& settings, int currentColumn, int currentLine,
+    bool FindNext(IListFeedback& feedback, ListFindSettings& settings, int currentColumn, int currentLine,
                   int& column, int& line) const;
 
     // Whether text holds (or, whole, equals) the keyword, upper-casing both unless caseSensitive.

@@ -1,6 +1,6 @@
 #include "app/find/SortKeyEditor.h"
 
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
 
@@ -114,7 +114,7 @@ int CSortKeyEditor::CloseByEscape()
     if (!IsChanged()) {
         return IDCANCEL;
     }
-    switch (m_doc.Host().AskMessage(kSaveSortChanges, MB_YESNOCANCEL)) {
+    switch (m_doc.Feedback().AskMessage(kSaveSortChanges, MB_YESNOCANCEL)) {
     case IDYES:
         Apply();
         return IDOK;

@@ -35,15 +35,15 @@ void CListPagePrinter::PrintPage(Canvas& canvas, const PrintArea& area, int page
     // are not drawn at all.
     constexpr int kRuleReach = 50;
     rows.right = area.printableWidth + kRuleReach;
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     const int pageCount = m_layout.PageCount();
-    CPrintGuard::Run(host, __LINE__, [&] { m_bands.Draw(canvas, area, page, pageCount); });
-    CPrintGuard::Run(host, __LINE__, [&] { DrawCells(canvas, rows); });
+    CPrintGuard::Run(feedback, __LINE__, [&] { m_bands.Draw(canvas, area, page, pageCount); });
+    CPrintGuard::Run(feedback, __LINE__, [&] { DrawCells(canvas, rows); });
     if (m_layout.HasPhotoColumn()) {
-        CPrintGuard::Run(host, __LINE__, [&] { DrawPhotos(canvas, rows); });
+        CPrintGuard::Run(feedback, __LINE__, [&] { DrawPhotos(canvas, rows); });
     }
-    CPrintGuard::Run(host, __LINE__, [&] { DrawRules(canvas, rows); });
-    CPrintGuard::Run(host, __LINE__, [&] { DrawHeadings(canvas, rows); });
+    CPrintGuard::Run(feedback, __LINE__, [&] { DrawRules(canvas, rows); });
+    CPrintGuard::Run(feedback, __LINE__, [&] { DrawHeadings(canvas, rows); });
 }
 
 void CListPagePrinter::DrawCells(Canvas& canvas, const PageRows& rows) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 
 #include <exception>
 
@@ -9,15 +9,15 @@
 class CPrintGuard
 {
   public:
-    template <typename Step> static bool Run(IListHost& host, int line, Step step)
+    template <typename Step> static bool Run(IListFeedback& feedback, int line, Step step)
     {
         try {
             step();
             return true;
         } catch (const std::exception& error) {
-            host.ReportError(error.what(), "GridView", line);
+            feedback.ReportError(error.what(), "GridView", line);
         } catch (...) {
-            host.ReportError(nullptr, "GridView", line);
+            feedback.ReportError(nullptr, "GridView", line);
         }
         return false;
     }

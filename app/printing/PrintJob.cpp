@@ -43,7 +43,7 @@ bool CPrintJob::CheckRowsToPrint() const
                           [&](int row) { return CPrintRows::RecordOf(m_doc, row) >= 0; });
     }
     if (!any) {
-        m_doc.Host().ShowWarningMessage(kNothingToPrint, 0);
+        m_doc.Feedback().ShowWarningMessage(kNothingToPrint, 0);
     }
     return any;
 }
@@ -76,7 +76,7 @@ int CPrintJob::Begin(Canvas& canvas, const Paper& paper)
     m_area.printableHeight =
         paper.height - margins[PrintSettings::kTopMargin] - margins[PrintSettings::kBottomMargin];
     m_area.subNames = HasSubNames();
-    CPrintGuard::Run(m_doc.Host(), __LINE__, [&] {
+    CPrintGuard::Run(m_doc.Feedback(), __LINE__, [&] {
         if (m_form == Form::List) {
             m_listLayout.Prepare(canvas, m_area);
         } else {

@@ -2,7 +2,6 @@
 
 #include "foundation/BitmapEx.h"
 #include "foundation/PathName.h"
-#include "list/IListHost.h"
 #include "list/ListFileNames.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"

@@ -1,7 +1,7 @@
 #include "list/reading/ListLockClaim.h"
 
 #include "foundation/PathName.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -19,12 +19,12 @@ bool CListLockClaim::Take(const CString& path)
     }
     // Nobody holds the list, but it cannot be claimed here: its folder is read-only to this user.
     if (const int failure = m_doc.lockFile.GetFailure(); failure != 0) {
-        m_doc.Host().ShowWarningMessage(kListFolderReadOnly, 0, GetFolderOfPath(path).GetString(),
-                                        SystemErrorText(failure).GetString());
+        m_doc.Feedback().ShowWarningMessage(kListFolderReadOnly, 0, GetFolderOfPath(path).GetString(),
+                                            SystemErrorText(failure).GetString());
         m_doc.readOnly = true;
         return true;
     }
-    if (m_doc.Host().ShowWarningMessage(kListInUse, MB_YESNO) != IDYES) {
+    if (m_doc.Feedback().ShowWarningMessage(kListInUse, MB_YESNO) != IDYES) {
         return false;
     }
     m_doc.readOnly = true;

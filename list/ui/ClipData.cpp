@@ -1,7 +1,7 @@
 #include "list/ui/ClipData.h"
 
 #include "foundation/ui/ClipboardText.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "platform/Bitmap.h"
 #include "platform/ui/WxBitmap.h"
 #include "platform/ui/WxText.h"
@@ -63,7 +63,7 @@ bool CClipData::Read(const COleDataObject* data)
         m_table.ReadFrom(*m_data);
         return true;
     } catch (const std::exception&) {
-        m_host.ReportError(nullptr, "ClipData", __LINE__);
+        m_feedback.ReportError(nullptr, "ClipData", __LINE__);
         return false;
     }
 }

@@ -4,13 +4,13 @@
 #include "list/ClipTable.h"
 
 class Bitmap;
-class IListHost;
+class IListFeedback;
 
 // Reads cells, files or an image from a drop or from the clipboard into a cell table.
 class CClipData
 {
   public:
-    explicit CClipData(IListHost& host) : m_host(host) {}
+    explicit CClipData(IListFeedback& feedback) : m_feedback(feedback) {}
 
     // From the drop's data, or from the clipboard when there is none. False, with the failure
     // reported, when reading failed; an empty clipboard gives an empty table.
@@ -27,7 +27,7 @@ class CClipData
     // The clipboard's forms, as a drop would bring them.
     void ReadClipboard();
 
-    IListHost& m_host;
+    IListFeedback& m_feedback;
     COleDataObject m_clipboard;
     const COleDataObject* m_data = nullptr;
     CClipTable m_table;

@@ -1,7 +1,7 @@
 #include "list/ui/ClipSource.h"
 
 #include "foundation/ui/ClipboardText.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "platform/Bitmap.h"
 #include "platform/ui/WxBitmap.h"
 #include "platform/ui/WxText.h"
@@ -48,7 +48,7 @@ bool CClipSource::CacheFormat(COleDataObject::Format format)
         }
         return true;
     } catch (const std::exception&) {
-        m_host.ReportError(nullptr, "ClipSource", __LINE__);
+        m_feedback.ReportError(nullptr, "ClipSource", __LINE__);
         return false;
     }
 }
@@ -63,7 +63,7 @@ bool CClipSource::CacheDib(const Bitmap& image)
         Add(new wxBitmapDataObject(wxBitmap(ToWxImage(image))));
         return true;
     } catch (const std::exception&) {
-        m_host.ReportError(nullptr, "ClipSource", __LINE__);
+        m_feedback.ReportError(nullptr, "ClipSource", __LINE__);
         return false;
     }
 }

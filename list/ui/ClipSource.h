@@ -6,7 +6,7 @@
 #include <wx/dataobj.h>
 
 class Bitmap;
-class IListHost;
+class IListFeedback;
 
 // A clipboard and drag source for a cell table: the caller fills the table, then asks for each
 // form it offers (the private format, text, a file list, an image) before the source goes on the
@@ -15,7 +15,7 @@ class CClipSource : public wxDataObjectComposite
 {
   public:
     // Failures are reported through the host's error report.
-    explicit CClipSource(IListHost& host) : m_host(host) {}
+    explicit CClipSource(IListFeedback& feedback) : m_feedback(feedback) {}
 
     CClipTable& Table() { return m_table; }
 
@@ -32,6 +32,6 @@ class CClipSource : public wxDataObjectComposite
   private:
     bool Offers(const wxDataFormat& format) const;
 
-    IListHost& m_host;
+    IListFeedback& m_feedback;
     CClipTable m_table;
 };

@@ -3,6 +3,7 @@
 #include "foundation/ui/FieldEvents.h"
 #include "list/CellCodec.h"
 #include "list/ColumnDetail.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/ui/FieldModified.h"
 #include "platform/ui/WxText.h"
@@ -140,7 +141,7 @@ void CListInfoDateDlg::UpdatePreviews(int focusId)
             break;
         }
     } catch (const std::exception&) {
-        m_host.ReportError(nullptr, "ListInfoDateDlg", __LINE__);
+        m_host.Feedback().ReportError(nullptr, "ListInfoDateDlg", __LINE__);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "list/ui/ListInfoDetailDlg.h"
 
 #include "list/ColumnDetail.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/ui/FieldModified.h"
 #include "platform/MessageBox.h"
@@ -166,7 +167,7 @@ void CListInfoDetailDlg::CancelColumnDetail()
         Finish(IDCANCEL);
         return;
     }
-    switch (m_host.AskMessage(kApplyListInfoChanges, MB_YESNOCANCEL)) {
+    switch (m_host.Feedback().AskMessage(kApplyListInfoChanges, MB_YESNOCANCEL)) {
     case IDYES:
         ApplyColumnDetail();
         break;

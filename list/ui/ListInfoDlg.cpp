@@ -1,5 +1,7 @@
 #include "list/ui/ListInfoDlg.h"
 
+#include "list/IListDialogs.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/ZantobyDoc.h"
 #include "list/ui/ColumnDetailDialogs.h"
@@ -249,7 +251,7 @@ void CListInfoDlg::CancelListInfo()
         Finish(cancelled);
         return;
     }
-    switch (m_host.AskMessage(kApplyListInfoChanges, MB_YESNOCANCEL)) {
+    switch (m_host.Feedback().AskMessage(kApplyListInfoChanges, MB_YESNOCANCEL)) {
     case IDYES:
         ApplyListInfo();
         break;
@@ -319,7 +321,7 @@ void CListInfoDlg::OpenColumnDetailDlg(int row)
             m_grid->RepaintRow(row);
         }
     } catch (const std::exception&) {
-        m_host.ReportError(nullptr, "ListInfoDlg", __LINE__);
+        m_host.Feedback().ReportError(nullptr, "ListInfoDlg", __LINE__);
     }
 }
 
@@ -327,7 +329,8 @@ void CListInfoDlg::CheckSize(CSpinEdit& field, int buttonId, int minimum, int ma
 {
     int value = field.GetEdit().GetInteger();
     const wxRect button = GetItem(buttonId)->GetScreenRect();
-    if (m_host.RunSizeCheckDialog(value, minimum, maximum, button.x, button.y + button.height + 1) == IDOK) {
+    if (m_host.Dialogs().RunSizeCheckDialog(value, minimum, maximum, button.x,
+                                            button.y + button.height + 1) == IDOK) {
         field.GetEdit().SetInteger(value);
         field.SetChanged(true);
     }

@@ -4,7 +4,7 @@
 #include "foundation/FileUtility.h"
 #include "foundation/PathName.h"
 #include "foundation/StringArrayEx.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/PhotoBatchImport.h"
 #include "list/ZantobyDoc.h"
 #include "photo/batch/IAutoPhotoMonitor.h"
@@ -94,7 +94,7 @@ void CAutoPhotoBuilder::SetUpColumns()
 bool CAutoPhotoBuilder::StartRow(const CString& folder)
 {
     if (m_line + 1 >= kMaxRows) {
-        m_doc.Host().ShowWarningMessage(kTooManyRowsToSave, 0);
+        m_doc.Feedback().ShowWarningMessage(kTooManyRowsToSave, 0);
         return false;
     }
     ++m_line;

@@ -2,7 +2,7 @@
 
 #include "foundation/BitmapEx.h"
 #include "foundation/FileUtility.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ListDrawingHost.h"
 #include "list/PhotoRenderer.h"
 #include "list/ZantobyDoc.h"
@@ -53,7 +53,7 @@ CPhotoOutput::Result CPhotoOutput::Run(const std::vector<PhotoOutputRow>& rows,
                                        const PhotoOutputSettings& settings)
 {
     if (settings.folder.IsEmpty()) {
-        m_doc.Host().ShowWarningMessage(kChoosePhotoOutputFolder, 0);
+        m_doc.Feedback().ShowWarningMessage(kChoosePhotoOutputFolder, 0);
         return Result::NoFolder;
     }
     const int count = static_cast<int>(rows.size());
@@ -103,14 +103,14 @@ bool CPhotoOutput::CopyPhotoFile(const CFilePlace& source, const CString& destin
 
 bool CPhotoOutput::AskToGoOn(const CFilePlace& source, const CString& destination, const CString& reason)
 {
-    return m_doc.Host().AskMessage(kContinuePhotoOutputAfterFailure, MB_YESNO, source.Path().GetString(),
-                                   destination.GetString(), reason.GetString()) == IDYES;
+    return m_doc.Feedback().AskMessage(kContinuePhotoOutputAfterFailure, MB_YESNO, source.Path().GetString(),
+                                       destination.GetString(), reason.GetString()) == IDYES;
 }
 
 bool CPhotoOutput::WriteFreeSize(const CFilePlace& source, const CFilePlace& drawing,
                                  const CString& destination, int length, int base)
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     CBitmapEx photo;
     errno = 0;
     if (!photo.LoadJpeg(source)) {
@@ -118,26 +118,26 @@ bool CPhotoOutput::WriteFreeSize(const CFilePlace& source, const CFilePlace& dra
     }
     CRect frame(0, 0, photo.Width(), photo.Height());
     CDrawingData data;
-    CListDrawingHost drawingHost(host);
+    CListDrawingHost drawingHost(m_doc.Host());
     if (data.Read(drawing, drawingHost)) {
         // The free size shows the photo as taken: the colour corrections stay out.
         data.bright = data.shade = data.red = data.green = data.blue = 0;
         CString error;
         if (!CPhotoRenderer::ApplyDrawing(photo, data, frame, error)) {
-            host.ReportError(error, kSourceName, __LINE__);
+            feedback.ReportError(error, kSourceName, __LINE__);
             return false;
         }
     }
     const CSize size = FreeSize(frame.Size(), length, base);
     CBitmapEx output;
     if (size.cx <= 0 || size.cy <= 0 || !output.Create(size.cx, size.cy, 24)) {
-        host.ReportError("ﾌﾘｰｻｲｽﾞのﾋﾞｯﾄﾏｯﾌﾟを作成できません", kSourceName, __LINE__);
+        feedback.ReportError("ﾌﾘｰｻｲｽﾞのﾋﾞｯﾄﾏｯﾌﾟを作成できません", kSourceName, __LINE__);
         return false;
     }
     {
         Canvas dc(output);
         if (!dc.IsValid()) {
-            host.ReportError("ﾌﾘｰｻｲｽﾞのﾋﾞｯﾄﾏｯﾌﾟを作成できません", kSourceName, __LINE__);
+            feedback.ReportError("ﾌﾘｰｻｲｽﾞのﾋﾞｯﾄﾏｯﾌﾟを作成できません", kSourceName, __LINE__);
             return false;
         }
         dc.SetStretchBltMode(HALFTONE);

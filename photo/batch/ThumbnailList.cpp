@@ -2,7 +2,7 @@
 
 #include "foundation/FileUtility.h"
 #include "foundation/StringArrayEx.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "photo/batch/ILumpLoadMonitor.h"
 #include "platform/MessageBox.h"
 
@@ -30,7 +30,7 @@ int CThumbnailList::FindOrMake(const CString& path)
     return GetSize() - 1;
 }
 
-void CThumbnailList::LoadFolder(const CString& folder, ILumpLoadMonitor& monitor, IListHost& host)
+void CThumbnailList::LoadFolder(const CString& folder, ILumpLoadMonitor& monitor, IListFeedback& feedback)
 {
     CStringArrayEx names;
     CStringArray unheld;
@@ -52,7 +52,7 @@ void CThumbnailList::LoadFolder(const CString& folder, ILumpLoadMonitor& monitor
             CString message;
             message.Format("[%s]は読み込めませんでした\n\nﾘｿｰｽ不足または画像ﾌｧｲﾙの破損と思われます",
                            names[i].GetString());
-            host.ReportError(message, "LumpPhotoDlg", __LINE__);
+            feedback.ReportError(message, "LumpPhotoDlg", __LINE__);
             if (!monitor.AskToGoOnAfter(path)) {
                 break;
             }

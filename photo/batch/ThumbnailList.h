@@ -6,7 +6,7 @@
 #include <vector>
 
 class ILumpLoadMonitor;
-class IListHost;
+class IListFeedback;
 
 // The photos of the bulk import in the order they were made: a folder's files by name, then the
 // files pasted or dropped later. Grid cells refer to them by index; emptying a cell keeps them.
@@ -27,7 +27,7 @@ class CThumbnailList
     // Reads the ".jpg" files of the folder (not its sub-folders) in name order, replacing the
     // list. A file that cannot be read is reported through the error report and left out; the
     // monitor decides whether the rest follow. A cancel empties the list.
-    void LoadFolder(const CString& folder, ILumpLoadMonitor& monitor, IListHost& host);
+    void LoadFolder(const CString& folder, ILumpLoadMonitor& monitor, IListFeedback& feedback);
     const CString& Folder() const { return m_folder; }
 
   private:

@@ -3,6 +3,7 @@
 #include "foundation/AppBase.h"
 #include "foundation/FileUtility.h"
 #include "foundation/PathName.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/ListFileNames.h"
 #include "list/ListPhotoFolder.h"
@@ -61,27 +62,27 @@ bool CBackupEngine::IsValidDestination(const CString& destination)
 CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool severalDisks, bool changedOnly,
                                           bool settingsChanged)
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     const CString stored = m_doc.backupFolder;
     m_doc.backupFolder = destination;
     m_doc.backupOn = severalDisks;
     // Copies into the list's own folder would land on the files they copy, and keep nothing
     // apart from them.
     if (FileSystem::IsSameOrInside(destination, GetFolderOfPath(ListFilePath()))) {
-        host.ShowWarningMessage(kBackupInsideListFolder, 0, destination.GetString());
+        feedback.ShowWarningMessage(kBackupInsideListFolder, 0, destination.GetString());
         return Outcome::NotStarted;
     }
     if (!IsValidDestination(destination)) {
-        host.ShowWarningMessage(kBackupFolderInvalid, 0);
+        feedback.ShowWarningMessage(kBackupFolderInvalid, 0);
         return Outcome::NotStarted;
     }
     // A destination typed or picked in the dialog is the user's; the one the list held came
     // with it, and may be any folder of theirs.
-    if (!host.AcceptChosenFolder(IListHost::FolderUse::Backup, destination, destination == stored)) {
+    if (!m_doc.Host().AcceptChosenFolder(IListHost::FolderUse::Backup, destination, destination == stored)) {
         return Outcome::NotStarted;
     }
     if (settingsChanged || m_doc.IsModified()) {
-        if (host.AskMessage(kSaveBeforeBackup, MB_OKCANCEL) != IDOK) {
+        if (feedback.AskMessage(kSaveBeforeBackup, MB_OKCANCEL) != IDOK) {
             return Outcome::NotStarted;
         }
         m_doc.SetModifiedFlag();
@@ -102,14 +103,14 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
     try {
         done = CopyAll();
     } catch (const std::exception&) {
-        host.ReportError(nullptr, "BackupDlg", __LINE__);
+        feedback.ReportError(nullptr, "BackupDlg", __LINE__);
     }
     // The copies of a stopped run reach the disk too before the run says so.
     m_sync.reset();
     m_root.reset();
     m_folders.clear();
     if (const CString link = links.First(); !link.IsEmpty()) {
-        host.ShowWarningMessage(kLinkDuringBackup, 0, link.GetString());
+        feedback.ShowWarningMessage(kLinkDuringBackup, 0, link.GetString());
         done = false;
     }
     m_monitor.ShowBackupStatus(done ? "完了しました" : "中断しました");
@@ -171,8 +172,8 @@ bool CBackupEngine::OpenDestination()
     }
     m_root = CConfinedFolder::Open(m_destination);
     if (!m_root->IsOpen()) {
-        m_doc.Host().ShowWarningMessage(kCannotCreateBackupFolder, 0, m_destination.GetString(),
-                                        ErrorText(m_root->Error()).GetString());
+        m_doc.Feedback().ShowWarningMessage(kCannotCreateBackupFolder, 0, m_destination.GetString(),
+                                            ErrorText(m_root->Error()).GetString());
         return false;
     }
     const std::string listName = FileSystem::ToNative(GetFileNameOfPath(ListFilePath())).native();
@@ -194,8 +195,8 @@ bool CBackupEngine::FlushDisk()
     const CString reason = CAppBase::GetLastErrorText();
     const CString folder = FileSystem::FromNative(m_sync->FailedFolder());
     m_sync.reset();
-    return m_doc.Host().AskMessage(kStopBackupAfterError, MB_YESNO, folder.GetString(), reason.GetString()) !=
-           IDYES;
+    return m_doc.Feedback().AskMessage(kStopBackupAfterError, MB_YESNO, folder.GetString(),
+                                       reason.GetString()) != IDYES;
 }
 
 CConfinedFolder::Ptr CBackupEngine::TargetFolder(const CString& relative)
@@ -231,9 +232,9 @@ bool CBackupEngine::CopyItem(const CFilePlace& source, const CString& targetFold
             }
             error = CopyFile(source, target);
         } else if (error != ELOOP) {
-            m_doc.Host().ShowWarningMessage(kCannotCreateBackupFolder, 0,
-                                            m_root->PathOf(targetFolder).GetString(),
-                                            ErrorText(error).GetString());
+            m_doc.Feedback().ShowWarningMessage(kCannotCreateBackupFolder, 0,
+                                                m_root->PathOf(targetFolder).GetString(),
+                                                ErrorText(error).GetString());
             return false;
         }
         if (error == 0 || error == ELOOP) {
@@ -245,8 +246,8 @@ bool CBackupEngine::CopyItem(const CFilePlace& source, const CString& targetFold
             }
             continue;
         }
-        return m_doc.Host().AskMessage(kStopBackupAfterError, MB_YESNO, source.Path().GetString(),
-                                       ErrorText(error).GetString()) != IDYES;
+        return m_doc.Feedback().AskMessage(kStopBackupAfterError, MB_YESNO, source.Path().GetString(),
+                                           ErrorText(error).GetString()) != IDYES;
     }
 }
 
@@ -264,7 +265,8 @@ bool CBackupEngine::NextDisk(bool diskFull)
     for (;;) {
         // Disks are counted from 1, as the user labels them.
         const QuestionNumber insertDisk = diskFull ? kBackupDiskFull : kInsertBackupDisk;
-        if (m_doc.Host().AskMessage(insertDisk, MB_OKCANCEL, m_destination.GetString(), m_disk + 1) != IDOK) {
+        if (m_doc.Feedback().AskMessage(insertDisk, MB_OKCANCEL, m_destination.GetString(), m_disk + 1) !=
+            IDOK) {
             return false;
         }
         // A fresh disk has no backup folder yet; one that cannot be made is reported, and the
@@ -284,8 +286,8 @@ bool CBackupEngine::CreateFolders(const CString& folder)
             errno = 0;
             if (!FileSystem::CreateFolder(part)) {
                 CString reason = CAppBase::GetLastErrorText();
-                m_doc.Host().ShowWarningMessage(kCannotCreateBackupFolder, 0, part.GetString(),
-                                                reason.GetString());
+                m_doc.Feedback().ShowWarningMessage(kCannotCreateBackupFolder, 0, part.GetString(),
+                                                    reason.GetString());
                 return false;
             }
         }

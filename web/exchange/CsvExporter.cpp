@@ -3,7 +3,7 @@
 #include "foundation/PathName.h"
 #include "foundation/TextFile.h"
 #include "foundation/TextHelper.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/RowSorter.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileException.h"
@@ -125,23 +125,23 @@ void CCsvExporter::AppendRow(std::string& line, int row) const
     line += '\n';
 }
 
-bool CCsvExporter::ConfirmPath(CString& path, IListHost& host)
+bool CCsvExporter::ConfirmPath(CString& path, IListFeedback& feedback)
 {
     if (path.IsEmpty() || !GetExtensionOfPath(path).IsEmpty()) {
         return true;
     }
     path += ".csv";
     return !FileSystem::Exists(path) ||
-           host.AskMessage(kOverwriteExportFile, MB_YESNO, path.GetString()) == IDYES;
+           feedback.AskMessage(kOverwriteExportFile, MB_YESNO, path.GetString()) == IDYES;
 }
 
 bool CCsvExporter::Write(const CString& path)
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     CTextFile file;
     CFileException error(CFileException::none, 0, path);
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &error)) {
-        host.ReportError("CSVﾌｧｲﾙを開くことは出来ませんでした", kSource, __LINE__);
+        feedback.ReportError("CSVﾌｧｲﾙを開くことは出来ませんでした", kSource, __LINE__);
         return false;
     }
     try {
@@ -161,7 +161,7 @@ bool CCsvExporter::Write(const CString& path)
         file.Close();
     } catch (const std::exception&) {
         file.Abort();
-        host.ReportError("CSVﾌｧｲﾙは作成出来ませんでした", kSource, __LINE__);
+        feedback.ReportError("CSVﾌｧｲﾙは作成出来ませんでした", kSource, __LINE__);
         return false;
     }
     return true;

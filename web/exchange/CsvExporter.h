@@ -7,7 +7,7 @@
 #include <vector>
 
 class CZantobyDoc;
-class IListHost;
+class IListFeedback;
 
 // Writes the rows of a list to a delimited Shift_JIS text file: the column names when asked,
 // then one line per row with one field per column, texts quoted and escaped so that the CSV
@@ -24,7 +24,7 @@ class CCsvExporter
     // A chosen name without an extension gets ".csv"; the file dialog asked about replacing the
     // name as typed, so replacing the file of the longer name is asked here. False when the
     // user keeps that file.
-    static bool ConfirmPath(CString& path, IListHost& host);
+    static bool ConfirmPath(CString& path, IListFeedback& feedback);
 
   private:
     // Row indices in the order they are written: the shown rows as shown, or every row in use in

@@ -4,7 +4,7 @@
 #include "foundation/PathName.h"
 #include "foundation/ProgressPace.h"
 #include "foundation/TextHelper.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/IListView.h"
 #include "list/PhotoBatchImport.h"
 #include "list/ZantobyDoc.h"
@@ -97,7 +97,7 @@ CString CCsvImporter::ReadPreview(const CString& path)
 
 bool CCsvImporter::ReadText(const CString& path, std::string& text, bool& shiftJis)
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     std::string bytes;
     {
         CFile file;
@@ -105,7 +105,7 @@ bool CCsvImporter::ReadText(const CString& path, std::string& text, bool& shiftJ
         // and put it into words before the file is even opened.
         if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary)) {
             CString reason = CAppBase::GetLastErrorText();
-            host.ShowWarningMessage(kCsvUnreadable, 0, path.GetString(), reason.GetString());
+            feedback.ShowWarningMessage(kCsvUnreadable, 0, path.GetString(), reason.GetString());
             return false;
         }
         bytes.resize(static_cast<size_t>(file.GetLength()));
@@ -117,8 +117,8 @@ bool CCsvImporter::ReadText(const CString& path, std::string& text, bool& shiftJ
         return true;
     }
     const CCsvText::Unheld unheld = CCsvText::FindUnheld(bytes);
-    return host.AskMessage(kCsvCharactersOutsideShiftJis, MB_YESNO, path.GetString(),
-                           unheld.codes.GetString(), unheld.line, unheld.marked.GetString()) == IDYES;
+    return feedback.AskMessage(kCsvCharactersOutsideShiftJis, MB_YESNO, path.GetString(),
+                               unheld.codes.GetString(), unheld.line, unheld.marked.GetString()) == IDYES;
 }
 
 bool CCsvImporter::IsHeading(std::span<const std::string_view> fields, bool subNames) const
@@ -238,14 +238,14 @@ int CCsvImporter::FreeRows() const
 
 bool CCsvImporter::Import(const CString& path)
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     m_rowCount = 0;
     m_leftOut = LeftOut();
     m_leftOut.fieldsTaken = m_doc.columnCount + (m_settings.pathMode != 0 ? kMaxPhotosPerRow : 0);
     Pump();
     m_doc.UpdateAllViews(nullptr, kHintAllRows);
     if (path.IsEmpty()) {
-        host.ShowWarningMessage(kChooseCsvFile, 0);
+        feedback.ShowWarningMessage(kChooseCsvFile, 0);
         return false;
     }
     std::string text;
@@ -285,7 +285,7 @@ bool CCsvImporter::Import(const CString& path)
         m_doc.HideAllRows();
         ReadRows(records, fitting, photoFolder);
     } catch (const std::exception&) {
-        host.ReportError("CSVﾌｧｲﾙはｲﾝﾎﾟｰﾄ出来ませんでした", "ImportCsvDlg", __LINE__);
+        feedback.ReportError("CSVﾌｧｲﾙはｲﾝﾎﾟｰﾄ出来ませんでした", "ImportCsvDlg", __LINE__);
     }
     // Whatever was read stays, however the import ended, and must be saved like any change.
     if (stepOpen) {
@@ -295,7 +295,7 @@ bool CCsvImporter::Import(const CString& path)
         }
     }
     m_doc.SetModifiedFlag();
-    host.ClearProgressText();
+    feedback.ClearProgressText();
     return true;
 }
 
@@ -374,7 +374,7 @@ bool CCsvImporter::BeginRow(std::span<const std::string_view> fields, int positi
     if ((position % 100 == 0 || photoRead) && pace.IsDue()) {
         CString progress;
         progress.Format("CSVﾌｧｲﾙを読込中...%d行目", position);
-        m_doc.Host().SetProgressText(progress);
+        m_doc.Feedback().SetProgressText(progress);
         Pump();
     }
     const int columns = m_doc.columnCount;
@@ -409,7 +409,8 @@ void CCsvImporter::EndRow(int position)
 bool CCsvImporter::AttachPhoto(const PhotoField& photo, int slot)
 {
     if (slot < 0) {
-        return m_doc.Host().ShowWarningMessage(kPhotoUnreadable, MB_YESNO, photo.path.GetString()) == IDYES;
+        return m_doc.Feedback().ShowWarningMessage(kPhotoUnreadable, MB_YESNO, photo.path.GetString()) ==
+               IDYES;
     }
     if (!m_doc.Photos().AddPhotoToRow(photo.position, photo.index, slot, 0)) {
         return false;
@@ -420,7 +421,7 @@ bool CCsvImporter::AttachPhoto(const PhotoField& photo, int slot)
     return true;
 }
 
-void CCsvImporter::ReportLeftOut(IListHost& host, const LeftOut& left)
+void CCsvImporter::ReportLeftOut(IListFeedback& feedback, const LeftOut& left)
 {
     CString parts;
     if (left.rows > 0) {
@@ -433,7 +434,7 @@ void CCsvImporter::ReportLeftOut(IListHost& host, const LeftOut& left)
         parts += fields;
     }
     if (!parts.IsEmpty()) {
-        host.ShowWarningMessage(kCsvCutOff, 0, parts.GetString());
+        feedback.ShowWarningMessage(kCsvCutOff, 0, parts.GetString());
     }
 }
 

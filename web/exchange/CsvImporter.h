@@ -11,7 +11,7 @@
 
 class CCsvRecordReader;
 class CProgressPace;
-class IListHost;
+class IListFeedback;
 class CZantobyDoc;
 
 // Reads a delimited text file into a list: one row per record, one field per column, then up
@@ -46,7 +46,7 @@ class CCsvImporter
     const LeftOut& GetLeftOut() const { return m_leftOut; }
     // Says once, after the list shows the import, what it left out (warning 31503); nothing
     // when everything was taken in.
-    static void ReportLeftOut(IListHost& host, const LeftOut& left);
+    static void ReportLeftOut(IListFeedback& feedback, const LeftOut& left);
 
     // The start of a file for a preview: at most 20 pieces of at most 1,023 bytes, each line
     // (or the piece of a long line) ending in a line feed. Empty when the file cannot be read.

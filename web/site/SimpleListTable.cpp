@@ -1,7 +1,7 @@
 #include "web/site/SimpleListTable.h"
 
 #include "foundation/TextHelper.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
 #include "web/site/WebColors.h"
@@ -49,8 +49,8 @@ bool CSimpleListTable::HasOneMarker(const CString& text) const
         failure = "TABLE ﾀｸﾞが2ｹ所以上見付かりました";
     }
     if (failure != nullptr) {
-        m_doc.Host().ShowErrorMessage(kTagExpansionFailed, MB_OK,
-                                      (CString("list.htm\n") + failure).GetString());
+        m_doc.Feedback().ShowErrorMessage(kTagExpansionFailed, MB_OK,
+                                          (CString("list.htm\n") + failure).GetString());
         return false;
     }
     return true;

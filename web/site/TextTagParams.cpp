@@ -1,6 +1,6 @@
 #include "web/site/TextTagParams.h"
 
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ZantobyDoc.h"
 #include "web/site/WebTagScope.h"
 
@@ -30,7 +30,7 @@ const char* CTextTagParams::Emit(const CWebTagScope& scope, CString& out) const
         int record = scope.RecordAt(position);
         int column = scope.Window().firstColumn + no;
         if (record < 0 || record >= kMaxRows) {
-            doc.Host().Beep();
+            doc.Feedback().Beep();
         } else if (const ProductRecord* row = scope.RowInUse(record);
                    row != nullptr && column >= 0 && column < kMaxColumns &&
                    doc.GetColumn(column).type != kTypeNone) {

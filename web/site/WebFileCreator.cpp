@@ -6,6 +6,7 @@
 #include "foundation/StringArrayEx.h"
 #include "foundation/TextFile.h"
 #include "foundation/TextHelper.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/ListFileNames.h"
 #include "list/ListPhotoFolder.h"
@@ -144,7 +145,7 @@ WebCreateForm CWebFileCreator::LoadSettings()
 
 bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     bool complete = false;
     m_goOnAfterFailure = false;
     // The output folder's links, and the list's, are never followed; the first met is named
@@ -158,22 +159,22 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
         SetStatusText(CString());
         if (complete && !sync.Finish() && !m_goOnAfterFailure) {
             const CString folder = FileSystem::FromNative(sync.FailedFolder());
-            complete = host.AskMessage(kContinueAfterWebWriteFailure, MB_YESNO, folder.GetString(),
-                                       CAppBase::GetLastErrorText().GetString()) == IDYES;
+            complete = feedback.AskMessage(kContinueAfterWebWriteFailure, MB_YESNO, folder.GetString(),
+                                           CAppBase::GetLastErrorText().GetString()) == IDYES;
         }
     } catch (const std::exception& error) {
-        host.ReportError(error.what(), "CreateWebDlg", __LINE__);
+        feedback.ReportError(error.what(), "CreateWebDlg", __LINE__);
     }
     // The folder's descriptors are let go with the run.
     m_output = CWebOutputFolder();
     // However the run ended, the status line names no step of it any more.
     SetStatusText(CString());
     if (const CString link = links.First(); !link.IsEmpty()) {
-        host.ShowWarningMessage(kLinkDuringWebFiles, MB_OK, link.GetString());
+        feedback.ShowWarningMessage(kLinkDuringWebFiles, MB_OK, link.GetString());
         complete = false;
     }
     if (complete) {
-        host.ShowInfoMessage(kWebFilesDone, MB_OK);
+        feedback.ShowInfoMessage(kWebFilesDone, MB_OK);
     }
     return complete;
 }
@@ -235,22 +236,22 @@ bool CWebFileCreator::IsListOwnFolder(const CString& folder) const
 
 bool CWebFileCreator::CheckForm(WebCreateForm& form)
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     if (form.folder.IsEmpty()) {
-        host.ShowWarningMessage(kChooseWebFolder, MB_OK);
+        feedback.ShowWarningMessage(kChooseWebFolder, MB_OK);
         return false;
     }
     if (IsListOwnFolder(form.folder)) {
-        host.ShowWarningMessage(kWebFolderInsideList, MB_OK, form.folder.GetString());
+        feedback.ShowWarningMessage(kWebFolderInsideList, MB_OK, form.folder.GetString());
         return false;
     }
     // A relative folder would be found from wherever the program was started.
     if (!CListFileNames::IsFolderPath(form.folder)) {
-        host.ShowWarningMessage(kWebFolderNotAbsolute, MB_OK, form.folder.GetString());
+        feedback.ShowWarningMessage(kWebFolderNotAbsolute, MB_OK, form.folder.GetString());
         return false;
     }
     if (form.listName.IsEmpty()) {
-        host.ShowWarningMessage(kEnterWebListName, MB_OK);
+        feedback.ShowWarningMessage(kEnterWebListName, MB_OK);
         return false;
     }
     for (CString* extension : {&form.extList, &form.extPage, &form.extCgi}) {
@@ -261,7 +262,7 @@ bool CWebFileCreator::CheckForm(WebCreateForm& form)
     // File names and extensions become parts of paths and addresses.
     for (const CString* name : {&form.listName, &form.fullName, &form.extList, &form.extPage, &form.extCgi}) {
         if (!CListFileNames::IsPlainName(*name)) {
-            host.ShowWarningMessage(kWebNameNotAlphanumeric, MB_OK, name->GetString());
+            feedback.ShowWarningMessage(kWebNameNotAlphanumeric, MB_OK, name->GetString());
             return false;
         }
     }
@@ -272,12 +273,12 @@ bool CWebFileCreator::CheckForm(WebCreateForm& form)
           form.fullName + "9999." + form.extList, form.fullName + "_data." + form.extCgi,
           "0000." + form.extPage}) {
         if (!CListFileNames::FitsFileSystem(file)) {
-            host.ShowWarningMessage(kWebNameTooLong, MB_OK, file.GetString());
+            feedback.ShowWarningMessage(kWebNameTooLong, MB_OK, file.GetString());
             return false;
         }
     }
     if (IsBaseFileName(form.listName)) {
-        host.ShowWarningMessage(kWebListNameClashes, MB_OK);
+        feedback.ShowWarningMessage(kWebListNameClashes, MB_OK);
         return false;
     }
     // The pages of the two names are numbered on from them, so neither name may be the other
@@ -286,13 +287,13 @@ bool CWebFileCreator::CheckForm(WebCreateForm& form)
         if (IsBaseFileName(form.fullName) || form.fullName.CompareNoCase(form.listName) == 0 ||
             IsNumberedPageOf(form.fullName, form.listName) ||
             IsNumberedPageOf(form.listName, form.fullName)) {
-            host.ShowWarningMessage(kWebFullNameClashes, MB_OK);
+            feedback.ShowWarningMessage(kWebFullNameClashes, MB_OK);
             return false;
         }
     }
     int rows = CTextHelper(form.rowsPerPage).ToInt();
     if (rows < 0 || rows > 100) {
-        host.ShowWarningMessage(kRowsPerPageOutOfRange, MB_OK);
+        feedback.ShowWarningMessage(kRowsPerPageOutOfRange, MB_OK);
         return false;
     }
     return true;
@@ -356,23 +357,23 @@ bool CWebFileCreator::AcceptFolder(const CString& previousFolder)
 
 bool CWebFileCreator::PrepareFolders()
 {
-    IListHost& host = m_doc.Host();
+    IListFeedback& feedback = m_doc.Feedback();
     const CString& folder = m_doc.web.webFolder;
     const CString inside = CWebOutputFolder::InsideListFolder(folder, m_doc.listFolder);
     // A link on the way is told here, as what stopped the run, and not again at its end.
     CLinksMet links;
     auto refuse = [&](const CString& path) {
         if (const CString link = links.First(); !link.IsEmpty()) {
-            host.ShowWarningMessage(kWebFolderThroughLink, MB_OK, folder.GetString(), link.GetString());
+            feedback.ShowWarningMessage(kWebFolderThroughLink, MB_OK, folder.GetString(), link.GetString());
         } else {
-            host.ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString());
+            feedback.ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString());
         }
         return false;
     };
     if (inside.IsEmpty()) {
         // A folder the user chose is made as its path says, level by level from the top.
         if (!FileSystem::IsDirectory(folder)) {
-            if (host.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) != IDYES) {
+            if (feedback.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) != IDYES) {
                 return false;
             }
             CStringArrayEx parts;
@@ -391,7 +392,7 @@ bool CWebFileCreator::PrepareFolders()
         // Inside the list's folder no link leads on, the output folder itself included.
         const CConfinedFolder::Ptr list = m_doc.OpenListFolder();
         if (list->KindOf(inside) == CConfinedFolder::Kind::Missing && links.First().IsEmpty()) {
-            if (host.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) != IDYES) {
+            if (feedback.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) != IDYES) {
                 return false;
             }
             if (!list->MakeFolders(inside)) {
@@ -445,7 +446,7 @@ void CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
     }
     const CConfinedFolder::Ptr previous = CWebOutputFolder::OpenRoot(previousFolder, m_doc.listFolder);
     if (previous->IsOpen() && !HoldsAnyFile(*m_output.Root(), CString()) &&
-        m_doc.Host().AskMessage(kCopyOldWebFolder, MB_YESNO) == IDYES) {
+        m_doc.Feedback().AskMessage(kCopyOldWebFolder, MB_YESNO) == IDYES) {
         CopyFolderContents(previous, m_output.Root(), CString());
     }
 }
@@ -608,9 +609,9 @@ bool CWebFileCreator::AcceptForeignFiles(const std::set<CString>& planned)
     if (foreign.size() > 1) {
         others.Format("\nほか %d 個", static_cast<int>(foreign.size() - 1));
     }
-    if (m_doc.Host().AskMessage(kOverwriteForeignWebFile, MB_YESNO,
-                                m_output.Place(foreign.front()).Path().GetString(),
-                                others.GetString()) != IDYES) {
+    if (m_doc.Feedback().AskMessage(kOverwriteForeignWebFile, MB_YESNO,
+                                    m_output.Place(foreign.front()).Path().GetString(),
+                                    others.GetString()) != IDYES) {
         return false;
     }
     // They are written anew, whatever their times.
@@ -676,8 +677,8 @@ bool CWebFileCreator::CopyPhotos(const std::vector<int>& slots, const RenewedFil
             // A link is not written through; the run names it at its end.
             if (!CopySingleFile(source, target) && errno != ELOOP && !reported) {
                 // One message for the run: the first photo that failed, and why.
-                m_doc.Host().ShowWarningMessage(kWebPhotoNotCreated, MB_OK, slot,
-                                                CAppBase::GetLastErrorText().GetString());
+                m_doc.Feedback().ShowWarningMessage(kWebPhotoNotCreated, MB_OK, slot,
+                                                    CAppBase::GetLastErrorText().GetString());
                 reported = true;
             }
         }
@@ -693,7 +694,7 @@ bool CWebFileCreator::WriteFiles(bool rowsChanged)
         try {
             complete = writer() && complete;
         } catch (const std::exception& error) {
-            m_doc.Host().ReportError(error.what(), "CreateWebDlg", __LINE__);
+            m_doc.Feedback().ReportError(error.what(), "CreateWebDlg", __LINE__);
             complete = false;
         }
     };
@@ -716,7 +717,7 @@ bool CWebFileCreator::WriteFiles(bool rowsChanged)
             if (CCgiDataWriter(m_doc, m_page).WriteCgiData(m_output, allColumns, path) || errno == ELOOP) {
                 return true;
             }
-            m_doc.Host().ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString());
+            m_doc.Feedback().ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString());
             return false;
         });
     }

@@ -2,7 +2,7 @@
 
 #include "foundation/AppBase.h"
 #include "foundation/TextFile.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -70,8 +70,8 @@ bool CWebPageWriter::ReadBaseFile(const CString& name, CString& text)
     if (ReadTextFile(text, place, CFile::modeRead) && !text.IsEmpty()) {
         return true;
     }
-    m_doc.Host().ShowErrorMessage(kCannotOpenBaseFile, MB_OK, place.Path().GetString(),
-                                  CAppBase::GetLastErrorText().GetString());
+    m_doc.Feedback().ShowErrorMessage(kCannotOpenBaseFile, MB_OK, place.Path().GetString(),
+                                      CAppBase::GetLastErrorText().GetString());
     return false;
 }
 
@@ -86,8 +86,8 @@ bool CWebPageWriter::WritePage(const CString& name, const CString& page)
         return true;
     }
     m_goOnAfterFailure =
-        m_doc.Host().AskMessage(kContinueAfterWebWriteFailure, MB_YESNO, place.Path().GetString(),
-                                CAppBase::GetLastErrorText().GetString()) == IDYES;
+        m_doc.Feedback().AskMessage(kContinueAfterWebWriteFailure, MB_YESNO, place.Path().GetString(),
+                                    CAppBase::GetLastErrorText().GetString()) == IDYES;
     return m_goOnAfterFailure;
 }
 
@@ -98,7 +98,7 @@ bool CWebPageWriter::WritePages(const std::vector<CString>& names, const CPagesA
         CString page;
         CString failure;
         if (!ahead.TakeNext(page, failure)) {
-            m_doc.Host().ShowErrorMessage(kTagExpansionFailed, MB_OK, failure.GetString());
+            m_doc.Feedback().ShowErrorMessage(kTagExpansionFailed, MB_OK, failure.GetString());
             return false;
         }
         if (!WritePage(name, page)) {
@@ -136,7 +136,7 @@ bool CWebPageWriter::WritePageSet(const CString& baseText, const CString& name, 
     int perPage = web.rowCount;
     int pages = PageCount(count, perPage);
     if (count == 0 && !allColumns) {
-        m_doc.Host().ShowInfoMessage(kWebFilesEmpty, MB_OK);
+        m_doc.Feedback().ShowInfoMessage(kWebFilesEmpty, MB_OK);
     }
     if (simpleTable && !CSimpleListTable(m_doc, m_page).HasOneMarker(baseText)) {
         return false;

@@ -1,7 +1,7 @@
 #include "web/site/WebTemplateExpander.h"
 
 #include "foundation/TextHelper.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
 #include "web/site/ColumnTagParams.h"
@@ -202,7 +202,7 @@ bool CWebTemplateExpander::ExpandTemplate(int depth, CString& text, const WebExp
     if (Expand(depth, text, window)) {
         return true;
     }
-    m_doc.Host().ShowErrorMessage(kTagExpansionFailed, MB_OK, FailureMessage().GetString());
+    m_doc.Feedback().ShowErrorMessage(kTagExpansionFailed, MB_OK, FailureMessage().GetString());
     return false;
 }
 

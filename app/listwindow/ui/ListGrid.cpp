@@ -599,12 +599,12 @@ void CListGrid::OnCellRButton(int column, int row, int down, const CRect&, CPoin
         return;
     }
     if (m_doc->readOnly) {
-        m_doc->Host().ShowWarningMessage(kReadOnlyListTakesNoPhoto, 0);
+        m_doc->Feedback().ShowWarningMessage(kReadOnlyListTakesNoPhoto, 0);
         return;
     }
     CStringArray paths;
     if (!files->GetSelectedFiles(paths)) {
-        m_doc->Host().ShowWarningMessage(kChoosePhotoToInsert, 0);
+        m_doc->Feedback().ShowWarningMessage(kChoosePhotoToInsert, 0);
         return;
     }
     MoveToCell(std::max(column, 0), row);

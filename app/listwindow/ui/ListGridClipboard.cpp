@@ -71,7 +71,7 @@ int CListGridClipboard::Copy()
         return 0;
     }
     try {
-        auto* source = new CClipSource(doc->Host());
+        auto* source = new CClipSource(doc->Feedback());
         if (!FillClipSource(*source)) {
             delete source;
             return 1;
@@ -139,7 +139,7 @@ bool CListGridClipboard::PasteCells(const COleDataObject* data, int column, int 
         line >= m_grid.GetRowCount() || line >= doc->displayCount) {
         return false;
     }
-    CClipData clip(doc->Host());
+    CClipData clip(doc->Feedback());
     if (!clip.Read(data) || !AcceptsReplacedCharacters(clip.GetLostCharacters())) {
         return false;
     }

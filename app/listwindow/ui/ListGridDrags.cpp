@@ -117,7 +117,7 @@ int CListGridDrags::StartDrag()
     }
     int effect = CGridDragState::kNone;
     try {
-        CClipSource source(doc->Host());
+        CClipSource source(doc->Feedback());
         if (!m_grid.Clipboard().FillClipSource(source)) {
             return effect;
         }

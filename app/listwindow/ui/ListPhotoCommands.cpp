@@ -78,7 +78,7 @@ bool CListPhotoCommands::ImportPhotos(const CStringArray& paths)
     Grid()->SyncPhotoColumns();
     const wxStopWatch pause;
     while (pause.Time() < kImportPumpMs) {
-        List()->Host().PumpMessages();
+        List()->Feedback().PumpMessages();
         wxMilliSleep(10);
     }
     m_view.FillGridRow(line, true);
@@ -135,12 +135,12 @@ void CListPhotoCommands::OnPhotoCommand(wxCommandEvent& event)
         case ID_ROTATE_RIGHT:
         case ID_ROTATE_LEFT: {
             const bool right = event.GetId() == ID_ROTATE_RIGHT;
-            List()->Host().SetWaitCursor(!right);
+            List()->Feedback().SetWaitCursor(!right);
             const std::vector<int> turned = rows.RotatePhotos(Grid()->SelectedBlocks(), right);
             for (int photo : turned) {
                 Grid()->ReloadThumbnail(photo);
             }
-            List()->Host().SetWaitCursor(false);
+            List()->Feedback().SetWaitCursor(false);
             if (!turned.empty()) {
                 List()->UpdateAllViews(&m_view, kHintRowsEdited);
             }
@@ -190,7 +190,7 @@ void CListPhotoCommands::OutputSelectedPhotos()
     }
     const std::vector<int> photos = CListRowEdits(*List()).PhotosOf(Grid()->SelectedBlocks());
     if (photos.empty()) {
-        List()->Host().ShowWarningMessage(kChoosePhotosToOutput, 0);
+        List()->Feedback().ShowWarningMessage(kChoosePhotosToOutput, 0);
         return;
     }
     COutputPhotoDlg dialog(m_view.GetFrame(), *List(), photos, wxGetApp().Settings());

@@ -24,7 +24,7 @@ CZantobyDoc* CEditorHost::FindListDocument(const CString& path)
 
 void CEditorHost::ShowWarningMessage(WarningNumber id, const CString& first, const CString& second)
 {
-    wxGetApp().IListHost::ShowWarningMessage(id, MB_OK, first.GetString(), second.GetString());
+    wxGetApp().IListFeedback::ShowWarningMessage(id, MB_OK, first.GetString(), second.GetString());
 }
 
 void CEditorHost::Beep()
@@ -44,7 +44,7 @@ void CEditorHost::ReportError(const char* message, const char* sourceFile, int l
 
 void CEditorHost::ShowErrorMessage(ErrorNumber id, const CString& argument)
 {
-    wxGetApp().IListHost::ShowErrorMessage(id, MB_OK, argument.GetString());
+    wxGetApp().IListFeedback::ShowErrorMessage(id, MB_OK, argument.GetString());
 }
 
 CString CEditorHost::GetVersionString()

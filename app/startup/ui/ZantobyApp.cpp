@@ -210,32 +210,20 @@ void CZantobyApp::SetPrintMode(int commandId)
     }
 }
 
+void CZantobyApp::ShowTutorial(int topic)
+{
+    const CString reason = CTutorialLauncher(GetProgramPath()).Show(topic);
+    if (!reason.IsEmpty()) {
+        ShowWarningMessage(kOpenFailed, MB_OK, "チュートリアル", reason.GetString());
+    }
+}
+
+void CZantobyApp::CloseTutorial()
+{
+    CTutorialLauncher(GetProgramPath()).Close();
+}
+
 // IListHost
-
-void CZantobyApp::ReportError(const char* message, const char* sourceFile, int line)
-{
-    m_core.ReportError(message, sourceFile, line);
-}
-
-int CZantobyApp::ShowMessageV(NumberedMessage message, unsigned flags, va_list args)
-{
-    return m_core.Messages().ShowMessageV(message, flags, args);
-}
-
-void CZantobyApp::Beep()
-{
-    wxBell();
-}
-
-void CZantobyApp::SetProgressText(const CString& text)
-{
-    m_core.StatusTexts().SetProgressText(text);
-}
-
-void CZantobyApp::ClearProgressText()
-{
-    m_core.StatusTexts().ClearProgressText();
-}
 
 void CZantobyApp::RefreshListFrames(int mode)
 {
@@ -273,27 +261,6 @@ void CZantobyApp::AddToRecentFileList(const CString& path)
     }
 }
 
-bool CZantobyApp::RunSaveFileDialog(const CString& initialPath, const char* extension, const char* filter,
-                                    CString& chosenPath)
-{
-    // The filter ends with "||"; wx wants the pairs alone.
-    wxString wildcards = ToWx(filter);
-    while (wildcards.EndsWith("|")) {
-        wildcards.RemoveLast();
-    }
-    const wxFileName initial(ToWx(initialPath));
-    wxFileDialog dialog(m_mainFrame, ToWx("名前を付けて保存"), initial.GetPath(), initial.GetFullName(),
-                        wildcards, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) {
-        return false;
-    }
-    wxFileName chosen(dialog.GetPath());
-    if (!chosen.HasExt() && extension != nullptr && *extension != '\0') {
-        chosen.SetExt(extension);
-    }
-    return TakeChosenPath(chosen.GetFullPath(), chosenPath);
-}
-
 bool CZantobyApp::OpenPhotoEditorDocument(const CString& path)
 {
     return m_docManager != nullptr &&
@@ -325,6 +292,71 @@ wxDocument* CZantobyApp::FindEditorDocument(const CString& path) const
     return document != nullptr && document->GetClassInfo()->GetClassName() == wxString(kEditorDocumentClass)
                ? document
                : nullptr;
+}
+
+// IListFeedback
+
+void CZantobyApp::ReportError(const char* message, const char* sourceFile, int line)
+{
+    m_core.ReportError(message, sourceFile, line);
+}
+
+int CZantobyApp::ShowMessageV(NumberedMessage message, unsigned flags, va_list args)
+{
+    return m_core.Messages().ShowMessageV(message, flags, args);
+}
+
+void CZantobyApp::Beep()
+{
+    wxBell();
+}
+
+void CZantobyApp::SetProgressText(const CString& text)
+{
+    m_core.StatusTexts().SetProgressText(text);
+}
+
+void CZantobyApp::ClearProgressText()
+{
+    m_core.StatusTexts().ClearProgressText();
+}
+
+void CZantobyApp::SetWaitCursor(bool on)
+{
+    if (on && !m_waitCursor) {
+        wxBeginBusyCursor();
+    } else if (!on && m_waitCursor) {
+        wxEndBusyCursor();
+    }
+    m_waitCursor = on;
+}
+
+void CZantobyApp::PumpMessages()
+{
+    ::PumpMessages();
+}
+
+// IListDialogs
+
+bool CZantobyApp::RunSaveFileDialog(const CString& initialPath, const char* extension, const char* filter,
+                                    CString& chosenPath)
+{
+    // The filter ends with "||"; wx wants the pairs alone.
+    wxString wildcards = ToWx(filter);
+    while (wildcards.EndsWith("|")) {
+        wildcards.RemoveLast();
+    }
+    const wxFileName initial(ToWx(initialPath));
+    wxFileDialog dialog(m_mainFrame, ToWx("名前を付けて保存"), initial.GetPath(), initial.GetFullName(),
+                        wildcards, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    wxFileName chosen(dialog.GetPath());
+    if (!chosen.HasExt() && extension != nullptr && *extension != '\0') {
+        chosen.SetExt(extension);
+    }
+    return TakeChosenPath(chosen.GetFullPath(), chosenPath);
 }
 
 // The dialogs the list document runs
@@ -362,19 +394,6 @@ int CZantobyApp::RunAutoPhotoDialog(CZantobyDoc& doc)
     return dialog.DoModal() == wxID_OK ? IDOK : IDCANCEL;
 }
 
-void CZantobyApp::ShowTutorial(int topic)
-{
-    const CString reason = CTutorialLauncher(GetProgramPath()).Show(topic);
-    if (!reason.IsEmpty()) {
-        ShowWarningMessage(kOpenFailed, MB_OK, "チュートリアル", reason.GetString());
-    }
-}
-
-void CZantobyApp::CloseTutorial()
-{
-    CTutorialLauncher(GetProgramPath()).Close();
-}
-
 // The dialogs of the list's own definition.
 
 int CZantobyApp::RunListInfoDialog(CZantobyDoc& doc)
@@ -392,21 +411,6 @@ int CZantobyApp::RunListPropertiesDialog(CZantobyDoc& doc)
 {
     CListPropDlg dialog(m_mainFrame, doc);
     return dialog.DoModal();
-}
-
-void CZantobyApp::SetWaitCursor(bool on)
-{
-    if (on && !m_waitCursor) {
-        wxBeginBusyCursor();
-    } else if (!on && m_waitCursor) {
-        wxEndBusyCursor();
-    }
-    m_waitCursor = on;
-}
-
-void CZantobyApp::PumpMessages()
-{
-    ::PumpMessages();
 }
 
 // The data exchange: the CSV dialogs bring their own extension and filter.

@@ -7,6 +7,8 @@
 #include "app/startup/ui/ListOpening.h"
 #include "app/startup/ui/OutsideLogs.h"
 #include "app/startup/ui/StartupSequence.h"
+#include "list/IListDialogs.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "photo/DrawingDefaults.h"
 #include "platform/CString.h"
@@ -27,10 +29,10 @@ class wxDocument;
 
 // The main program's application object: its start (profile, document manager, main window) and
 // its end, the state the rest of the program reads through it, and the services and dialogs the
-// list document asks for through the IListHost side. Messages, the error report, status texts,
-// version and settings are the application core's; the start's sequence, the opening of lists
-// and the application's own commands have classes of their own.
-class CZantobyApp : public wxApp, public IListHost
+// list document asks for through its IListHost, IListFeedback and IListDialogs sides. Messages,
+// the error report, status texts, version and settings are the application core's; the start's sequence, the
+// opening of lists and the application's own commands have classes of their own.
+class CZantobyApp : public wxApp, public IListHost, public IListFeedback, public IListDialogs
 {
   public:
     // instance: this copy's hold on the single running copy (null: no check, as in tests).
@@ -96,11 +98,8 @@ class CZantobyApp : public wxApp, public IListHost
     void RefreshColorSwatches();
 
     // IListHost
-    void ReportError(const char* message, const char* sourceFile, int line) override;
-    int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override;
-    void Beep() override;
-    void SetProgressText(const CString& text) override;
-    void ClearProgressText() override;
+    IListFeedback& Feedback() override { return *this; }
+    IListDialogs& Dialogs() override { return *this; }
     CString GetVersionString() override { return m_core.GetVersionString(); }
     int GetVersionNumber() override { return m_core.GetVersionNumber(); }
     CString GetNewEntryFolder() override { return Settings().GetNewEntryFolder(); }
@@ -122,6 +121,23 @@ class CZantobyApp : public wxApp, public IListHost
     void SetPrintMode(int commandId) override;
     int GetPrintMode() override { return m_printMode; }
     void ShowHelpPage(const CString& topic) override;
+    GlobalFindSettings* GetGlobalFindSettings() override { return m_commands.AppliedGlobalFind(); }
+    void SetLastDocumentPath(const CString& path) override { m_lastDocument = path; }
+    void AddToRecentFileList(const CString& path) override;
+    bool OpenPhotoEditorDocument(const CString& path) override;
+    void ClosePhotoEditorDocument(const CString& path) override;
+    void SavePhotoEditorIfModified(const CString& path) override;
+
+    // IListFeedback
+    void ReportError(const char* message, const char* sourceFile, int line) override;
+    int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override;
+    void Beep() override;
+    void SetProgressText(const CString& text) override;
+    void ClearProgressText() override;
+    void SetWaitCursor(bool on) override;
+    void PumpMessages() override;
+
+    // IListDialogs
     void SetSearchKeyword(const CString& keyword) override { m_search.settings.keyword = keyword; }
     void SetSearchWrap(int wrap) override { m_search.settings.fromStart = wrap != 0; }
     void SetSearchForward(bool forward) override { m_search.settings.downward = forward; }
@@ -129,16 +145,11 @@ class CZantobyApp : public wxApp, public IListHost
     int RunExtractDialog(CZantobyDoc& doc) override;
     int RunPageSetupDialog(CZantobyDoc& doc) override;
     int RunSortDetailDialog(CZantobyDoc& doc) override;
-    GlobalFindSettings* GetGlobalFindSettings() override { return m_commands.AppliedGlobalFind(); }
-    void SetLastDocumentPath(const CString& path) override { m_lastDocument = path; }
-    void AddToRecentFileList(const CString& path) override;
     bool RunSaveFileDialog(const CString& initialPath, const char* extension, const char* filter,
                            CString& chosenPath) override;
     int RunAutoPhotoDialog(CZantobyDoc& doc) override;
     int RunBackupDialog(CZantobyDoc& doc) override;
-    bool OpenPhotoEditorDocument(const CString& path) override;
-    void ClosePhotoEditorDocument(const CString& path) override;
-    void SavePhotoEditorIfModified(const CString& path) override;
+    int RunCheckListDialog(InputCheckSwitches& switches) override;
     int RunListInfoDialog(CZantobyDoc& doc) override;
     int RunColumnDetailDialog(ColumnRecord& column) override;
     int RunListPropertiesDialog(CZantobyDoc& doc) override;
@@ -146,13 +157,10 @@ class CZantobyApp : public wxApp, public IListHost
     int RunExportCsvDialog(CZantobyDoc& doc, const char* extension, const char* filter) override;
     int RunCreateWebDialog(CZantobyDoc& doc) override;
     bool RunInputCheck(CZantobyDoc& doc) override;
-    int RunCheckListDialog(InputCheckSwitches& switches) override;
     int RunBulkImportDialog(CZantobyDoc& doc, BulkImportLayout& layout) override;
     bool IsContinuousImportShown() override;
     void ShowContinuousImport(bool show) override;
     int RunSizeCheckDialog(int& value, int minimum, int maximum, int left, int top) override;
-    void SetWaitCursor(bool on) override;
-    void PumpMessages() override;
 
     // The continuous import window while it is shown, else null.
     CSequencePhotoDlg* GetContinuousImportWindow();

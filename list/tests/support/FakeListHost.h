@@ -3,6 +3,8 @@
 #include "list/BulkImportLayout.h"
 #include "list/ColumnRecord.h"
 #include "list/GlobalFindSettings.h"
+#include "list/IListDialogs.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/IListView.h"
 #include "list/InputCheckSwitches.h"
@@ -17,8 +19,8 @@
 #include <vector>
 
 // A scripted application for list tests: records every message, beep and progress text, answers
-// boxes and dialogs from queues (IDOK when a queue is empty).
-class FakeListHost : public IListHost
+// boxes and dialogs from one queue, in the order they come up (IDOK when it is empty).
+class FakeListHost : public IListHost, public IListFeedback, public IListDialogs
 {
   public:
     struct Message
@@ -28,11 +30,9 @@ class FakeListHost : public IListHost
         unsigned flags;
     };
 
-    void ReportError(const char* message, const char* sourceFile, int line) override;
-    int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override;
-    void Beep() override { ++beeps; }
-    void SetProgressText(const CString& text) override { progressTexts.push_back(text); }
-    void ClearProgressText() override { ++progressClears; }
+    // IListHost
+    IListFeedback& Feedback() override { return *this; }
+    IListDialogs& Dialogs() override { return *this; }
     CString GetVersionString() override { return "2.108.0"; }
     int GetVersionNumber() override { return 210800; }
     CString GetNewEntryFolder() override { return newEntryFolder; }
@@ -54,6 +54,23 @@ class FakeListHost : public IListHost
     void SetPrintMode(int commandId) override { printMode = commandId; }
     int GetPrintMode() override { return printMode; }
     void ShowHelpPage(const CString&) override {}
+    GlobalFindSettings* GetGlobalFindSettings() override { return globalFindActive ? &globalFind : nullptr; }
+    void SetLastDocumentPath(const CString& path) override { lastDocumentPath = path; }
+    void AddToRecentFileList(const CString& path) override { recentFiles.push_back(path); }
+    bool OpenPhotoEditorDocument(const CString& path) override;
+    void ClosePhotoEditorDocument(const CString& path) override { std::erase(editorDocuments, path); }
+    void SavePhotoEditorIfModified(const CString& path) override { editorSaveRequests.push_back(path); }
+
+    // IListFeedback
+    void ReportError(const char* message, const char* sourceFile, int line) override;
+    int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override;
+    void Beep() override { ++beeps; }
+    void SetProgressText(const CString& text) override { progressTexts.push_back(text); }
+    void ClearProgressText() override { ++progressClears; }
+    void SetWaitCursor(bool on) override { waitCursor = on; }
+    void PumpMessages() override { ++pumps; }
+
+    // IListDialogs
     void SetSearchKeyword(const CString& keyword) override { searchKeyword = keyword; }
     void SetSearchWrap(int wrap) override { searchWrap = wrap; }
     void SetSearchForward(bool forward) override { searchForward = forward; }
@@ -61,17 +78,11 @@ class FakeListHost : public IListHost
     int RunExtractDialog(CZantobyDoc&) override { return NextAnswer(); }
     int RunPageSetupDialog(CZantobyDoc&) override { return NextAnswer(); }
     int RunSortDetailDialog(CZantobyDoc&) override { return NextAnswer(); }
-    GlobalFindSettings* GetGlobalFindSettings() override { return globalFindActive ? &globalFind : nullptr; }
-    void SetLastDocumentPath(const CString& path) override { lastDocumentPath = path; }
-    void AddToRecentFileList(const CString& path) override { recentFiles.push_back(path); }
     bool RunSaveFileDialog(const CString& initialPath, const char*, const char*,
                            CString& chosenPath) override;
     int RunAutoPhotoDialog(CZantobyDoc& doc) override;
     int RunBackupDialog(CZantobyDoc&) override { return NextAnswer(); }
     int RunCheckListDialog(InputCheckSwitches& switches) override;
-    bool OpenPhotoEditorDocument(const CString& path) override;
-    void ClosePhotoEditorDocument(const CString& path) override { std::erase(editorDocuments, path); }
-    void SavePhotoEditorIfModified(const CString& path) override { editorSaveRequests.push_back(path); }
     int RunListInfoDialog(CZantobyDoc& doc) override;
     int RunColumnDetailDialog(ColumnRecord& column) override;
     int RunListPropertiesDialog(CZantobyDoc&) override { return NextAnswer(); }
@@ -83,8 +94,6 @@ class FakeListHost : public IListHost
     bool IsContinuousImportShown() override { return continuousImportShown; }
     void ShowContinuousImport(bool show) override { continuousImportShown = show; }
     int RunSizeCheckDialog(int& value, int, int, int, int) override;
-    void SetWaitCursor(bool on) override { waitCursor = on; }
-    void PumpMessages() override { ++pumps; }
 
     bool HasMessage(NumberedMessage message) const;
 

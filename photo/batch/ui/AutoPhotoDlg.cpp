@@ -2,7 +2,7 @@
 
 #include "foundation/TypedEditFormats.h"
 #include "foundation/ui/MessagePump.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ZantobyDoc.h"
 #include "photo/batch/AutoPhotoBuilder.h"
 #include "photo/batch/ui/PhotoFrame.h"
@@ -96,7 +96,7 @@ void CAutoPhotoDlg::RunBuild()
     }
     const CString folder = m_folder.GetPath();
     if (folder.IsEmpty()) {
-        m_doc.Host().ShowWarningMessage(kChooseAutoPhotoFolder, 0);
+        m_doc.Feedback().ShowWarningMessage(kChooseAutoPhotoFolder, 0);
         return;
     }
     const bool subFolders = IsItemChecked(idSubFolders);
@@ -111,7 +111,7 @@ void CAutoPhotoDlg::RunBuild()
         CAutoPhotoBuilder builder(m_doc, *this);
         built = builder.Build(folder, subFolders, perRow);
     } catch (const std::exception&) {
-        m_doc.Host().ReportError(nullptr, kSourceName, __LINE__);
+        m_doc.Feedback().ReportError(nullptr, kSourceName, __LINE__);
         m_doc.Undo().SwitchOn();
         m_doc.DeleteWorkFolders();
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/FieldEvents.h"
 #include "foundation/ui/MessagePump.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "photo/batch/IPhotoProfile.h"
 #include "photo/batch/ui/LumpPhotoGrid.h"
@@ -137,7 +138,7 @@ template <typename Command> void CLumpPhotoDlg::OnGridButton(Command command)
     try {
         command();
     } catch (const std::exception&) {
-        m_host.ReportError(nullptr, kSourceName, __LINE__);
+        m_host.Feedback().ReportError(nullptr, kSourceName, __LINE__);
     }
     m_grid->SetFocus();
 }
@@ -160,7 +161,7 @@ void CLumpPhotoDlg::ShowFolder(const CString& folder)
         m_grid->ShowCells();
         {
             wxBusyCursor wait;
-            m_grid->Photos().LoadFolder(folder, *this, m_host);
+            m_grid->Photos().LoadFolder(folder, *this, m_host.Feedback());
         }
         m_grid->Cells().ShowOnePerRow(m_grid->Photos().GetSize());
         m_grid->ShowCells();
@@ -173,7 +174,7 @@ void CLumpPhotoDlg::ShowFolder(const CString& folder)
         SetItemText(idStatus, CString());
         m_grid->SetFocus();
     } catch (const std::exception&) {
-        m_host.ReportError(nullptr, kSourceName, __LINE__);
+        m_host.Feedback().ReportError(nullptr, kSourceName, __LINE__);
     }
     m_loading = false;
     m_cancelled = false;
@@ -190,7 +191,7 @@ void CLumpPhotoDlg::ShowLoading(const CString& path, int done, int total)
 
 bool CLumpPhotoDlg::AskToGoOnAfter(const CString&)
 {
-    return m_host.AskMessage(kContinuePhotoImport, MB_YESNO) == IDYES;
+    return m_host.Feedback().AskMessage(kContinuePhotoImport, MB_YESNO) == IDYES;
 }
 
 bool CLumpPhotoDlg::IsLoadCancelled()

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "foundation/ui/ButtonEdit.h"
+#include "list/IListHost.h"
 #include "list/ui/ListDialog.h"
 #include "photo/batch/ILumpLoadMonitor.h"
 
 class CLumpPhotoGrid;
+class IListFeedback;
 class IPhotoProfile;
-class IListHost;
 struct BulkImportLayout;
 
 // The bulk import: reads the photos of a folder into a grid of thumbnails, one to a row, where
@@ -24,7 +25,7 @@ class CLumpPhotoDlg : public CListDialog, public ILumpLoadMonitor
     void FillLayout(BulkImportLayout& layout);
 
     CLumpPhotoGrid& Grid() { return *m_grid; }
-    IListHost& Host() { return m_host; }
+    IListFeedback& Feedback() { return m_host.Feedback(); }
     bool IsLoading() const { return m_loading; }
     void ShowPosition(const CString& text);
 

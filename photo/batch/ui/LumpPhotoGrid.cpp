@@ -2,7 +2,7 @@
 
 #include "grid/CellRecord.h"
 #include "grid/ui/GridCellArea.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ListViewRules.h"
 #include "list/ui/ClipData.h"
 #include "list/ui/ClipSource.h"
@@ -216,11 +216,11 @@ bool CLumpPhotoGrid::FillClipSource(CClipSource& source)
 {
     const std::vector<Block> blocks = GetSelectedBlocks();
     if (blocks.empty()) {
-        m_dialog.Host().ShowWarningMessage(kNoSelection, 0);
+        m_dialog.Feedback().ShowWarningMessage(kNoSelection, 0);
         return false;
     }
     if (blocks.size() > 1) {
-        m_dialog.Host().ShowWarningMessage(kSeveralSelections, 0);
+        m_dialog.Feedback().ShowWarningMessage(kSeveralSelections, 0);
         return false;
     }
     const Block& block = blocks.front();
@@ -234,21 +234,21 @@ bool CLumpPhotoGrid::FillClipSource(CClipSource& source)
 void CLumpPhotoGrid::Copy()
 {
     try {
-        auto* source = new CClipSource(m_dialog.Host());
+        auto* source = new CClipSource(m_dialog.Feedback());
         if (!FillClipSource(*source)) {
             delete source;
             return;
         }
         CClipSource::PutOnClipboard(source);
     } catch (const std::exception&) {
-        m_dialog.Host().ReportError(nullptr, "LumpPhotoDlg", __LINE__);
+        m_dialog.Feedback().ReportError(nullptr, "LumpPhotoDlg", __LINE__);
     }
 }
 
 void CLumpPhotoGrid::Cut()
 {
     try {
-        auto* source = new CClipSource(m_dialog.Host());
+        auto* source = new CClipSource(m_dialog.Feedback());
         if (!FillClipSource(*source)) {
             delete source;
             return;
@@ -257,7 +257,7 @@ void CLumpPhotoGrid::Cut()
             DeleteCells();
         }
     } catch (const std::exception&) {
-        m_dialog.Host().ReportError(nullptr, "LumpPhotoDlg", __LINE__);
+        m_dialog.Feedback().ReportError(nullptr, "LumpPhotoDlg", __LINE__);
     }
     RepaintGrid();
 }
@@ -273,13 +273,13 @@ void CLumpPhotoGrid::InsertPhotos(const COleDataObject* data, int column, int ro
         return;
     }
     try {
-        CClipData clip(m_dialog.Host());
+        CClipData clip(m_dialog.Feedback());
         if (clip.Read(data)) {
             wxBusyCursor wait;
             m_cells.InsertClip(column, row, clip.Table(), m_photos);
         }
     } catch (const std::exception&) {
-        m_dialog.Host().ReportError(nullptr, "LumpPhotoDlg", __LINE__);
+        m_dialog.Feedback().ReportError(nullptr, "LumpPhotoDlg", __LINE__);
     }
     ShowCells();
 }
@@ -297,7 +297,7 @@ void CLumpPhotoGrid::StartDrag()
         CellArea()->ReleaseMouse();
     }
     try {
-        CClipSource source(m_dialog.Host());
+        CClipSource source(m_dialog.Feedback());
         if (!FillClipSource(source)) {
             return;
         }
@@ -307,7 +307,7 @@ void CLumpPhotoGrid::StartDrag()
             DeleteCells();
         }
     } catch (const std::exception&) {
-        m_dialog.Host().ReportError(nullptr, "LumpPhotoDlg", __LINE__);
+        m_dialog.Feedback().ReportError(nullptr, "LumpPhotoDlg", __LINE__);
     }
     m_drag.EndDrag();
     RepaintGrid();

@@ -2,6 +2,8 @@
 
 #include "foundation/TypedEditFormats.h"
 #include "foundation/ui/MessagePump.h"
+#include "list/IListDialogs.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/ZantobyDoc.h"
 #include "photo/batch/IPhotoProfile.h"
@@ -172,16 +174,16 @@ void COutputPhotoDlg::RunOutput()
             m_settings = settings;
         }
     } catch (const std::exception&) {
-        m_doc.Host().ReportError(nullptr, kHelpTopic, __LINE__);
+        m_doc.Feedback().ReportError(nullptr, kHelpTopic, __LINE__);
     }
     EnableControls(true);
     SetItemText(idStatus, CString());
     m_running = false;
     if (result == CPhotoOutput::Result::Stopped ||
         (result == CPhotoOutput::Result::Completed && m_cancelled)) {
-        m_doc.Host().ShowInfoMessage(kPhotoOutputStopped, 0);
+        m_doc.Feedback().ShowInfoMessage(kPhotoOutputStopped, 0);
     } else if (result == CPhotoOutput::Result::Completed) {
-        m_doc.Host().ShowInfoMessage(kPhotoOutputDone, 0);
+        m_doc.Feedback().ShowInfoMessage(kPhotoOutputDone, 0);
     }
 }
 
@@ -208,8 +210,8 @@ void COutputPhotoDlg::CheckSize()
 {
     int length = m_length.GetEdit().GetInteger();
     const wxRect button = GetItem(idCheckSize)->GetScreenRect();
-    if (m_doc.Host().RunSizeCheckDialog(length, kMinimumLength, kMaximumLength, button.x,
-                                        button.y + button.height + 1) == IDOK) {
+    if (m_doc.Dialogs().RunSizeCheckDialog(length, kMinimumLength, kMaximumLength, button.x,
+                                           button.y + button.height + 1) == IDOK) {
         m_length.GetEdit().SetInteger(length);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/FieldEvents.h"
 #include "foundation/ui/ReportList.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "photo/batch/IPhotoProfile.h"
 #include "photo/batch/ui/PhotoFrame.h"
@@ -181,13 +182,14 @@ void CSequencePhotoDlg::Zoom()
             CZoomPhotoDlg::Open(m_files.Items().at(index).path);
         }
     } catch (const std::exception&) {
-        m_host.ReportError(nullptr, kSourceName, __LINE__);
+        m_host.Feedback().ReportError(nullptr, kSourceName, __LINE__);
     }
 }
 
 void CSequencePhotoDlg::DeleteSelected()
 {
-    if (m_list->GetItemCount() == 0 || m_host.AskMessage(kDeleteSelectedPhotoFiles, MB_OKCANCEL) != IDOK) {
+    if (m_list->GetItemCount() == 0 ||
+        m_host.Feedback().AskMessage(kDeleteSelectedPhotoFiles, MB_OKCANCEL) != IDOK) {
         return;
     }
     CStringArray selected;
@@ -200,7 +202,7 @@ void CSequencePhotoDlg::DeleteSelected()
     if (!CContinuousImportList::DeleteFiles(paths, failed)) {
         CString message;
         message.Format("ﾌｧｲﾙを削除できません\n\n%s", failed.GetString());
-        m_host.ReportError(message, kSourceName, __LINE__);
+        m_host.Feedback().ReportError(message, kSourceName, __LINE__);
         return;
     }
     Refresh();

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/FieldEvents.h"
 #include "foundation/ui/MessagePump.h"
+#include "list/IListFeedback.h"
 #include "list/IListHost.h"
 #include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
@@ -81,7 +82,7 @@ int CBackupDlg::Run(wxWindow* parent, CZantobyDoc& doc)
         CBackupDlg dialog(parent, doc);
         return dialog.DoModal() == IDOK ? IDOK : IDCANCEL;
     } catch (const std::exception&) {
-        doc.Host().ReportError(nullptr, kHelpTopic, __LINE__);
+        doc.Feedback().ReportError(nullptr, kHelpTopic, __LINE__);
     }
     return IDCANCEL;
 }
@@ -118,7 +119,7 @@ void CBackupDlg::RunBackup()
         outcome = engine.Run(destination, IsItemChecked(idSeveralDisks), IsItemChecked(idChangedOnly),
                              settingsChanged);
     } catch (const std::exception&) {
-        m_doc.Host().ReportError(nullptr, kHelpTopic, __LINE__);
+        m_doc.Feedback().ReportError(nullptr, kHelpTopic, __LINE__);
     }
     if (outcome != CBackupEngine::Outcome::NotStarted) {
         // The outcome stays in view a moment before the dialog may close.

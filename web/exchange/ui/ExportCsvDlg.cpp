@@ -2,7 +2,7 @@
 
 #include "foundation/PathName.h"
 #include "foundation/ui/SystemServices.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/ShowCommands.h"
@@ -42,7 +42,7 @@ int CExportCsvDlg::Run(wxWindow* parent, CZantobyDoc& doc, ICsvProfile& profile)
         CExportCsvDlg dialog(parent);
         return dialog.RunExport(doc, profile);
     } catch (const std::exception&) {
-        doc.Host().ReportError(nullptr, kHelpTopic, __LINE__);
+        doc.Feedback().ReportError(nullptr, kHelpTopic, __LINE__);
     }
     return IDCANCEL;
 }
@@ -55,7 +55,7 @@ int CExportCsvDlg::RunExport(CZantobyDoc& doc, ICsvProfile& profile)
         if (!ShowForList(doc, m_settings.folder, path)) {
             return IDCANCEL;
         }
-    } while (!CCsvExporter::ConfirmPath(path, doc.Host()));
+    } while (!CCsvExporter::ConfirmPath(path, doc.Feedback()));
     WriteCsv(path);
     m_settings.folder = GetFolderOfPath(path);
     profile.SaveExportCsvSettings(m_settings);
@@ -64,7 +64,7 @@ int CExportCsvDlg::RunExport(CZantobyDoc& doc, ICsvProfile& profile)
 
 bool CExportCsvDlg::WriteCsv(const CString& path)
 {
-    IListHost& host = m_doc->Host();
+    IListFeedback& feedback = m_doc->Feedback();
     {
         wxBusyCursor wait;
         if (!CCsvExporter(*m_doc, m_settings).Write(path)) {
@@ -74,10 +74,10 @@ bool CExportCsvDlg::WriteCsv(const CString& path)
     if (m_settings.openAfterwards) {
         CString reason = OpenWithShell(this, "open", path, CString(), CString(), SW_SHOWNORMAL);
         if (!reason.IsEmpty()) {
-            host.ShowWarningMessage(kOpenFailed, 0, path.GetString(), reason.GetString());
+            feedback.ShowWarningMessage(kOpenFailed, 0, path.GetString(), reason.GetString());
         }
     } else {
-        host.ShowInfoMessage(kCsvExportDone, 0);
+        feedback.ShowInfoMessage(kCsvExportDone, 0);
     }
     return true;
 }

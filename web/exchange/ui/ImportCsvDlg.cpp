@@ -2,7 +2,7 @@
 
 #include "foundation/PathName.h"
 #include "foundation/ui/MessagePump.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/IListView.h"
 #include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
@@ -45,10 +45,10 @@ int CImportCsvDlg::Run(wxWindow* parent, CZantobyDoc& doc, ICsvProfile& profile)
         leftOut = dialog.m_leftOut;
         doc.UpdateAllViews(nullptr, kHintColumnsAndRows);
     } catch (const std::exception&) {
-        doc.Host().ReportError(nullptr, kHelpTopic, __LINE__);
+        doc.Feedback().ReportError(nullptr, kHelpTopic, __LINE__);
     }
     doc.UpdateAllViews(nullptr, kHintEnableGrid);
-    CCsvImporter::ReportLeftOut(doc.Host(), leftOut);
+    CCsvImporter::ReportLeftOut(doc.Feedback(), leftOut);
     return result;
 }
 

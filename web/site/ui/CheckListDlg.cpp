@@ -1,6 +1,6 @@
 #include "web/site/ui/CheckListDlg.h"
 
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/WxText.h"
 #include "shell/ui/ResourceBitmaps.h"
@@ -45,8 +45,8 @@ const DialogItemInfo kItems[] = {
 
 } // namespace
 
-CCheckListDlg::CCheckListDlg(wxWindow* parent, IListHost& host)
-    : CAnchorDialog(parent, kTemplateId, "ﾘｽﾄ入力内容ﾁｪｯｸ", wxSize(380, 290)), m_host(host)
+CCheckListDlg::CCheckListDlg(wxWindow* parent, IListFeedback& feedback)
+    : CAnchorDialog(parent, kTemplateId, "ﾘｽﾄ入力内容ﾁｪｯｸ", wxSize(380, 290)), m_feedback(feedback)
 {
     SetHelpTopic("CheckListDlg");
     new wxStaticText(this, wxID_ANY, ToWx("Webﾌｧｲﾙを作成する前に下記の内容をﾁｪｯｸします"), wxPoint(16, 14));
@@ -62,9 +62,9 @@ CCheckListDlg::CCheckListDlg(wxWindow* parent, IListHost& host)
     Bind(wxEVT_BUTTON, &CCheckListDlg::OnOK, this, wxID_OK);
 }
 
-int CCheckListDlg::Run(wxWindow* parent, IListHost& host, InputCheckSwitches& switches)
+int CCheckListDlg::Run(wxWindow* parent, IListFeedback& feedback, InputCheckSwitches& switches)
 {
-    CCheckListDlg dialog(parent, host);
+    CCheckListDlg dialog(parent, feedback);
     dialog.switches = switches;
     if (dialog.DoModal() != wxID_OK) {
         return IDCANCEL;
@@ -90,7 +90,7 @@ void CCheckListDlg::OnOK(wxCommandEvent&)
         chosen.*box.flag = IsItemChecked(box.id);
     }
     if (chosen == InputCheckSwitches()) {
-        m_host.ShowWarningMessage(kNothingToCheck, MB_OK);
+        m_feedback.ShowWarningMessage(kNothingToCheck, MB_OK);
         return;
     }
     switches = chosen;

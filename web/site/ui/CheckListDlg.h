@@ -3,19 +3,19 @@
 #include "foundation/ui/AnchorDialog.h"
 #include "list/InputCheckSwitches.h"
 
-class IListHost;
+class IListFeedback;
 
 // The input check's options ("ﾘｽﾄ入力内容ﾁｪｯｸ"): which of the six tests run. It will not close
 // with OK while no test is chosen.
 class CCheckListDlg : public CAnchorDialog
 {
   public:
-    // host shows the dialog's message.
-    CCheckListDlg(wxWindow* parent, IListHost& host);
+    // feedback shows the dialog's message.
+    CCheckListDlg(wxWindow* parent, IListFeedback& feedback);
 
     // Shows the dialog with the switches preset; IDOK (the switches then hold the choice) or
     // IDCANCEL.
-    static int Run(wxWindow* parent, IListHost& host, InputCheckSwitches& switches);
+    static int Run(wxWindow* parent, IListFeedback& feedback, InputCheckSwitches& switches);
 
     bool OnInitDialog() override;
 
@@ -25,5 +25,5 @@ class CCheckListDlg : public CAnchorDialog
   private:
     void OnOK(wxCommandEvent& event);
 
-    IListHost& m_host;
+    IListFeedback& m_feedback;
 };

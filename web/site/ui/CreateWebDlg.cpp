@@ -2,7 +2,7 @@
 
 #include "foundation/TypedEditFormats.h"
 #include "foundation/ui/SystemServices.h"
-#include "list/IListHost.h"
+#include "list/IListFeedback.h"
 #include "list/ListFileNames.h"
 #include "list/ZantobyDoc.h"
 #include "platform/ConfinedFolder.h"
@@ -398,17 +398,17 @@ void CCreateWebDlg::OnOpenHtml(wxCommandEvent&)
 {
     const WebOutputSettings& web = m_doc.web;
     if (web.listName.IsEmpty()) {
-        m_doc.Host().ShowWarningMessage(kEnterWebListName, MB_OK);
+        m_doc.Feedback().ShowWarningMessage(kEnterWebListName, MB_OK);
         return;
     }
     // The names are the list file's until a run has checked them.
     if (!CListFileNames::IsFolderPath(web.webFolder)) {
-        m_doc.Host().ShowWarningMessage(kWebFolderNotAbsolute, MB_OK, web.webFolder.GetString());
+        m_doc.Feedback().ShowWarningMessage(kWebFolderNotAbsolute, MB_OK, web.webFolder.GetString());
         return;
     }
     for (const CString* name : {&web.listName, &web.extList}) {
         if (!CListFileNames::IsPlainName(*name)) {
-            m_doc.Host().ShowWarningMessage(kWebNameNotAlphanumeric, MB_OK, name->GetString());
+            m_doc.Feedback().ShowWarningMessage(kWebNameNotAlphanumeric, MB_OK, name->GetString());
             return;
         }
     }
@@ -417,7 +417,7 @@ void CCreateWebDlg::OnOpenHtml(wxCommandEvent&)
     const CConfinedFolder::Ptr root = CWebOutputFolder::OpenRoot(web.webFolder, m_doc.listFolder);
     const CString path = root->PathOf(name);
     if (root->KindOf(name) != CConfinedFolder::Kind::File) {
-        m_doc.Host().ShowWarningMessage(kWebPathNotFound, MB_OK, path.GetString());
+        m_doc.Feedback().ShowWarningMessage(kWebPathNotFound, MB_OK, path.GetString());
         return;
     }
     ShowOpenFailure(path, OpenPageInBrowser(path));
@@ -434,7 +434,7 @@ void CCreateWebDlg::OnOpenFolder(wxCommandEvent&)
 void CCreateWebDlg::ShowOpenFailure(const CString& path, const CString& failure)
 {
     if (!failure.IsEmpty()) {
-        m_doc.Host().ShowWarningMessage(kOpenFailed, MB_OK, path.GetString(), failure.GetString());
+        m_doc.Feedback().ShowWarningMessage(kOpenFailed, MB_OK, path.GetString(), failure.GetString());
     }
 }
 
