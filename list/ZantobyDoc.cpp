@@ -117,9 +117,7 @@ CDateEx CZantobyDoc::Now()
 void CZantobyDoc::ResetToNewList()
 {
     fileVersion = 0;
-    title = "新規リスト";
     listFolder.Empty();
-    photoFolderName.Empty();
     folderIdentity.Forget();
     for (int i = 0; i < m_rowReach; ++i) {
         m_rows[i].Reset();
@@ -134,22 +132,8 @@ void CZantobyDoc::ResetToNewList()
     photoColumns = 3;
     lockedColumns = 0;
     BuildColumnMap();
-    for (int i = 0; i < kMaxColumns; ++i) {
-        sortKeys[i] = SortKeyEntry{i, false};
-    }
-    inputChecks = InputCheckSwitches();
-    currentColumn = -1;
-    currentRow = -1;
-    focusColumn = -1;
-    focusRow = -1;
-    currentCellText.Empty();
-    photoSizes = PhotoSizeSettings();
-    splitterPosition = 350;
-    web = WebOutputSettings::Standard();
-    print = PrintSettings();
-    backupFolder.Empty();
-    backupOn = false;
-    savedChanges = false;
+    m_settings.Reset();
+    m_cursor.Reset();
     HideAllRows();
     if (extractConditions) {
         extractConditions->Reset();
@@ -424,7 +408,7 @@ bool CZantobyDoc::SetCellBackColor(int displayColumn, int displayRow, COLORREF c
 
 CString CZantobyDoc::ExpandHeaderFooter(const CString& text, int page, int pageCount) const
 {
-    return CHeaderFooterText::Expand(text, title, Now(), page, pageCount);
+    return CHeaderFooterText::Expand(text, m_settings.Title(), Now(), page, pageCount);
 }
 
 void CZantobyDoc::OnUndo()
@@ -515,7 +499,7 @@ int CZantobyDoc::RunBackup()
 {
     int result = m_host.RunBackupDialog(*this);
     if (result == IDOK) {
-        savedChanges = false;
+        m_settings.NoteBackupDone();
     }
     return result;
 }
@@ -637,7 +621,7 @@ bool CZantobyDoc::SortDisplayRows()
         return true;
     }
     m_host.SetProgressText("表示ﾃﾞｰﾀを並替中");
-    CRowSorter(*this, displayOrder.data(), sortKeys.data()).QuickSortRows(0, displayCount - 1);
+    CRowSorter(*this, displayOrder.data(), m_settings.SortKeys().data()).QuickSortRows(0, displayCount - 1);
     m_host.ClearProgressText();
     return true;
 }
