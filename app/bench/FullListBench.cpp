@@ -375,9 +375,7 @@ void BM_WebOutputOfEveryPageAnew(benchmark::State& state)
     const fs::path folder = "/dev/shm/zantoby-bench-" + std::to_string(getpid());
     WebOutputSettings web = doc.Settings().Web();
     web.listName = "goods";
-    doc.Settings().SetWeb(web);
-    doc.Settings().SetWebFolder(FileSystem::FromNative(folder / "Web"));
-    WebOutputSettings web = doc.Settings().Web();
+    web.webFolder = FileSystem::FromNative(folder / "Web");
     web.rowCount = 50;
     doc.Settings().SetWeb(web);
     fs::create_directories(folder / "Web");

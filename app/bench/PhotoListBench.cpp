@@ -396,11 +396,9 @@ void WebOutput(benchmark::State& state, bool intoEmpty)
     }
     WebOutputSettings web = doc->Settings().Web();
     web.listName = "shop";
-    doc->Settings().SetWeb(web);
-    doc->Settings().SetWebFolder(FileSystem::FromNative(WebFolder()));
+    web.webFolder = FileSystem::FromNative(WebFolder());
     // The folder lies outside the list's: the user chose it, as the dialog would have asked.
-    Shop().host->RememberChosenFolder(IListHost::FolderUse::Web, doc->Settings().Web().webFolder);
-    WebOutputSettings web = doc->Settings().Web();
+    Shop().host->RememberChosenFolder(IListHost::FolderUse::Web, web.webFolder);
     web.rowCount = 50;
     doc->Settings().SetWeb(web);
     fs::remove_all(WebFolder());

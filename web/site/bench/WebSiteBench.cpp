@@ -71,9 +71,7 @@ void CreateWebFiles(benchmark::State& state)
     doc->listFolder = temp.Path() + "list";
     WebOutputSettings web = doc->Settings().Web();
     web.listName = "goods";
-    doc->Settings().SetWeb(web);
-    doc->Settings().SetWebFolder(doc->listFolder + "/Web");
-    WebOutputSettings web = doc->Settings().Web();
+    web.webFolder = doc->listFolder + "/Web";
     web.rowCount = static_cast<int>(state.range(0));
     doc->Settings().SetWeb(web);
     FileSystem::CreateFolder(doc->listFolder);
