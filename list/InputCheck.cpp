@@ -68,7 +68,7 @@ bool CInputCheck::Run()
         return false;
     }
     try {
-        if (FlagErrorRows(m_doc.inputChecks) == 0) {
+        if (FlagErrorRows(m_doc.Settings().InputChecks()) == 0) {
             feedback.ShowInfoMessage(kInputCheckFoundNoError, MB_OK);
             return true;
         }
@@ -84,12 +84,12 @@ bool CInputCheck::Run()
 
 bool CInputCheck::AskSwitches()
 {
-    InputCheckSwitches chosen = m_doc.inputChecks;
+    InputCheckSwitches chosen = m_doc.Settings().InputChecks();
     if (m_doc.Dialogs().RunCheckListDialog(chosen) != IDOK) {
         return false;
     }
-    if (chosen != m_doc.inputChecks) {
-        m_doc.inputChecks = chosen;
+    if (chosen != m_doc.Settings().InputChecks()) {
+        m_doc.Settings().SetInputChecks(chosen);
         m_doc.SetModifiedFlag();
     }
     return true;

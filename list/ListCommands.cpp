@@ -93,8 +93,8 @@ void CListCommands::OnPageSetup()
 void CListCommands::OnFind()
 {
     Guarded(__LINE__, [this] {
-        if (!m_doc.currentCellText.IsEmpty()) {
-            m_doc.Dialogs().SetSearchKeyword(m_doc.currentCellText);
+        if (!m_doc.Cursor().CurrentCellText().IsEmpty()) {
+            m_doc.Dialogs().SetSearchKeyword(m_doc.Cursor().CurrentCellText());
         }
         if (m_doc.Dialogs().RunSearchDialog() != IDCANCEL) {
             m_doc.UpdateAllViews(nullptr, kHintFind);
@@ -163,7 +163,7 @@ bool CListCommands::SortByColumn(int column, bool descending)
         return false;
     }
     ChangeDisplay([this, column, descending] {
-        auto& keys = m_doc.sortKeys;
+        CListSettings::SortKeyArray keys = m_doc.Settings().SortKeys();
         // The keys before the column's own move down one place over it, so that the order of the
         // others stays. Keys read from a damaged file may name the column twice; the passes are
         // bounded so that such keys cannot keep the search going.
@@ -176,6 +176,7 @@ bool CListCommands::SortByColumn(int column, bool descending)
             std::move_backward(keys.begin(), found, found + 1);
         }
         keys[0] = SortKeyEntry{column, descending};
+        m_doc.Settings().SetSortKeys(keys);
         m_doc.SetModifiedFlag();
         m_doc.SortDisplayRows();
     });

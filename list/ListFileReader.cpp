@@ -132,7 +132,7 @@ bool CListFileReader::Read(const CString& path, int flags)
         return false;
     }
     if (flags & ReadRows) {
-        m_doc.folderIdentity.Remember(m_doc.listFolder, m_doc.photoFolderName);
+        m_doc.folderIdentity.Remember(m_doc.listFolder, m_doc.Settings().PhotoFolderName());
     }
     if ((flags & ReadRows) && newer) {
         feedback.ShowWarningMessage(kListFileFromNewerVersion, 0, path.GetString(), m_line.version,

@@ -23,7 +23,7 @@ CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
     CPhotoReconverter converter(m_doc);
 
     // A conversion that ended early is offered first, while the sizes are still those it used.
-    if (input.photoSizes == m_doc.photoSizes) {
+    if (input.photoSizes == m_doc.Settings().PhotoSizes()) {
         const int resumeSlot = converter.ReadResumeSlot();
         if (resumeSlot >= 0) {
             switch (feedback.AskMessage(kResumePhotoConversion, MB_YESNOCANCEL)) {
@@ -51,7 +51,7 @@ CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
     }
 
     bool convert = false;
-    if (!(input.photoSizes == m_doc.photoSizes)) {
+    if (!(input.photoSizes == m_doc.Settings().PhotoSizes())) {
         switch (feedback.AskMessage(kConvertExistingPhotos, MB_YESNOCANCEL)) {
         case IDYES:
             convert = true;
@@ -83,7 +83,7 @@ CListInfoApply::Outcome CListInfoApply::RunSteps(const Input& input)
     m_doc.Undo().SaveSnapshot(4, -1, 0);
     m_columns.ApplyTo(m_doc, input.title, input.lockedColumns);
     m_doc.Undo().SaveSnapshot(4, -1, 1);
-    m_doc.photoSizes = input.photoSizes;
+    m_doc.Settings().SetPhotoSizes(input.photoSizes);
     if (convert && !ConvertPhotos(0)) {
         return Outcome::StayOpen;
     }

@@ -513,12 +513,16 @@ void CListInfoColumns::ApplyTo(CZantobyDoc& doc, const CString& title, int locke
             column = newIndexOfSlot[static_cast<size_t>(slot)];
         }
     };
-    for (SortKeyEntry& key : doc.sortKeys) {
+    CListSettings::SortKeyArray keys = doc.Settings().SortKeys();
+    for (SortKeyEntry& key : keys) {
         follow(key.column);
     }
-    for (OutputSortEntry& entry : doc.web.sortEntries) {
+    doc.Settings().SetSortKeys(keys);
+    CListSettings::WebSortArray entries = doc.Settings().Web().sortEntries;
+    for (OutputSortEntry& entry : entries) {
         follow(entry.column);
     }
+    doc.Settings().SetWebSortEntries(entries);
 
     for (int position = 0; position < kMaxColumns; ++position) {
         doc.GetColumn(position) = Record(order[static_cast<size_t>(position)]);
@@ -538,5 +542,5 @@ void CListInfoColumns::ApplyTo(CZantobyDoc& doc, const CString& title, int locke
     doc.columnCount = count;
     doc.BuildColumnMap();
     doc.lockedColumns = std::clamp(lockedColumns, 0, count);
-    doc.title = title;
+    doc.Settings().SetTitle(title);
 }

@@ -75,7 +75,7 @@ void CListLifecycle::OnCloseDocument()
     if (!m_doc.GetPathName().IsEmpty() && m_doc.workPath.IsEmpty()) {
         host.SetLastDocumentPath(m_doc.GetPathName());
     }
-    if (!m_doc.IsModified() && m_doc.savedChanges && host.GetAutoBackup()) {
+    if (!m_doc.IsModified() && m_doc.Settings().SavedChanges() && host.GetAutoBackup()) {
         m_doc.RunBackup();
     }
     m_doc.UpdateAllViews(nullptr, kHintReset);
@@ -163,10 +163,10 @@ bool CListLifecycle::CreateWorkFolders(const CString& templateSpec)
                 feedback.ShowErrorMessage(kCannotCreateWorkPhotoFolder, 0);
                 return false;
             }
-            m_doc.web.webFolder = webFolder;
+            m_doc.Settings().SetWebFolder(webFolder);
             CopyFiles(GetFolderOfPath(fields[1]) + "/*.*", webFolder);
         } else {
-            m_doc.web.webFolder.Empty();
+            m_doc.Settings().SetWebFolder(CString());
         }
     } else {
         m_doc.ResetToNewList();
@@ -175,7 +175,7 @@ bool CListLifecycle::CreateWorkFolders(const CString& templateSpec)
     workName.Format("Zantoby%d.zbk", number);
     m_doc.listFolder = temp.Left(temp.GetLength() - 1);
     m_doc.workPath = temp + workName;
-    m_doc.photoFolderName = photoFolderName;
+    m_doc.Settings().SetPhotoFolderName(photoFolderName);
     m_doc.m_title = workName;
     m_doc.m_pathName = workName;
     return true;
@@ -189,12 +189,12 @@ bool CListLifecycle::DeleteWorkFolders()
     if (IsWorkingPath(m_doc.workPath) && FileSystem::Exists(m_doc.workPath)) {
         DeletePath(m_doc.workPath);
     }
-    CString photoFolder = m_doc.listFolder + "/" + m_doc.photoFolderName;
-    if (!m_doc.photoFolderName.IsEmpty() && IsWorkingPath(photoFolder)) {
+    CString photoFolder = m_doc.listFolder + "/" + m_doc.Settings().PhotoFolderName();
+    if (!m_doc.Settings().PhotoFolderName().IsEmpty() && IsWorkingPath(photoFolder)) {
         DeletePath(photoFolder);
     }
-    if (IsWorkingPath(m_doc.web.webFolder)) {
-        DeletePath(m_doc.web.webFolder);
+    if (IsWorkingPath(m_doc.Settings().Web().webFolder)) {
+        DeletePath(m_doc.Settings().Web().webFolder);
     }
     return true;
 }

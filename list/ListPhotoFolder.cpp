@@ -7,7 +7,8 @@ CListPhotoFolder::CListPhotoFolder(const CZantobyDoc& doc) : m_doc(doc), m_root(
 const CConfinedFolder::Ptr& CListPhotoFolder::PhotoFolder() const
 {
     if (m_photoFolder == nullptr || !m_photoFolder->IsOpen()) {
-        m_photoFolder = m_doc.photoFolderName.IsEmpty() ? m_root : m_root->OpenFolder(m_doc.photoFolderName);
+        const CString& name = m_doc.Settings().PhotoFolderName();
+        m_photoFolder = name.IsEmpty() ? m_root : m_root->OpenFolder(name);
     }
     return m_photoFolder;
 }

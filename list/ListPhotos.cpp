@@ -127,7 +127,7 @@ bool CListPhotos::PrepareRegistration(const CFilePlace& source, int slot, const 
     registration.otherDrawingPath = PlaceOf(root, slot, kDrawing, !flat);
     registration.standardPath = PlaceOf(root, slot, kStandard, flat);
     registration.thumbnailPath = PlaceOf(root, slot, kThumbnail, flat);
-    registration.sizes = m_doc.photoSizes;
+    registration.sizes = m_doc.Settings().PhotoSizes();
     return true;
 }
 
@@ -245,7 +245,7 @@ CString CListPhotos::FileNameOf(int slot, FileKind kind)
 void CListPhotos::MakeSubfolders() const
 {
     const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
-    const CString& folder = m_doc.photoFolderName;
+    const CString& folder = m_doc.Settings().PhotoFolderName();
     if (folder.IsEmpty() ? !root->IsOpen() : root->KindOf(folder) != CConfinedFolder::Kind::Folder) {
         return;
     }
@@ -257,7 +257,7 @@ void CListPhotos::MakeSubfolders() const
 void CListPhotos::RemoveWriteLeftovers() const
 {
     const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
-    root->RemoveReplaceLeftovers(m_doc.photoFolderName, IsPhotoFileName);
+    root->RemoveReplaceLeftovers(m_doc.Settings().PhotoFolderName(), IsPhotoFileName);
     for (FileKind kind : {kOriginal, kStandard, kThumbnail, kDrawing}) {
         root->RemoveReplaceLeftovers(RelativeFolderOf(kind, false), IsPhotoFileName);
     }
@@ -265,7 +265,7 @@ void CListPhotos::RemoveWriteLeftovers() const
 
 CString CListPhotos::RelativeFolderOf(FileKind kind, bool flat) const
 {
-    const CString& folder = m_doc.photoFolderName;
+    const CString& folder = m_doc.Settings().PhotoFolderName();
     if (flat) {
         return folder;
     }
@@ -329,7 +329,7 @@ CBitmapEx* CListPhotos::GetThumbnailBitmap(int slot)
     if (!photo.thumbnail || photo.thumbnail->IsEmpty()) {
         auto thumbnail = std::make_unique<CBitmapEx>();
         if (!thumbnail->LoadJpeg(GetThumbnailPath(slot))) {
-            CPhotoPlaceholder::Draw(*thumbnail, m_doc.photoSizes.thumbnailSize);
+            CPhotoPlaceholder::Draw(*thumbnail, m_doc.Settings().PhotoSizes().thumbnailSize);
         }
         photo.thumbnail = std::move(thumbnail);
     }

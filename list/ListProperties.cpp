@@ -29,7 +29,7 @@ CString CListProperties::FormatCount(std::int64_t count)
 void CListProperties::Collect(CZantobyDoc& doc)
 {
     path = doc.GetPathName();
-    title = doc.title;
+    title = doc.Settings().Title();
     CFileStatus status;
     if (GetFileStatus(path, status)) {
         modified = FormatTime(status.m_mtime);

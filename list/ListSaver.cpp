@@ -91,18 +91,18 @@ bool CListSaver::SaveUntitledAs()
         feedback.ShowWarningMessage(kCannotCreatePhotoFolder, 0, photoFolder.GetString());
         return false;
     }
-    if (!CopyFiles(m_doc.listFolder + "/" + m_doc.photoFolderName + "/*.*", photoFolder)) {
+    if (!CopyFiles(m_doc.listFolder + "/" + m_doc.Settings().PhotoFolderName() + "/*.*", photoFolder)) {
         feedback.ShowWarningMessage(kNewPhotoFilesNotSaved, 0);
         return false;
     }
-    if (!m_doc.web.webFolder.IsEmpty()) {
+    if (!m_doc.Settings().Web().webFolder.IsEmpty()) {
         if (!FileSystem::CreateFolder(webFolder)) {
             feedback.ShowWarningMessage(kCannotCreateWebFolder, 0, webFolder.GetString());
             return false;
         }
         // A folder named otherwise than whole would be found from wherever the program started.
-        if (CListFileNames::IsFolderPath(m_doc.web.webFolder) &&
-            !CopyFiles(m_doc.web.webFolder + "/*.*", webFolder)) {
+        if (CListFileNames::IsFolderPath(m_doc.Settings().Web().webFolder) &&
+            !CopyFiles(m_doc.Settings().Web().webFolder + "/*.*", webFolder)) {
             feedback.ShowWarningMessage(kNewWebFilesNotSaved, 0);
             return false;
         }
@@ -110,8 +110,8 @@ bool CListSaver::SaveUntitledAs()
     m_doc.DeleteWorkFolders();
     m_doc.workPath.Empty();
     m_doc.listFolder = folder;
-    m_doc.photoFolderName = photoFolderName;
-    m_doc.web.webFolder = webFolder;
+    m_doc.Settings().SetPhotoFolderName(photoFolderName);
+    m_doc.Settings().SetWebFolder(webFolder);
     m_doc.folderIdentity.Forget();
     m_doc.SetPathName(chosen, true);
     if (!OnSaveDocument(chosen)) {
@@ -145,7 +145,8 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     // A share that went away leaves its empty mount point at the list's path.
     const bool ownFolder = GetFolderOfPath(FileSystem::GetFullPath(path)) == m_doc.listFolder;
     if (ownFolder) {
-        const CString changed = m_doc.folderIdentity.Check(m_doc.listFolder, m_doc.photoFolderName);
+        const CString changed =
+            m_doc.folderIdentity.Check(m_doc.listFolder, m_doc.Settings().PhotoFolderName());
         if (!changed.IsEmpty()) {
             feedback.ShowWarningMessage(kListNotSaved, 0, m_doc.listFolder.GetString(), changed.GetString());
             return false;
@@ -177,13 +178,13 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
                 if (CListFileWriter(m_doc).Write(path)) {
                     written = true;
                     if (ownFolder) {
-                        m_doc.folderIdentity.Remember(m_doc.listFolder, m_doc.photoFolderName);
+                        m_doc.folderIdentity.Remember(m_doc.listFolder, m_doc.Settings().PhotoFolderName());
                     }
                     // The old file may have named them until now.
                     SetAsidePhotoFiles(root, unused);
                     m_doc.Undo().DeleteFiles(0);
                     if (m_doc.IsModified()) {
-                        m_doc.savedChanges = true;
+                        m_doc.Settings().NoteChangesSaved();
                     }
                     m_doc.SetModifiedFlag(false);
                 } else {

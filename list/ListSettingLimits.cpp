@@ -37,12 +37,13 @@ void CListSettingLimits::Apply(CZantobyDoc& doc)
     }
     Clamp(doc.lockedColumns, 0, std::clamp(doc.columnCount, 0, kMaxColumns));
 
-    PhotoSizeSettings& sizes = doc.photoSizes;
+    PhotoSizeSettings sizes = doc.Settings().PhotoSizes();
     Clamp(sizes.standardSize, 100, 1280);
     Clamp(sizes.standardPercent, 0, 100);
     Clamp(sizes.thumbnailSize, 20, 120);
+    doc.Settings().SetPhotoSizes(sizes);
 
-    PrintSettings& print = doc.print;
+    PrintSettings print = doc.Settings().Print();
     Clamp(print.listScale, 10, 100);
     Clamp(print.photosPerLine, 1, kMaxPhotosPerRow);
     Clamp(print.listFontSize, kMinFontSize, kMaxFontSize);
@@ -60,8 +61,9 @@ void CListSettingLimits::Apply(CZantobyDoc& doc)
     for (auto& pair : print.columnPairs) {
         Clamp(pair[PrintSettings::kListWidth], -1, kMaxPrintedColumnWidth);
     }
+    doc.Settings().SetPrint(print);
 
-    WebOutputSettings& web = doc.web;
+    WebOutputSettings web = doc.Settings().Web();
     Clamp(web.rowCount, 0, 100);
     WebListStyle& style = web.style;
     Clamp(style.listWidth, 0, 2048);
@@ -72,4 +74,5 @@ void CListSettingLimits::Apply(CZantobyDoc& doc)
     Clamp(style.photoWrapCount, 0, kMaxPhotosPerRow);
     Clamp(style.photoBlankX, 0, kMaxTableSpacing);
     Clamp(style.photoBlankY, 0, kMaxTableSpacing);
+    doc.Settings().SetWeb(web);
 }

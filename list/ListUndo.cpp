@@ -263,14 +263,14 @@ bool CListUndo::DeleteFiles(int firstStep)
 void CListUndo::AppendHeader(std::string& image) const
 {
     image.reserve(image.size() + 12 + 4 * kMaxDisplayRows + 8 * kMaxColumns);
-    Put<std::int32_t>(image, m_doc.currentColumn);
-    Put<std::int32_t>(image, m_doc.currentRow);
+    Put<std::int32_t>(image, m_doc.Cursor().CurrentColumn());
+    Put<std::int32_t>(image, m_doc.Cursor().CurrentRow());
     Put<std::int32_t>(image, m_doc.displayCount);
     // All 10,000 positions in one piece.
     static_assert(sizeof(int) == sizeof(std::int32_t));
     image.append(reinterpret_cast<const char*>(m_doc.displayOrder.data()),
                  sizeof(int) * m_doc.displayOrder.size());
-    for (const SortKeyEntry& key : m_doc.sortKeys) {
+    for (const SortKeyEntry& key : m_doc.Settings().SortKeys()) {
         Put<std::int32_t>(image, key.column);
         Put<std::uint8_t>(image, key.descending ? 1 : 0);
         image.append(3, '\0');
@@ -451,8 +451,8 @@ bool CListUndo::SaveSnapshot(int kind, int row, int phase)
             }
             kept.columnCount = m_doc.columnCount;
             kept.lockedColumns = m_doc.lockedColumns;
-            kept.title = m_doc.title;
-            kept.webSortEntries = m_doc.web.sortEntries;
+            kept.title = m_doc.Settings().Title();
+            kept.webSortEntries = m_doc.Settings().Web().sortEntries;
         }
         if (kind != 2 && phase == 1) {
             ++m_step;
@@ -492,7 +492,7 @@ bool CListUndo::ReadImage(const std::string& image)
     }
     m_doc.displayCount = std::clamp(count, 0, kMaxDisplayRows);
     m_doc.displayOrder = std::move(order);
-    m_doc.sortKeys = keys;
+    m_doc.Settings().SetSortKeys(keys);
 
     bool intact = true;
     while (intact && !reader.AtEnd()) {
@@ -549,8 +549,8 @@ void CListUndo::Restore(int phase)
             }
             m_doc.columnCount = kept->second.columnCount;
             m_doc.lockedColumns = kept->second.lockedColumns;
-            m_doc.title = kept->second.title;
-            m_doc.web.sortEntries = kept->second.webSortEntries;
+            m_doc.Settings().SetTitle(kept->second.title);
+            m_doc.Settings().SetWebSortEntries(kept->second.webSortEntries);
             m_doc.BuildColumnMap();
             m_doc.UpdateAllViews(nullptr, kHintColumnsAndRows);
         }

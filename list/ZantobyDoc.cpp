@@ -119,9 +119,7 @@ CDateEx CZantobyDoc::Now()
 void CZantobyDoc::ResetToNewList()
 {
     fileVersion = 0;
-    title = "新規リスト";
     listFolder.Empty();
-    photoFolderName.Empty();
     folderIdentity.Forget();
     for (int i = 0; i < m_rowReach; ++i) {
         m_rows[i].Reset();
@@ -136,22 +134,8 @@ void CZantobyDoc::ResetToNewList()
     photoColumns = 3;
     lockedColumns = 0;
     BuildColumnMap();
-    for (int i = 0; i < kMaxColumns; ++i) {
-        sortKeys[i] = SortKeyEntry{i, false};
-    }
-    inputChecks = InputCheckSwitches();
-    currentColumn = -1;
-    currentRow = -1;
-    focusColumn = -1;
-    focusRow = -1;
-    currentCellText.Empty();
-    photoSizes = PhotoSizeSettings();
-    splitterPosition = 350;
-    web = WebOutputSettings::Standard();
-    print = PrintSettings();
-    backupFolder.Empty();
-    backupOn = false;
-    savedChanges = false;
+    m_settings.Reset();
+    m_cursor.Reset();
     HideAllRows();
     if (extractConditions) {
         extractConditions->Reset();
@@ -426,7 +410,7 @@ bool CZantobyDoc::SetCellBackColor(int displayColumn, int displayRow, COLORREF c
 
 CString CZantobyDoc::ExpandHeaderFooter(const CString& text, int page, int pageCount) const
 {
-    return CHeaderFooterText::Expand(text, title, Now(), page, pageCount);
+    return CHeaderFooterText::Expand(text, m_settings.Title(), Now(), page, pageCount);
 }
 
 void CZantobyDoc::OnUndo()
@@ -517,7 +501,7 @@ int CZantobyDoc::RunBackup()
 {
     int result = m_dialogs.RunBackupDialog(*this);
     if (result == IDOK) {
-        savedChanges = false;
+        m_settings.NoteBackupDone();
     }
     return result;
 }
@@ -639,7 +623,7 @@ bool CZantobyDoc::SortDisplayRows()
         return true;
     }
     m_feedback.SetProgressText("表示ﾃﾞｰﾀを並替中");
-    CRowSorter(*this, displayOrder.data(), sortKeys.data()).QuickSortRows(0, displayCount - 1);
+    CRowSorter(*this, displayOrder.data(), m_settings.SortKeys().data()).QuickSortRows(0, displayCount - 1);
     m_feedback.ClearProgressText();
     return true;
 }

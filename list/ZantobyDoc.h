@@ -2,18 +2,15 @@
 
 #include "list/ColumnRecord.h"
 #include "list/ExtractConditions.h"
-#include "list/InputCheckSwitches.h"
+#include "list/ListCursor.h"
 #include "list/ListFolderIdentity.h"
 #include "list/ListHintArg.h"
 #include "list/ListLimits.h"
 #include "list/ListPhotos.h"
+#include "list/ListSettings.h"
 #include "list/ListUndo.h"
 #include "list/PhotoRecord.h"
-#include "list/PhotoSizeSettings.h"
-#include "list/PrintSettings.h"
 #include "list/ProductRecord.h"
-#include "list/SortKeyEntry.h"
-#include "list/WebOutputSettings.h"
 #include "platform/LockFile.h"
 
 #include <array>
@@ -151,7 +148,7 @@ class CZantobyDoc
     bool OpenPhotoEditor(int photo);
     void OnPhotoEdited(int photo);
     void OnPhotoEditorClosed(int photo);
-    // The backup dialog; a completed backup clears savedChanges. Returns its modal result.
+    // The backup dialog; a completed backup clears SavedChanges. Returns its modal result.
     int RunBackup();
     // Commands the grid view calls from its own menus; the rest of the list's commands are
     // CListCommands'.
@@ -178,29 +175,19 @@ class CZantobyDoc
     // reached without following the links there. Not open when the folder is not there.
     CConfinedFolder::Ptr OpenListFolder() const { return CConfinedFolder::Open(listFolder); }
 
+    // The settings kept in the list file, and the grid's cursor.
+    const CListSettings& Settings() const { return m_settings; }
+    CListSettings& Settings() { return m_settings; }
+    const CListCursor& Cursor() const { return m_cursor; }
+    CListCursor& Cursor() { return m_cursor; }
+
     // The list's own data. Names follow the list file and the records they describe.
     CString workPath;    // working file of an untitled list; empty when the list has a file
     int fileVersion = 0; // version number read from the list file
-    CString title;
-    CString listFolder; // without a trailing "/"
-    CString photoFolderName;
+    CString listFolder;  // without a trailing "/"
     int columnCount = 3;
     int photoColumns = 3;
     int lockedColumns = 0;
-    std::array<SortKeyEntry, kMaxColumns> sortKeys;
-    InputCheckSwitches inputChecks;
-    int currentColumn = -1; // the grid cursor, kept in the list file and in undo snapshots
-    int currentRow = -1;
-    CString currentCellText;
-    int focusColumn = -1; // the cell the grid view returns to
-    int focusRow = -1;
-    PhotoSizeSettings photoSizes;
-    int splitterPosition = 350;
-    WebOutputSettings web;
-    PrintSettings print;
-    CString backupFolder;
-    bool backupOn = false;
-    bool savedChanges = false;     // saved with changes since the last backup
     std::vector<int> displayOrder; // row index of each display position; -1 is the new-row line
     int displayCount = 1;
     std::set<int> editingPhotos;                          // photos open in the photo editor
@@ -252,4 +239,6 @@ class CZantobyDoc
     std::array<int, kMaxColumns> m_displayIndexOfSlot;
     CListUndo m_undo;
     CListPhotos m_listPhotos;
+    CListSettings m_settings;
+    CListCursor m_cursor;
 };

@@ -121,7 +121,7 @@ bool CEditPhotoModel::ReadFromList(const CString& path, int question)
     }
     originalPath = list->Photos().GetOriginalPhotoPath(photoIndex);
     TakeListPlaces(*list);
-    sizes = list->photoSizes;
+    sizes = list->Settings().PhotoSizes();
     comment = list->GetPhoto(photoIndex).name;
     return true;
 }

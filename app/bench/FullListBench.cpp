@@ -373,9 +373,11 @@ void BM_WebOutputOfEveryPageAnew(benchmark::State& state)
 {
     CZantobyDoc& doc = FullList();
     const fs::path folder = "/dev/shm/zantoby-bench-" + std::to_string(getpid());
-    doc.web.listName = "goods";
-    doc.web.webFolder = FileSystem::FromNative(folder / "Web");
-    doc.web.rowCount = 50;
+    WebOutputSettings web = doc.Settings().Web();
+    web.listName = "goods";
+    web.webFolder = FileSystem::FromNative(folder / "Web");
+    web.rowCount = 50;
+    doc.Settings().SetWeb(web);
     fs::create_directories(folder / "Web");
     CWebFileCreator creator(doc);
     creator.SetBaseFolder(ZANTOBY_WEB_BASE);
@@ -392,7 +394,7 @@ void BM_WebOutputOfEveryPageAnew(benchmark::State& state)
         total += seconds;
     }
     const double ours = total / static_cast<double>(state.iterations());
-    const int files = CountFiles(FileSystem::ToNative(doc.web.webFolder));
+    const int files = CountFiles(FileSystem::ToNative(doc.Settings().Web().webFolder));
     double anchor = 0;
     for (int i = 0; i < 2; ++i) {
         anchor += Anchor("pages " + Quoted(CsvPath()) + " " + Quoted(folder / "python-web") + " " +

@@ -187,7 +187,7 @@ void MakeFiles()
         FakeListHost host;
         CZantobyDoc doc(host);
         doc.listFolder = FileSystem::FromNative(ListPath().parent_path());
-        doc.photoFolderName = "Photo-goods";
+        doc.Settings().SetPhotoFolderName("Photo-goods");
         DefineColumns(doc);
         CCsvImporter importer(doc, ReplacingImport());
         return importer.Import(FileSystem::FromNative(CsvPath())) && importer.GetRowCount() == kMaxRows &&

@@ -245,7 +245,7 @@ const ShopList& Shop()
         {
             CZantobyDoc doc(*made.host);
             doc.listFolder = FileSystem::FromNative(ListPath().parent_path());
-            doc.photoFolderName = "Photo-shop";
+            doc.Settings().SetPhotoFolderName("Photo-shop");
             DefineShopColumns(doc);
             ImportCsvSettings settings;
             settings.mode = 1;
@@ -394,11 +394,13 @@ void WebOutput(benchmark::State& state, bool intoEmpty)
     if (doc == nullptr) {
         return;
     }
-    doc->web.listName = "shop";
-    doc->web.webFolder = FileSystem::FromNative(WebFolder());
+    WebOutputSettings web = doc->Settings().Web();
+    web.listName = "shop";
+    web.webFolder = FileSystem::FromNative(WebFolder());
     // The folder lies outside the list's: the user chose it, as the dialog would have asked.
-    Shop().host->RememberChosenFolder(IListHost::FolderUse::Web, doc->web.webFolder);
-    doc->web.rowCount = 50;
+    Shop().host->RememberChosenFolder(IListHost::FolderUse::Web, web.webFolder);
+    web.rowCount = 50;
+    doc->Settings().SetWeb(web);
     fs::remove_all(WebFolder());
     fs::create_directories(WebFolder());
     CWebFileCreator creator(*doc);
@@ -511,7 +513,7 @@ const PrintRun& Print()
             }
             columns = ColumnsOnThePaper(printout.Job());
         }
-        const double photoPoints = doc.print.listPhotoSize * 72.0 / 254;
+        const double photoPoints = doc.Settings().Print().listPhotoSize * 72.0 / 254;
         for (int i = 0; i < kRuns; ++i) {
             const double start = Now();
             if (CPlainPageWriter::Write(doc, plain.string(), columns, (doc.displayCount + pages - 1) / pages,

@@ -63,8 +63,8 @@ int CPlainPageWriter::Write(const CZantobyDoc& doc, const std::string& path, int
     cairo_t* cr = cairo_create(surface);
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font =
-        pango_font_description_from_string(FontMapper::FamilyFor(doc.print.listFont).c_str());
-    pango_font_description_set_size(font, doc.print.listFontSize * PANGO_SCALE / 10);
+        pango_font_description_from_string(FontMapper::FamilyFor(doc.Settings().Print().listFont).c_str());
+    pango_font_description_set_size(font, doc.Settings().Print().listFontSize * PANGO_SCALE / 10);
     pango_layout_set_font_description(layout, font);
     const double photoColumn = photoHeight > 0 ? (kPageWidth - 2 * kMargin) / 3 : 0;
     const double tableRight = kPageWidth - kMargin - photoColumn;

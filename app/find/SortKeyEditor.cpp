@@ -20,7 +20,7 @@ CSortKeyEditor::CSortKeyEditor(CZantobyDoc& doc) : m_doc(doc)
     // Every column in use gets exactly one row: a column that two keys name keeps its first
     // place, and one that no key names follows the rest, so no row is left without a column.
     std::array<bool, kMaxColumns> listed{};
-    for (const SortKeyEntry& key : doc.sortKeys) {
+    for (const SortKeyEntry& key : doc.Settings().SortKeys()) {
         if (InUse(doc, key.column) && !listed[static_cast<size_t>(key.column)]) {
             listed[static_cast<size_t>(key.column)] = true;
             m_rows.push_back({key.column, key.descending});
@@ -104,7 +104,7 @@ void CSortKeyEditor::Apply()
     }
     // The keys are part of every undo snapshot's header; a snapshot of no row holds them alone.
     m_doc.Undo().SaveSnapshot(1, -1, 0);
-    m_doc.sortKeys = BuildKeys();
+    m_doc.Settings().SetSortKeys(BuildKeys());
     m_doc.SetModifiedFlag();
     m_doc.Undo().SaveSnapshot(1, -1, 1);
 }

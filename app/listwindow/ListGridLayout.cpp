@@ -52,7 +52,7 @@ CListGridLayout::CListGridLayout(const CZantobyDoc& doc, int charWidth)
     for (int k = 0; k < photoColumns; ++k) {
         Column column;
         column.upper = PhotoHeading(k);
-        column.width = PhotoColumnWidth(doc.photoSizes.thumbnailSize);
+        column.width = PhotoColumnWidth(doc.Settings().PhotoSizes().thumbnailSize);
         column.photo = true;
         column.align = 0;
         const int index = static_cast<int>(m_columns.size());

@@ -13,7 +13,7 @@ void CPhotoStrip::Clear()
 void CPhotoStrip::Rebuild(const CZantobyDoc& doc, int clientHeight)
 {
     Clear();
-    const int line = doc.currentRow;
+    const int line = doc.Cursor().CurrentRow();
     if (clientHeight <= 0 || line < 0 || line >= kMaxDisplayRows || line >= doc.displayCount) {
         return;
     }
@@ -37,8 +37,8 @@ void CPhotoStrip::Rebuild(const CZantobyDoc& doc, int clientHeight)
             item->width = item->Width();
             item->height = item->Height();
         } else {
-            item->width = doc.photoSizes.standardSize;
-            item->height = doc.photoSizes.standardSize;
+            item->width = doc.Settings().PhotoSizes().standardSize;
+            item->height = doc.Settings().PhotoSizes().standardSize;
         }
         item->x = x;
         x += item->width + kGap;

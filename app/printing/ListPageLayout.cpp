@@ -122,7 +122,6 @@ void CListPageLayout::FitToWidth(const PrintArea& area)
     } else {
         m_scale = 100;
     }
-    m_settings.listScale = m_scale;
 }
 
 void CListPageLayout::MeasureRows(Canvas& canvas)

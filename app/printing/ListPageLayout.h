@@ -16,12 +16,14 @@ struct PrintSettings;
 class CListPageLayout
 {
   public:
-    // Fitting to the width stores the scale it finds back into the settings.
-    CListPageLayout(const CZantobyDoc& doc, PrintSettings& settings) : m_doc(doc), m_settings(settings) {}
+    CListPageLayout(const CZantobyDoc& doc, const PrintSettings& settings) : m_doc(doc), m_settings(settings)
+    {
+    }
 
     // Measures the rows' texts on the canvas, which must be in MM_LOMETRIC.
     void Prepare(Canvas& canvas, const PrintArea& area);
 
+    // The scale of the settings, or the one that fitting to the width found.
     int Scale() const { return m_scale; }
     // The list font at the scaled size, and its height in 0.1 mm.
     LogFont Font() const;
@@ -62,7 +64,7 @@ class CListPageLayout
     void Paginate(const PrintArea& area);
 
     const CZantobyDoc& m_doc;
-    PrintSettings& m_settings;
+    const PrintSettings& m_settings;
     bool m_subNames = false;
     int m_scale = 100;
     int m_fontSize = 0; // tenths of a point, scaled

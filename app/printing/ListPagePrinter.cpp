@@ -125,7 +125,7 @@ bool CListPagePrinter::PrintPhoto(Canvas& canvas, int slot, CPoint at, bool onPa
     CPrintedPhoto photo;
     return photo.Read(m_doc.Photos().GetMiddlePhotoPath(slot)) &&
            CPrintPhotoSize::Compute(photo.Size().cx, photo.Size().cy, m_layout.PhotoSize(),
-                                    m_doc.photoSizes.shortSide, printed) &&
+                                    m_doc.Settings().PhotoSizes().shortSide, printed) &&
            (!onPaper || photo.Draw(canvas, CRect(at.x, at.y, at.x + printed.cx, at.y - printed.cy)));
 }
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
-CPageSetupModel::CPageSetupModel(CZantobyDoc& doc) : m_doc(doc), m_settings(doc.print)
+CPageSetupModel::CPageSetupModel(CZantobyDoc& doc) : m_doc(doc), m_settings(doc.Settings().Print())
 {
     m_printers.EnumPrinters();
     for (int column = 0; column < std::clamp(doc.columnCount, 0, kMaxColumns); ++column) {
@@ -130,6 +130,6 @@ void CPageSetupModel::Commit()
         }
     }
     m_settings.paper = PaperToKeep(m_settings.paper);
-    m_doc.print = m_settings;
+    m_doc.Settings().SetPrint(m_settings);
     m_doc.SetModifiedFlag();
 }

@@ -8,8 +8,9 @@
 #include <algorithm>
 
 CPrintJob::CPrintJob(CZantobyDoc& doc, Form form)
-    : m_doc(doc), m_form(form), m_listLayout(doc, doc.print), m_listPrinter(doc, doc.print, m_listLayout),
-      m_sheetLayout(doc, doc.print), m_sheetPrinter(doc, doc.print, m_sheetLayout)
+    : m_doc(doc), m_form(form), m_listLayout(doc, doc.Settings().Print()),
+      m_listPrinter(doc, doc.Settings().Print(), m_listLayout), m_sheetLayout(doc, doc.Settings().Print()),
+      m_sheetPrinter(doc, doc.Settings().Print(), m_sheetLayout)
 {
 }
 
@@ -51,7 +52,7 @@ bool CPrintJob::CheckRowsToPrint() const
 bool CPrintJob::HasSubNames() const
 {
     // Only the columns this form prints make room for sub-names.
-    const PrintSettings& settings = m_doc.print;
+    const PrintSettings& settings = m_doc.Settings().Print();
     for (int column = 0; column < std::clamp(m_doc.columnCount, 0, kMaxColumns); ++column) {
         const ColumnRecord& record = m_doc.GetColumn(column);
         const int entry = settings.ColumnEntryOf(record.slot, m_form == Form::List ? PrintSettings::kListWidth
@@ -65,7 +66,7 @@ bool CPrintJob::HasSubNames() const
 
 int CPrintJob::Begin(Canvas& canvas, const Paper& paper)
 {
-    const PrintSettings& settings = m_doc.print;
+    const PrintSettings& settings = m_doc.Settings().Print();
     const auto& margins = settings.margins;
     canvas.SetMapMode(MM_LOMETRIC);
     m_area.origin = CPoint(margins[PrintSettings::kLeftMargin], -margins[PrintSettings::kTopMargin]);
@@ -79,6 +80,12 @@ int CPrintJob::Begin(Canvas& canvas, const Paper& paper)
     CPrintGuard::Run(m_doc.Feedback(), __LINE__, [&] {
         if (m_form == Form::List) {
             m_listLayout.Prepare(canvas, m_area);
+            // The scale that fits the table to the page is the list's until it is fitted again.
+            if (settings.fitToWidth) {
+                PrintSettings fitted = settings;
+                fitted.listScale = m_listLayout.Scale();
+                m_doc.Settings().SetPrint(fitted);
+            }
         } else {
             m_sheetLayout.Prepare(canvas, m_area, SheetRows());
         }

@@ -23,5 +23,5 @@ bool CPrintPhotoSize::OfSlot(const CZantobyDoc& doc, int slot, int size, CSize& 
         return false;
     }
     const PhotoRecord& photo = doc.GetPhoto(slot);
-    return Compute(photo.width, photo.height, size, doc.photoSizes.shortSide, printed);
+    return Compute(photo.width, photo.height, size, doc.Settings().PhotoSizes().shortSide, printed);
 }

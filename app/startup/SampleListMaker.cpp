@@ -119,16 +119,16 @@ bool CSampleListMaker::Make(const CString& path, int rows, int photoRows, const 
     CZantobyDoc doc(m_host);
     const CString full = FileSystem::GetFullPath(path);
     doc.listFolder = GetFolderOfPath(full);
-    doc.photoFolderName = CListFileNames::StandardPhotoFolderName(full);
+    doc.Settings().SetPhotoFolderName(CListFileNames::StandardPhotoFolderName(full));
     std::error_code error;
     for (const char* sub : {"org", "m", "s", "draw"}) {
         std::filesystem::create_directories(
-            FileSystem::ToNative(doc.listFolder + "/" + doc.photoFolderName + "/" + sub), error);
+            FileSystem::ToNative(doc.listFolder + "/" + doc.Settings().PhotoFolderName() + "/" + sub), error);
         if (error) {
             return false;
         }
     }
-    doc.title = title;
+    doc.Settings().SetTitle(title);
     doc.sample = m_sample;
     DefineColumns(doc);
     doc.photoColumns = 3;
@@ -154,8 +154,7 @@ bool CSampleListMaker::Make(const CString& path, int rows, int photoRows, const 
     for (int j = 0; j < doc.columnCount; ++j) {
         doc.RebuildAutoDropList(j);
     }
-    doc.currentColumn = 0;
-    doc.currentRow = 0;
+    doc.Cursor().SetCurrentCell(0, 0);
     doc.SetModifiedFlag();
     return doc.WriteListFile(full, true);
 }

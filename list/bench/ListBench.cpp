@@ -93,11 +93,11 @@ FullList& SharedList()
 void BM_SortByThreeKeys(benchmark::State& state)
 {
     CZantobyDoc& doc = *SharedList().doc;
-    doc.sortKeys[0] = SortKeyEntry{3, true};  // number, descending
-    doc.sortKeys[1] = SortKeyEntry{0, false}; // text
-    doc.sortKeys[2] = SortKeyEntry{5, false}; // date
-    doc.sortKeys[3] = SortKeyEntry{1, false};
-    doc.sortKeys[5] = SortKeyEntry{2, false};
+    doc.Settings().SetSortKey(0, SortKeyEntry{3, true});  // number, descending
+    doc.Settings().SetSortKey(1, SortKeyEntry{0, false}); // text
+    doc.Settings().SetSortKey(2, SortKeyEntry{5, false}); // date
+    doc.Settings().SetSortKey(3, SortKeyEntry{1, false});
+    doc.Settings().SetSortKey(5, SortKeyEntry{2, false});
     for (auto _ : state) {
         state.PauseTiming();
         doc.ShowAllRows();
@@ -262,7 +262,7 @@ CZantobyDoc& ListWithPhotos()
             doc.GetRow(row).photoCount = 1;
         }
         doc.listFolder = PrivateTempFolder::Get().Left(PrivateTempFolder::Get().GetLength() - 1);
-        doc.photoFolderName = "Photo-bench";
+        doc.Settings().SetPhotoFolderName("Photo-bench");
     }
     return doc;
 }

@@ -50,7 +50,7 @@ void RegisterCameraPhotos(benchmark::State& state, bool wholeDecode)
     auto prepare = [&] {
         doc->ResetToNewList();
         doc->listFolder = folder;
-        doc->photoFolderName = "Photo";
+        doc->Settings().SetPhotoFolderName("Photo");
     };
     prepare();
     const double start = ThreadSeconds();

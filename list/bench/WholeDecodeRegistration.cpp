@@ -30,7 +30,7 @@ int RegisterWholeDecoded(CZantobyDoc& doc, const CString& source, const CString&
     }
     doc.GetPhoto(slot).width = frame.Width();
     doc.GetPhoto(slot).height = frame.Height();
-    const CPhotoRenderer renderer(doc.photoSizes);
+    const CPhotoRenderer renderer(doc.Settings().PhotoSizes());
     return renderer.WriteImages(image, frame, path(CListPhotos::kStandard), path(CListPhotos::kThumbnail),
                                 error)
                ? slot

@@ -5,8 +5,8 @@
 
 const CListPhotoFolder& CListPhotoFiles::Folder()
 {
-    if (!m_folder || m_folderName != m_doc.photoFolderName) {
-        m_folderName = m_doc.photoFolderName;
+    if (!m_folder || m_folderName != m_doc.Settings().PhotoFolderName()) {
+        m_folderName = m_doc.Settings().PhotoFolderName();
         m_folder.emplace(m_doc);
         m_folderExists = m_folder->PhotoFolder()->IsOpen();
     }

@@ -57,18 +57,23 @@ void CListEditorSection::Read()
     if (key == nullptr) {
         return;
     }
-    InputCheckSwitches& checks = m_doc.inputChecks;
-    PhotoSizeSettings& sizes = m_doc.photoSizes;
+    CListSettings& settings = m_doc.Settings();
+    auto readCheck = [&](bool InputCheckSwitches::*which) {
+        InputCheckSwitches checks = settings.InputChecks();
+        checks.*which = m_line.Bool(0);
+        settings.SetInputChecks(checks);
+    };
     switch (key->id) {
     case Key::Cursor:
         // The grid returns to this cell, and it stays the cursor until the grid moves it.
-        m_doc.focusColumn = m_doc.currentColumn = m_line.Int(0);
-        m_doc.focusRow = m_doc.currentRow = m_line.Int(1);
+        m_doc.Cursor().SetCurrentCell(m_line.Int(0), m_line.Int(1));
+        m_doc.Cursor().SetFocusCell(m_line.Int(0), m_line.Int(1));
         break;
     case Key::Splitter:
-        m_doc.splitterPosition = m_line.Int(0);
+        settings.SetSplitterPosition(m_line.Int(0));
         break;
-    case Key::PhotoSizes:
+    case Key::PhotoSizes: {
+        PhotoSizeSettings sizes = settings.PhotoSizes();
         sizes.standardSize = m_line.Int(0);
         if (m_line.version >= CListFileFormat::kVersionFourPhotoSizes) {
             sizes.standardPercent = m_line.Int(1);
@@ -83,35 +88,36 @@ void CListEditorSection::Read()
             sizes.thumbnailSize = 60;
             sizes.shortSide = false;
         }
+        settings.SetPhotoSizes(sizes);
         break;
+    }
     case Key::SortKeys:
         for (int i = 0; i < std::min(m_line.FieldCount(), kMaxColumns); ++i) {
             int column = m_line.Int(i);
-            m_doc.sortKeys[i].column = column == INT_MIN ? INT_MAX : std::abs(column);
-            m_doc.sortKeys[i].descending = m_line.FieldView(i).starts_with('-');
+            settings.SetSortKey(i, SortKeyEntry{column == INT_MIN ? INT_MAX : std::abs(column),
+                                                m_line.FieldView(i).starts_with('-')});
         }
         break;
     case Key::RequiredCheck:
-        checks.required = m_line.Bool(0);
+        readCheck(&InputCheckSwitches::required);
         break;
     case Key::UniqueCheck:
-        checks.unique = m_line.Bool(0);
+        readCheck(&InputCheckSwitches::unique);
         break;
     case Key::GaijiCheck:
-        checks.gaiji = m_line.Bool(0);
+        readCheck(&InputCheckSwitches::gaiji);
         break;
     case Key::SpecialCheck:
-        checks.special = m_line.Bool(0);
+        readCheck(&InputCheckSwitches::special);
         break;
     case Key::KanaCheck:
-        checks.kana = m_line.Bool(0);
+        readCheck(&InputCheckSwitches::kana);
         break;
     case Key::FileCheck:
-        checks.files = m_line.Bool(0);
+        readCheck(&InputCheckSwitches::files);
         break;
     case Key::Backup:
-        m_doc.backupOn = m_line.Bool(0);
-        m_doc.backupFolder = m_line.Text(1);
+        settings.SetBackup(m_line.Text(1), m_line.Bool(0));
         break;
     }
 }
@@ -119,25 +125,26 @@ void CListEditorSection::Read()
 void CListEditorSection::Write(const CZantobyDoc& doc, CListFileText& out)
 {
     CString line;
-    line.Format("%d,%d", doc.currentColumn, doc.currentRow);
+    line.Format("%d,%d", doc.Cursor().CurrentColumn(), doc.Cursor().CurrentRow());
     out.Line(kKeys, Key::Cursor, line);
-    line.Format("%d", doc.splitterPosition);
+    line.Format("%d", doc.Settings().SplitterPosition());
     out.Line(kKeys, Key::Splitter, line);
-    const PhotoSizeSettings& sizes = doc.photoSizes;
+    const PhotoSizeSettings& sizes = doc.Settings().PhotoSizes();
     line.Format("%d,%d,%d,%s", sizes.standardSize, sizes.standardPercent, sizes.thumbnailSize,
                 sizes.shortSide ? "shortside" : "height");
     out.Line(kKeys, Key::PhotoSizes, line);
     out.Key(kKeys, Key::SortKeys);
     std::string& text = out.Text();
+    const CListSettings::SortKeyArray& keys = doc.Settings().SortKeys();
     for (int i = 0; i < kMaxColumns; ++i) {
         if (i > 0) {
             text += ',';
         }
-        text += doc.sortKeys[i].descending ? '-' : '+';
-        CTextHelper::AppendInt(text, doc.sortKeys[i].column);
+        text += keys[i].descending ? '-' : '+';
+        CTextHelper::AppendInt(text, keys[i].column);
     }
     out.Line();
-    const InputCheckSwitches& checks = doc.inputChecks;
+    const InputCheckSwitches& checks = doc.Settings().InputChecks();
     const std::pair<Key, bool> switches[] = {
         {Key::RequiredCheck, checks.required}, {Key::UniqueCheck, checks.unique},
         {Key::GaijiCheck, checks.gaiji},       {Key::SpecialCheck, checks.special},
@@ -146,6 +153,7 @@ void CListEditorSection::Write(const CZantobyDoc& doc, CListFileText& out)
         out.Line(kKeys, key, FileFormat::FormatTrueFalse(on));
     }
     out.Line(kKeys, Key::Backup,
-             FileFormat::FormatTrueFalse(doc.backupOn) + ("," + FileFormat::QuoteEscaped(doc.backupFolder)));
+             FileFormat::FormatTrueFalse(doc.Settings().BackupOn()) +
+                 ("," + FileFormat::QuoteEscaped(doc.Settings().BackupFolder())));
     out.Line();
 }

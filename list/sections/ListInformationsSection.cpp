@@ -36,7 +36,7 @@ void CListInformationsSection::Read()
         m_doc.sample = m_line.Bool(0);
         break;
     case Key::Title:
-        m_doc.title = m_line.Text(0);
+        m_doc.Settings().SetTitle(m_line.Text(0));
         break;
     }
 }
@@ -46,6 +46,6 @@ void CListInformationsSection::Write(const CZantobyDoc& doc, CListFileText& out)
     if (doc.sample) {
         out.Line(kKeys, Key::Sample, "true");
     }
-    out.Line(kKeys, Key::Title, CListFileFormat::QuoteEscaped(doc.title));
+    out.Line(kKeys, Key::Title, CListFileFormat::QuoteEscaped(doc.Settings().Title()));
     out.Line();
 }

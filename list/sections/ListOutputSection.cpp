@@ -158,7 +158,12 @@ void CListOutputSection::Read()
     if (key == nullptr) {
         return;
     }
-    WebOutputSettings& web = m_doc.web;
+    if (key->id == Key::SortEntry) {
+        // 128 lines of one entry each: none needs a copy of the whole settings.
+        ReadWebSortEntry(m_line.KeyNumber(*key), true);
+        return;
+    }
+    WebOutputSettings web = m_doc.Settings().Web();
     switch (key->id) {
     case Key::Mode:
         web.outputMode = m_line.FieldView(0) == "normal" ? 1 : m_line.FieldView(0) == "free" ? 2 : 9;
@@ -273,10 +278,10 @@ void CListOutputSection::Read()
     case Key::FindMulti:
         web.findMulti = m_line.FieldView(0) == "or" ? 1 : 0;
         break;
-    case Key::SortEntry:
-        ReadWebSortEntry(m_line.KeyNumber(*key), true);
+    case Key::SortEntry: // read above
         break;
     }
+    m_doc.Settings().SetWeb(web);
 }
 
 void CListOutputSection::ReadOlder()
@@ -285,7 +290,11 @@ void CListOutputSection::ReadOlder()
     if (key == nullptr) {
         return;
     }
-    WebOutputSettings& web = m_doc.web;
+    if (key->id == OlderKey::SortEntry) {
+        ReadWebSortEntry(m_line.KeyNumber(*key), false);
+        return;
+    }
+    WebOutputSettings web = m_doc.Settings().Web();
     switch (key->id) {
     case OlderKey::Mode:
         web.outputMode = m_line.Int(0) == 0 ? 1 : 9;
@@ -318,8 +327,7 @@ void CListOutputSection::ReadOlder()
     case OlderKey::CgiExtension:
         web.extCgi = m_line.Field(0);
         break;
-    case OlderKey::SortEntry:
-        ReadWebSortEntry(m_line.KeyNumber(*key), false);
+    case OlderKey::SortEntry: // read above
         break;
     case OlderKey::Message:
         if (!web.message.IsEmpty()) {
@@ -328,6 +336,7 @@ void CListOutputSection::ReadOlder()
         web.message += m_line.Field(0);
         break;
     }
+    m_doc.Settings().SetWeb(web);
 }
 
 void CListOutputSection::ReadWebSortEntry(int index, bool eightFields)
@@ -335,7 +344,7 @@ void CListOutputSection::ReadWebSortEntry(int index, bool eightFields)
     if (index < 0 || index >= kMaxColumns) {
         return;
     }
-    OutputSortEntry& entry = m_doc.web.sortEntries[index];
+    OutputSortEntry entry = m_doc.Settings().Web().sortEntries[index];
     entry.column = m_line.Int(0);
     entry.descending = m_line.FieldView(1) == "desc" || m_line.Bool(1);
     entry.options[0] = m_line.Bool(2);
@@ -351,14 +360,15 @@ void CListOutputSection::ReadWebSortEntry(int index, bool eightFields)
         entry.texts[0].Empty();
         entry.texts[1].Empty();
     }
+    m_doc.Settings().SetWebSortEntry(index, entry);
 }
 
 void CListOutputSection::Write(CZantobyDoc& doc, CListFileText& out)
 {
-    WebOutputSettings& web = doc.web;
     if (doc.sample) {
-        web.webFolder = "%Default%";
+        doc.Settings().SetWebFolder("%Default%");
     }
+    const WebOutputSettings& web = doc.Settings().Web();
     std::string& text = out.Text();
     auto number = [&](Key key, int value) {
         out.Key(kKeys, key);

@@ -52,7 +52,7 @@ void CListPageSection::Read()
     if (key == nullptr) {
         return;
     }
-    PrintSettings& print = m_doc.print;
+    PrintSettings print = m_doc.Settings().Print();
     switch (key->id) {
     case Key::Device:
         print.device = m_line.Field(0);
@@ -112,6 +112,7 @@ void CListPageSection::Read()
         }
         break;
     }
+    m_doc.Settings().SetPrint(print);
 }
 
 void CListPageSection::ReadHeaderFooter(HeaderFooterSettings& settings)
@@ -135,7 +136,7 @@ CString CListPageSection::HeaderFooterLine(const HeaderFooterSettings& settings)
 
 void CListPageSection::Write(const CZantobyDoc& doc, CListFileText& out)
 {
-    const PrintSettings& print = doc.print;
+    const PrintSettings& print = doc.Settings().Print();
     CString line;
     out.Line(kKeys, Key::Device, FileFormat::QuoteRaw(print.device));
     line.Format("%d,%s", print.paper, print.orientation == 1 ? "portrait" : "landscape");

@@ -59,8 +59,8 @@ void CListPhotosSection::ReadFolderName()
 {
     // Rows' photos are looked for there from the next line on, so the name is judged at once.
     const CString name = m_line.Field(0);
-    m_doc.photoFolderName = CListFileNames::PhotoFolderNameToFollow(name, m_path);
-    if (m_doc.photoFolderName == name) {
+    m_doc.Settings().SetPhotoFolderName(CListFileNames::PhotoFolderNameToFollow(name, m_path));
+    if (m_doc.Settings().PhotoFolderName() == name) {
         return;
     }
     CString repair;
@@ -68,10 +68,10 @@ void CListPhotosSection::ReadFolderName()
         repair.Format("写真保存用ﾌｫﾙﾀﾞ名[%s]はﾌｧｲﾙｼｽﾃﾑで使えない名前("
                       "長すぎる名前や、ﾌｧｲﾙ名にできない文字を含む名前)のため、"
                       "標準の[%s]にしました",
-                      Shown(name).GetString(), m_doc.photoFolderName.GetString());
+                      Shown(name).GetString(), m_doc.Settings().PhotoFolderName().GetString());
     } else {
         repair.Format("写真保存用ﾌｫﾙﾀﾞ名[%s]はﾘｽﾄと同じﾌｫﾙﾀﾞの中の名前ではないため、標準の[%s]にしました",
-                      Shown(name).GetString(), m_doc.photoFolderName.GetString());
+                      Shown(name).GetString(), m_doc.Settings().PhotoFolderName().GetString());
     }
     m_repairs.push_back(repair);
 }
@@ -102,7 +102,7 @@ void CListPhotosSection::ReadPhoto(int slot)
 
 void CListPhotosSection::Write(const CZantobyDoc& doc, CListFileText& out)
 {
-    out.Line(kKeys, Key::Folder, CListFileFormat::QuoteRaw(doc.photoFolderName));
+    out.Line(kKeys, Key::Folder, CListFileFormat::QuoteRaw(doc.Settings().PhotoFolderName()));
     out.Line();
     CString line;
     for (int slot = 0; slot < doc.PhotoReach(); ++slot) {

@@ -314,7 +314,7 @@ TEST(HeaderFooter, TokensAreReplacedOnce)
 
 TEST_F(CellValues, DocumentExpandsWithItsTitleAndTheMomentOfPrinting)
 {
-    doc->title = "商品";
+    doc->Settings().SetTitle("商品");
     FixedWallClock printed(2030, 11, 22, 8, 9, 10);
     EXPECT_EQ(doc->ExpandHeaderFooter("&t &p &Y/&M/&D &h:&m:&s", 1, 1), "商品 1 2030/11/22 8:09:10");
 }

@@ -160,7 +160,7 @@ TEST_F(ColumnDefinitions, ATypeChangeThatLosesValuesAsksFirstAndIsOneUndoStep)
     AddRow("def", "", "w");
     doc->SetModifiedFlag(false);
     QuietObserver observer;
-    const CListInfoApply::Input input{"商品一覧", 0, doc->photoSizes, true};
+    const CListInfoApply::Input input{"商品一覧", 0, doc->Settings().PhotoSizes(), true};
     auto changeTypes = [&] {
         columns.Load(*doc);
         columns.SetTypeByName(0, "数値");
@@ -190,7 +190,7 @@ TEST_F(ColumnDefinitions, ATypeChangeThatLosesValuesAsksFirstAndIsOneUndoStep)
     EXPECT_EQ(doc->GetColumn(0).type, kTypeText);
     EXPECT_EQ(doc->GetColumn(1).type, kTypeText);
     EXPECT_EQ(doc->GetColumn(2).name, "項目3");
-    EXPECT_EQ(doc->title, "新規リスト");
+    EXPECT_EQ(doc->Settings().Title(), "新規リスト");
     const char* const before[][2] = {{"1,234円", "TRUE"}, {"abc", "はい"}, {"", "0"}, {"def", ""}};
     for (int line = 0; line < 4; ++line) {
         EXPECT_EQ(Cell(0, line), before[line][0]) << "line " << line;
@@ -231,8 +231,8 @@ TEST_F(ColumnDefinitions, TheQuestionNamesEachColumnThatLosesValuesWithHowManyAn
 TEST_F(ColumnDefinitions, RenamingAndMovingKeepTheCellsAndTheSortKeys)
 {
     AddRow("a", "b", "c");
-    doc->sortKeys[0] = SortKeyEntry{2, true};
-    doc->sortKeys[2] = SortKeyEntry{0, false};
+    doc->Settings().SetSortKey(0, SortKeyEntry{2, true});
+    doc->Settings().SetSortKey(2, SortKeyEntry{0, false});
     columns.Load(*doc);
     columns.SetCellText(1, CListInfoColumns::kName, "品名");
     ASSERT_TRUE(columns.MoveUp(2));
@@ -243,11 +243,11 @@ TEST_F(ColumnDefinitions, RenamingAndMovingKeepTheCellsAndTheSortKeys)
     EXPECT_EQ(doc->GetColumn(2).name, "品名");
     EXPECT_EQ(Cell(1, 0), "c");
     EXPECT_EQ(Cell(2, 0), "b");
-    EXPECT_EQ(doc->sortKeys[0].column, 1) << "the key follows its column";
-    EXPECT_TRUE(doc->sortKeys[0].descending);
-    EXPECT_EQ(doc->sortKeys[1].column, 2);
-    EXPECT_EQ(doc->sortKeys[2].column, 0);
-    EXPECT_EQ(doc->title, "商品一覧");
+    EXPECT_EQ(doc->Settings().SortKeys()[0].column, 1) << "the key follows its column";
+    EXPECT_TRUE(doc->Settings().SortKeys()[0].descending);
+    EXPECT_EQ(doc->Settings().SortKeys()[1].column, 2);
+    EXPECT_EQ(doc->Settings().SortKeys()[2].column, 0);
+    EXPECT_EQ(doc->Settings().Title(), "商品一覧");
     EXPECT_EQ(doc->lockedColumns, 3) << "no more locked columns than columns";
 }
 
@@ -379,10 +379,10 @@ TEST_F(ColumnDefinitions, NamesAreCheckedBeforeAnythingIsApplied)
 
     QuietObserver observer;
     CListInfoApply apply(*doc, columns, observer);
-    CListInfoApply::Input input{"新しい題", 0, doc->photoSizes, true};
+    CListInfoApply::Input input{"新しい題", 0, doc->Settings().PhotoSizes(), true};
     EXPECT_EQ(apply.Run(input), CListInfoApply::Outcome::StayOpen);
     EXPECT_TRUE(host.HasMessage(kColumnNameHasForbiddenText));
-    EXPECT_EQ(doc->title, "新規リスト");
+    EXPECT_EQ(doc->Settings().Title(), "新規リスト");
     EXPECT_FALSE(apply.ChangedDocument());
 }
 
@@ -391,8 +391,8 @@ TEST_F(ColumnDefinitions, SetWithoutChangesClosesAsCancelled)
     columns.Load(*doc);
     QuietObserver observer;
     CListInfoApply apply(*doc, columns, observer);
-    EXPECT_EQ(apply.Run({"x", 0, doc->photoSizes, false}), CListInfoApply::Outcome::CloseCancel);
-    EXPECT_EQ(doc->title, "新規リスト");
+    EXPECT_EQ(apply.Run({"x", 0, doc->Settings().PhotoSizes(), false}), CListInfoApply::Outcome::CloseCancel);
+    EXPECT_EQ(doc->Settings().Title(), "新規リスト");
     EXPECT_TRUE(host.messages.empty());
 }
 

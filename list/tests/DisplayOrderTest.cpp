@@ -44,8 +44,8 @@ class DisplayOrder : public ::testing::Test
 
     void SortBy(int column, bool descending)
     {
-        doc->sortKeys[column] = SortKeyEntry{0, false};
-        doc->sortKeys[0] = SortKeyEntry{column, descending};
+        doc->Settings().SetSortKey(column, SortKeyEntry{0, false});
+        doc->Settings().SetSortKey(0, SortKeyEntry{column, descending});
         doc->SortDisplayRows();
     }
 
@@ -85,9 +85,9 @@ TEST_F(DisplayOrder, TiesKeepRowOrderInBothDirections)
 TEST_F(DisplayOrder, LaterKeysDecideWhereEarlierOnesTie)
 {
     AddRows({{"1", "b", "2"}, {"2", "a", "9"}, {"3", "b", "1"}, {"4", "a", "1"}});
-    doc->sortKeys[0] = SortKeyEntry{1, false};
-    doc->sortKeys[1] = SortKeyEntry{2, true};
-    doc->sortKeys[2] = SortKeyEntry{0, false};
+    doc->Settings().SetSortKey(0, SortKeyEntry{1, false});
+    doc->Settings().SetSortKey(1, SortKeyEntry{2, true});
+    doc->Settings().SetSortKey(2, SortKeyEntry{0, false});
     doc->SortDisplayRows();
     EXPECT_EQ(Shown(), "2,4,1,3,|");
 }
@@ -146,7 +146,7 @@ TEST_F(DisplayOrder, EmptyDisplaysSortWithoutReadingOutside)
     EXPECT_TRUE(doc->SortDisplayRows());
     EXPECT_EQ(doc->displayOrder[0], kNewRowLine);
     int single = 0;
-    CRowSorter(*doc, &single, doc->sortKeys.data()).QuickSortRows(0, 0);
+    CRowSorter(*doc, &single, doc->Settings().SortKeys().data()).QuickSortRows(0, 0);
     EXPECT_EQ(single, 0);
 }
 

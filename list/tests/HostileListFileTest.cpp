@@ -70,7 +70,7 @@ class HostileList : public ::testing::Test
         CZantobyDoc list(writerHost);
         list.tempFolder = work.Path();
         list.listFolder = folder;
-        list.photoFolderName = "Photo-A";
+        list.Settings().SetPhotoFolderName("Photo-A");
         list.columnCount = 1;
         list.GetColumn(0).type = kTypeText;
         list.BuildColumnMap();
@@ -130,7 +130,7 @@ TEST_F(HostileList, APhotoFolderOutsideTheListsFolderIsNeverFollowed)
         const FileTree before = ReadFileTree(root);
 
         auto doc = Open(path);
-        EXPECT_EQ(doc->photoFolderName, "Photo-A") << "the standard name stands in";
+        EXPECT_EQ(doc->Settings().PhotoFolderName(), "Photo-A") << "the standard name stands in";
         EXPECT_TRUE(host.HasMessage(kListFileRepaired));
         EXPECT_NE(host.repairs.Find(CString(setting)), -1) << "the report names the refused setting";
         for (int slot : {0, 1}) {
@@ -141,7 +141,7 @@ TEST_F(HostileList, APhotoFolderOutsideTheListsFolderIsNeverFollowed)
         }
 
         // The save sets aside the files of photo 1, which no row shows.
-        doc->title = "変更";
+        doc->Settings().SetTitle("変更");
         doc->SetModifiedFlag(true);
         EXPECT_TRUE(doc->DoSave());
         EXPECT_NE(ReadFileBytes(path).find("folder='Photo-A'"), std::string::npos);
@@ -158,7 +158,7 @@ TEST_F(HostileList, NamesInsideTheListsFolderStayAsTheyAre)
         SCOPED_TRACE(setting);
         host = ReportingHost();
         auto doc = Open(WriteList(setting));
-        EXPECT_EQ(doc->photoFolderName, setting);
+        EXPECT_EQ(doc->Settings().PhotoFolderName(), setting);
         EXPECT_EQ(host.repairs.Find("写真保存用"), -1);
         doc->OnCloseDocument();
     }
@@ -169,7 +169,7 @@ TEST_F(HostileList, ASaveIntoAFolderThatTookTheListsPlaceWritesNothing)
     const CString path = WriteList("Photo-A");
     MakeOwnPhotoFolder();
     auto doc = Open(path);
-    doc->title = "変更";
+    doc->Settings().SetTitle("変更");
     doc->SetModifiedFlag(true);
     ASSERT_TRUE(doc->DoSave()) << "the folder it was opened from";
     doc->SetModifiedFlag(true);
@@ -200,7 +200,7 @@ TEST_F(HostileList, ASaveWhoseListFolderOrPhotoFolderIsGoneWritesNothing)
     auto doc = Open(path);
     const std::string saved = ReadFileBytes(path);
     ASSERT_EQ(std::rename((folder + "/Photo-A").GetString(), (root + "/moved").GetString()), 0);
-    doc->title = "変更";
+    doc->Settings().SetTitle("変更");
     doc->SetModifiedFlag(true);
     EXPECT_FALSE(doc->DoSave());
     EXPECT_NE(host.refusal.Find("Photo-A"), -1) << "the missing photo folder is named";
@@ -218,7 +218,7 @@ TEST_F(HostileList, ASaveWhoseListFolderOrPhotoFolderIsGoneWritesNothing)
 TEST_F(HostileList, AListWithoutPhotoFolderSavesAndThenKeepsTheOneItGets)
 {
     auto doc = Open(WriteList("Photo-A"));
-    doc->title = "変更";
+    doc->Settings().SetTitle("変更");
     doc->SetModifiedFlag(true);
     EXPECT_TRUE(doc->DoSave()) << "no photo folder when it was opened, none needed";
     MakeOwnPhotoFolder();

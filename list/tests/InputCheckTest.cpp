@@ -118,7 +118,7 @@ TEST_F(InputCheck, CharacterRangesAreTestedInTextAndMarkColumnsOnly)
 TEST_F(InputCheck, APhotoWithoutItsThumbnailFailsThePhotoTest)
 {
     doc->listFolder = temp.Path() + "list";
-    doc->photoFolderName = "Photo-list";
+    doc->Settings().SetPhotoFolderName("Photo-list");
     ASSERT_TRUE(FileSystem::CreateFolder(doc->listFolder));
     ASSERT_TRUE(FileSystem::CreateFolder(doc->listFolder + "/Photo-list"));
     doc->GetPhoto(3).inUse = true;
@@ -158,7 +158,7 @@ TEST_F(InputCheck, RunStoresTheChosenSwitchesAndListsTheFailedRowsOnYes)
     host.checkSwitches = required;
     host.answers = {IDNO};
     EXPECT_TRUE(CInputCheck(*doc).Run()) << "the user declined to list the rows";
-    EXPECT_TRUE(doc->inputChecks.required);
+    EXPECT_TRUE(doc->Settings().InputChecks().required);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->displayCount, 1);
 

@@ -26,7 +26,7 @@ class ListCommands : public ::testing::Test
     {
         doc->tempFolder = temp.Path();
         doc->listFolder = temp.Path().Left(temp.Path().GetLength() - 1);
-        doc->photoFolderName = "Photo-list";
+        doc->Settings().SetPhotoFolderName("Photo-list");
         std::filesystem::create_directories(FileSystem::ToNative(temp.Path() + "Photo-list"));
         doc->AddView(&view);
     }
@@ -76,7 +76,9 @@ TEST_F(ListCommands, HideAllAndShowAllAreOneUndoStepEach)
     commands.OnHideAll();
     EXPECT_EQ(Shown(), Texts({"-"}));
     EXPECT_FALSE(doc->Undo().IsStepOpen());
-    doc->sortKeys[0].descending = true;
+    CListSettings::SortKeyArray keys = doc->Settings().SortKeys();
+    keys[0].descending = true;
+    doc->Settings().SetSortKeys(keys);
     commands.OnShowAll();
     EXPECT_EQ(Shown(), Texts({"c", "b", "a", "-"})) << "shown in the order of the sort keys";
     EXPECT_EQ(Hints(), std::vector<int>({kHintAllRows, kHintAllRows}));
@@ -91,24 +93,24 @@ TEST_F(ListCommands, SortByColumnPutsTheColumnFirstAndShiftsTheKeysBeforeIt)
 {
     TypeRows({"b", "a", "c"});
     ASSERT_TRUE(commands.SortByColumn(2, true));
-    EXPECT_EQ(doc->sortKeys[0].column, 2);
-    EXPECT_TRUE(doc->sortKeys[0].descending);
-    EXPECT_EQ(doc->sortKeys[1].column, 0);
-    EXPECT_EQ(doc->sortKeys[2].column, 1);
-    EXPECT_EQ(doc->sortKeys[3].column, 3);
+    EXPECT_EQ(doc->Settings().SortKeys()[0].column, 2);
+    EXPECT_TRUE(doc->Settings().SortKeys()[0].descending);
+    EXPECT_EQ(doc->Settings().SortKeys()[1].column, 0);
+    EXPECT_EQ(doc->Settings().SortKeys()[2].column, 1);
+    EXPECT_EQ(doc->Settings().SortKeys()[3].column, 3);
 
     // The first key again: only its direction changes.
     ASSERT_TRUE(commands.SortByColumn(2, false));
-    EXPECT_EQ(doc->sortKeys[0].column, 2);
-    EXPECT_FALSE(doc->sortKeys[0].descending);
-    EXPECT_EQ(doc->sortKeys[1].column, 0);
+    EXPECT_EQ(doc->Settings().SortKeys()[0].column, 2);
+    EXPECT_FALSE(doc->Settings().SortKeys()[0].descending);
+    EXPECT_EQ(doc->Settings().SortKeys()[1].column, 0);
 
     ASSERT_TRUE(commands.SortByColumn(0, true));
     EXPECT_EQ(Shown(), Texts({"c", "b", "a", "-"}));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_FALSE(doc->Undo().IsStepOpen());
     doc->OnUndo();
-    EXPECT_EQ(doc->sortKeys[0].column, 2) << "undo gives the keys back with the order";
+    EXPECT_EQ(doc->Settings().SortKeys()[0].column, 2) << "undo gives the keys back with the order";
     EXPECT_EQ(Shown(), Texts({"a", "b", "c", "-"})) << "as the name column, the second key, sorted them";
 
     EXPECT_FALSE(commands.SortByColumn(3, false)) << "the list has three columns";
@@ -118,10 +120,12 @@ TEST_F(ListCommands, SortByColumnPutsTheColumnFirstAndShiftsTheKeysBeforeIt)
 TEST_F(ListCommands, SortKeysThatNameTheColumnTwiceStillEnd)
 {
     TypeRows({"a"});
-    doc->sortKeys[0].column = 1;
-    doc->sortKeys[5].column = 1;
+    CListSettings::SortKeyArray keys = doc->Settings().SortKeys();
+    keys[0].column = 1;
+    keys[5].column = 1;
+    doc->Settings().SetSortKeys(keys);
     ASSERT_TRUE(commands.SortByColumn(1, false));
-    EXPECT_EQ(doc->sortKeys[0].column, 1);
+    EXPECT_EQ(doc->Settings().SortKeys()[0].column, 1);
 }
 
 TEST_F(ListCommands, ExtractShowsTheRowsOnlyWhenTheDialogStoredConditions)
@@ -149,7 +153,7 @@ TEST_F(ListCommands, FindTakesTheCurrentCellAndFindNextNeverAsks)
     EXPECT_EQ(host.searchKeyword, "前回") << "an empty current cell keeps the keyword";
     EXPECT_TRUE(Hints().empty());
 
-    doc->currentCellText = "赤";
+    doc->Cursor().SetCurrentCell(0, 0, "赤");
     host.answers = {IDOK};
     commands.OnFind();
     EXPECT_EQ(host.searchKeyword, "赤");

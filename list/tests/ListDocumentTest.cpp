@@ -29,7 +29,7 @@ class ListDocument : public ::testing::Test
 
 TEST_F(ListDocument, NewListHasThreeTextColumnsTitleAndOnlyTheNewRowLine)
 {
-    EXPECT_EQ(doc->title, "新規リスト");
+    EXPECT_EQ(doc->Settings().Title(), "新規リスト");
     EXPECT_EQ(doc->columnCount, 3);
     for (int i = 0; i < 3; ++i) {
         CString name;
@@ -42,9 +42,9 @@ TEST_F(ListDocument, NewListHasThreeTextColumnsTitleAndOnlyTheNewRowLine)
     EXPECT_EQ(doc->displayCount, 1);
     EXPECT_EQ(doc->displayOrder[0], kNewRowLine);
     EXPECT_FALSE(doc->GetRow(0).inUse);
-    EXPECT_EQ(doc->sortKeys[5].column, 5);
-    EXPECT_EQ(doc->print.listFooter.text, "- &p / &P -");
-    EXPECT_EQ(doc->web.style.headBackColor, 65535u);
+    EXPECT_EQ(doc->Settings().SortKeys()[5].column, 5);
+    EXPECT_EQ(doc->Settings().Print().listFooter.text, "- &p / &P -");
+    EXPECT_EQ(doc->Settings().Web().style.headBackColor, 65535u);
 }
 
 TEST_F(ListDocument, ResetForgetsRowsColumnsAndDisplay)
@@ -52,9 +52,9 @@ TEST_F(ListDocument, ResetForgetsRowsColumnsAndDisplay)
     AddRow("a");
     doc->GetColumn(0).type = kTypeNumber;
     doc->GetColumn(0).name = "価格";
-    doc->title = "商品";
+    doc->Settings().SetTitle("商品");
     doc->ResetToNewList();
-    EXPECT_EQ(doc->title, "新規リスト");
+    EXPECT_EQ(doc->Settings().Title(), "新規リスト");
     EXPECT_EQ(doc->GetColumn(0).type, kTypeText);
     EXPECT_EQ(doc->GetColumn(0).name, "項目1");
     EXPECT_FALSE(doc->GetRow(0).inUse);

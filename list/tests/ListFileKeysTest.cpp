@@ -115,7 +115,7 @@ class SectionKeys : public ::testing::Test
     void FillEveryKey(CZantobyDoc& list)
     {
         list.sample = true;
-        list.title = "題名";
+        list.Settings().SetTitle("題名");
 
         list.columnCount = 3;
         list.lockedColumns = 1;
@@ -127,16 +127,14 @@ class SectionKeys : public ::testing::Test
         list.GetColumn(2).type = kTypeNumber;
         list.BuildColumnMap();
 
-        list.currentColumn = 2;
-        list.currentRow = 1;
-        list.splitterPosition = 200;
-        list.photoSizes = PhotoSizeSettings{300, 50, 80, true};
-        list.sortKeys[0] = SortKeyEntry{2, true};
-        list.inputChecks = InputCheckSwitches{true, true, true, true, true, true};
-        list.backupOn = true;
-        list.backupFolder = "/backup";
+        list.Cursor().SetCurrentCell(2, 1);
+        list.Settings().SetSplitterPosition(200);
+        list.Settings().SetPhotoSizes(PhotoSizeSettings{300, 50, 80, true});
+        list.Settings().SetSortKey(0, SortKeyEntry{2, true});
+        list.Settings().SetInputChecks(InputCheckSwitches{true, true, true, true, true, true});
+        list.Settings().SetBackup("/backup", true);
 
-        WebOutputSettings& web = list.web;
+        WebOutputSettings web = list.Settings().Web();
         web.outputMode = 2;
         web.listName = "一覧";
         web.fullName = "全項目";
@@ -172,8 +170,9 @@ class SectionKeys : public ::testing::Test
         web.findWord = true;
         web.findMulti = 1;
         web.sortEntries[1].descending = true;
+        list.Settings().SetWeb(web);
 
-        PrintSettings& print = list.print;
+        PrintSettings print = list.Settings().Print();
         print.device = "プリンタ";
         print.paper = 8;
         print.listScale = 80;
@@ -185,6 +184,7 @@ class SectionKeys : public ::testing::Test
         print.pageFooter.fontSize = 90;
         print.margins[0] = 300;
         print.columnPairs[5] = {30, 0};
+        list.Settings().SetPrint(print);
 
         ProductRecord& row = list.GetRow(3);
         row.inUse = true;
@@ -192,7 +192,7 @@ class SectionKeys : public ::testing::Test
         row.lastChange.SetDateTime(2009, 1, 2, 3, 4, 5);
         row.photos[0] = 7;
         row.photoCount = 1;
-        list.photoFolderName = "Photo-K";
+        list.Settings().SetPhotoFolderName("Photo-K");
         PhotoRecord& photo = list.GetPhoto(7);
         photo.inUse = true;
         photo.width = 30;

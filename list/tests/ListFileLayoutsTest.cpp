@@ -44,7 +44,7 @@ TEST_F(ListFileLayouts, FirstLayoutWithoutVersion)
 
     ASSERT_TRUE(Read("layout-v0.zbk"));
     EXPECT_EQ(doc->fileVersion, 0);
-    EXPECT_EQ(doc->title, "旧リスト");
+    EXPECT_EQ(doc->Settings().Title(), "旧リスト");
     EXPECT_EQ(doc->lockedColumns, 1);
     EXPECT_EQ(doc->columnCount, 5);
     EXPECT_EQ(doc->GetColumn(0).name, "品名");
@@ -66,20 +66,20 @@ TEST_F(ListFileLayouts, FirstLayoutWithoutVersion)
     EXPECT_EQ(Cell(3, 0).text, "表ソC:\\dir") << "texts of this layout are raw";
     EXPECT_EQ(Date(doc->GetRow(3).lastChange), "2008/12/08 11:00:00");
     EXPECT_EQ(doc->GetRow(0).photoCount, 2);
-    EXPECT_EQ(doc->photoFolderName, "写真");
+    EXPECT_EQ(doc->Settings().PhotoFolderName(), "写真");
     EXPECT_EQ(doc->GetPhoto(0).name, "写真名");
     EXPECT_EQ(doc->GetPhoto(0).width, 32) << "measured from the original";
     EXPECT_EQ(doc->GetPhoto(0).height, 24);
     EXPECT_EQ(doc->GetPhoto(1).width, -1) << "no original to measure";
 
-    EXPECT_EQ(doc->focusColumn, 1);
-    EXPECT_EQ(doc->splitterPosition, 300);
-    EXPECT_EQ(doc->photoSizes.standardSize, 180);
-    EXPECT_EQ(doc->photoSizes.thumbnailSize, 60);
-    EXPECT_TRUE(doc->sortKeys[0].descending);
-    EXPECT_EQ(doc->sortKeys[1].column, 0);
+    EXPECT_EQ(doc->Cursor().FocusColumn(), 1);
+    EXPECT_EQ(doc->Settings().SplitterPosition(), 300);
+    EXPECT_EQ(doc->Settings().PhotoSizes().standardSize, 180);
+    EXPECT_EQ(doc->Settings().PhotoSizes().thumbnailSize, 60);
+    EXPECT_TRUE(doc->Settings().SortKeys()[0].descending);
+    EXPECT_EQ(doc->Settings().SortKeys()[1].column, 0);
 
-    const WebOutputSettings& web = doc->web;
+    const WebOutputSettings& web = doc->Settings().Web();
     EXPECT_EQ(web.outputMode, 1);
     EXPECT_EQ(web.fullName, "全項目");
     EXPECT_EQ(web.listName, "layout-v0");
@@ -91,9 +91,9 @@ TEST_F(ListFileLayouts, FirstLayoutWithoutVersion)
     EXPECT_TRUE(web.sortEntries[0].options[0]);
     EXPECT_FALSE(web.sortEntries[0].options[2]) << "the third option copies the second";
     EXPECT_TRUE(web.sortEntries[0].options[3]);
-    EXPECT_EQ(doc->print.orientation, 2);
-    EXPECT_EQ(doc->print.listPhotoSize, 110);
-    EXPECT_EQ(doc->print.photosPerLine, 20) << "only a six-value line sets it";
+    EXPECT_EQ(doc->Settings().Print().orientation, 2);
+    EXPECT_EQ(doc->Settings().Print().listPhotoSize, 110);
+    EXPECT_EQ(doc->Settings().Print().photosPerLine, 20) << "only a six-value line sets it";
     // All rows shown, the new-row line last.
     EXPECT_EQ(doc->displayCount, 3);
     EXPECT_EQ(doc->displayOrder[2], kNewRowLine);
@@ -138,7 +138,7 @@ TEST_F(ListFileLayouts, Version2001)
     EXPECT_EQ(Cell(2, 0).text, "C:\\dir");
     EXPECT_EQ(Date(Cell(2, 1).date), "2001/02/03 04:05:06");
     EXPECT_EQ(Cell(2, 2).number.GetValue().GetUnits(), 125000);
-    EXPECT_EQ(doc->photoSizes.standardSize, 150);
+    EXPECT_EQ(doc->Settings().PhotoSizes().standardSize, 150);
 }
 
 TEST_F(ListFileLayouts, Version2004)
@@ -153,16 +153,16 @@ TEST_F(ListFileLayouts, Version2004)
     EXPECT_EQ(Cell(0, 0).backColor, RGB(255, 0, 0));
     EXPECT_EQ(Cell(0, 1).textColor, kDefaultColor);
     EXPECT_EQ(Cell(0, 1).backColor, RGB(0, 0, 255));
-    EXPECT_EQ(doc->photoSizes.standardSize, 250);
-    EXPECT_EQ(doc->photoSizes.thumbnailSize, 80);
-    EXPECT_TRUE(doc->photoSizes.shortSide);
+    EXPECT_EQ(doc->Settings().PhotoSizes().standardSize, 250);
+    EXPECT_EQ(doc->Settings().PhotoSizes().thumbnailSize, 80);
+    EXPECT_TRUE(doc->Settings().PhotoSizes().shortSide);
 }
 
 TEST_F(ListFileLayouts, Version210503)
 {
     ASSERT_TRUE(Read("layout-v210503.zbk"));
-    EXPECT_EQ(doc->title, "C:\\旧");
-    const WebOutputSettings& web = doc->web;
+    EXPECT_EQ(doc->Settings().Title(), "C:\\旧");
+    const WebOutputSettings& web = doc->Settings().Web();
     EXPECT_EQ(web.outputMode, 2);
     EXPECT_EQ(web.listName, "一覧");
     EXPECT_EQ(web.webTitle, "題\\名");
@@ -177,7 +177,7 @@ TEST_F(ListFileLayouts, Version210503)
     EXPECT_TRUE(entry.descending);
     EXPECT_FALSE(entry.options[3]);
     EXPECT_EQ(entry.texts[1], "まで");
-    const PrintSettings& print = doc->print;
+    const PrintSettings& print = doc->Settings().Print();
     EXPECT_EQ(print.listPhotoSize, 120);
     EXPECT_EQ(print.photosPerLine, 20) << "30 is brought into the range the print takes";
     EXPECT_TRUE(print.listPhotos) << "six values leave the second flag";
@@ -210,9 +210,9 @@ TEST_F(ListFileLayouts, Version210799)
     EXPECT_EQ(Cell(1, 127).number.ToInt(), 1234);
     EXPECT_EQ(Cell(1, 0).textColor, RGB(0, 0, 255));
     EXPECT_EQ(Cell(1, 127).backColor, RGB(255, 255, 255));
-    EXPECT_EQ(doc->photoSizes.standardSize, 300);
-    EXPECT_EQ(doc->photoSizes.standardPercent, 0);
-    EXPECT_EQ(doc->photoSizes.thumbnailSize, 90);
+    EXPECT_EQ(doc->Settings().PhotoSizes().standardSize, 300);
+    EXPECT_EQ(doc->Settings().PhotoSizes().standardPercent, 0);
+    EXPECT_EQ(doc->Settings().PhotoSizes().thumbnailSize, 90);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ class ListFile : public ::testing::Test
     // A list that uses every kind of column, colours, photos and settings.
     void FillList(CZantobyDoc& list)
     {
-        list.title = kAwkward;
+        list.Settings().SetTitle(kAwkward);
         list.columnCount = 6;
         const int types[] = {kTypeText, kTypeMark, kTypeNumber, kTypeDate, kTypeYesNo, kTypeText};
         // Slots need not follow the display order.
@@ -120,22 +120,29 @@ class ListFile : public ::testing::Test
             photo.name = i == 0 ? CString(kAwkward) : CString("写真");
         }
         list.GetRow(2).photoCount = 3;
-        list.photoFolderName = "Photo-x";
-        list.sortKeys[0] = SortKeyEntry{2, true};
-        list.inputChecks.kana = true;
-        list.backupOn = true;
-        list.backupFolder = "/backup/it's";
-        list.photoSizes.shortSide = true;
-        list.photoSizes.standardPercent = 50;
-        list.web.webFolder = "/web/it's, here";
-        list.web.outputMode = 2;
-        list.web.message = kAwkward;
-        list.web.sortEntries[1].descending = true;
-        list.web.sortEntries[1].texts[0] = kAwkward;
-        list.print.device = "C:\\Printers\\";
-        list.print.orientation = 2;
-        list.print.listHeader.text = kAwkward;
-        list.print.columnPairs[5] = {3, 4};
+        list.Settings().SetPhotoFolderName("Photo-x");
+        list.Settings().SetSortKey(0, SortKeyEntry{2, true});
+        InputCheckSwitches checks = list.Settings().InputChecks();
+        checks.kana = true;
+        list.Settings().SetInputChecks(checks);
+        list.Settings().SetBackup("/backup/it's", true);
+        PhotoSizeSettings sizes = list.Settings().PhotoSizes();
+        sizes.shortSide = true;
+        sizes.standardPercent = 50;
+        list.Settings().SetPhotoSizes(sizes);
+        list.Settings().SetWebFolder("/web/it's, here");
+        WebOutputSettings web = list.Settings().Web();
+        web.outputMode = 2;
+        web.message = kAwkward;
+        web.sortEntries[1].descending = true;
+        web.sortEntries[1].texts[0] = kAwkward;
+        list.Settings().SetWeb(web);
+        PrintSettings print = list.Settings().Print();
+        print.device = "C:\\Printers\\";
+        print.orientation = 2;
+        print.listHeader.text = kAwkward;
+        print.columnPairs[5] = {3, 4};
+        list.Settings().SetPrint(print);
         list.ShowAllRows();
     }
 
@@ -201,19 +208,20 @@ TEST_F(ListFile, AwkwardTextsSurviveEverywhere)
     Written(*doc, path);
     auto reread = NewDoc();
     ASSERT_TRUE(reread->ReadListFile(path, CListFileReader::ReadAll));
-    EXPECT_EQ(reread->title, kAwkward);
+    EXPECT_EQ(reread->Settings().Title(), kAwkward);
     EXPECT_EQ(reread->GetColumn(0).name, kAwkward);
     EXPECT_EQ(reread->GetColumn(0).remark, kAwkward);
     EXPECT_EQ(reread->GetColumn(1).dropEntries[3], kAwkward);
     EXPECT_EQ(reread->GetRow(0).GetCell(10).text, kAwkward);
     EXPECT_EQ(reread->GetPhoto(40).name, kAwkward);
-    EXPECT_EQ(reread->web.message, kAwkward);
-    EXPECT_EQ(reread->web.sortEntries[1].texts[0], kAwkward);
-    EXPECT_EQ(reread->print.listHeader.text, kAwkward);
+    EXPECT_EQ(reread->Settings().Web().message, kAwkward);
+    EXPECT_EQ(reread->Settings().Web().sortEntries[1].texts[0], kAwkward);
+    EXPECT_EQ(reread->Settings().Print().listHeader.text, kAwkward);
     // Raw texts keep apostrophes, commas and trailing backslashes too.
-    EXPECT_EQ(reread->backupFolder, "/backup/it's");
-    EXPECT_EQ(reread->web.webFolder, "/web/it's, here");
-    EXPECT_EQ(reread->print.device, "C:\\Printers") << "a trailing backslash would escape the quote";
+    EXPECT_EQ(reread->Settings().BackupFolder(), "/backup/it's");
+    EXPECT_EQ(reread->Settings().Web().webFolder, "/web/it's, here");
+    EXPECT_EQ(reread->Settings().Print().device, "C:\\Printers")
+        << "a trailing backslash would escape the quote";
     // Values of every type and both kinds of colour.
     EXPECT_EQ(reread->GetRow(2).GetCell(8).number.GetValue().GetUnits(), 12345672500);
     EXPECT_EQ(reread->GetRow(2).GetCell(7).date.Format("%Y/%m/%d %H:%M:%S"), "2008/12/07 10:20:30");
@@ -353,7 +361,7 @@ TEST_F(ListFile, RawTextsThatCannotReadBackAreRefused)
 TEST_F(ListFile, TextsEndingInALeadByteReadBackWithoutShiftingFields)
 {
     const CString broken("末尾\x82");
-    doc->title = broken;
+    doc->Settings().SetTitle(broken);
     doc->columnCount = 2;
     doc->GetColumn(0).type = kTypeText;
     doc->GetColumn(0).name = broken;
@@ -370,7 +378,7 @@ TEST_F(ListFile, TextsEndingInALeadByteReadBackWithoutShiftingFields)
 
     auto reread = NewDoc();
     ASSERT_TRUE(reread->ReadListFile(path, CListFileReader::ReadAll));
-    EXPECT_EQ(reread->title, "末尾");
+    EXPECT_EQ(reread->Settings().Title(), "末尾");
     EXPECT_EQ(reread->GetColumn(0).name, "末尾");
     EXPECT_EQ(reread->GetColumn(1).name, "次");
     EXPECT_EQ(reread->GetRow(0).GetCell(reread->GetColumn(0).slot).text, "末尾");
@@ -382,9 +390,11 @@ TEST_F(ListFile, TextsEndingInALeadByteReadBackWithoutShiftingFields)
 TEST_F(ListFile, WebSortEntriesOfNoColumnInUseReadBackAsTheyWere)
 {
     doc->columnCount = 3;
-    doc->web.sortEntries[1].column = -1;
-    doc->web.sortEntries[2].column = 50;
-    doc->web.sortEntries[2].descending = true;
+    WebOutputSettings web = doc->Settings().Web();
+    web.sortEntries[1].column = -1;
+    web.sortEntries[2].column = 50;
+    web.sortEntries[2].descending = true;
+    doc->Settings().SetWeb(web);
     const CString path = temp.Path() + "sort.zbk";
     const std::string written = Written(*doc, path);
     EXPECT_EQ(written.find("sort3="), std::string::npos) << "column 3 has no type";
@@ -392,11 +402,11 @@ TEST_F(ListFile, WebSortEntriesOfNoColumnInUseReadBackAsTheyWere)
 
     auto reread = NewDoc();
     ASSERT_TRUE(reread->ReadListFile(path, CListFileReader::ReadAll));
-    EXPECT_EQ(reread->web.sortEntries[0].column, 0);
-    EXPECT_EQ(reread->web.sortEntries[1].column, -1);
-    EXPECT_EQ(reread->web.sortEntries[2].column, 50);
-    EXPECT_TRUE(reread->web.sortEntries[2].descending);
-    EXPECT_EQ(reread->web.sortEntries[3].column, 3);
+    EXPECT_EQ(reread->Settings().Web().sortEntries[0].column, 0);
+    EXPECT_EQ(reread->Settings().Web().sortEntries[1].column, -1);
+    EXPECT_EQ(reread->Settings().Web().sortEntries[2].column, 50);
+    EXPECT_TRUE(reread->Settings().Web().sortEntries[2].descending);
+    EXPECT_EQ(reread->Settings().Web().sortEntries[3].column, 3);
 }
 
 // An entry of no column in use that differs from the standard one only by a lead byte without
@@ -404,8 +414,10 @@ TEST_F(ListFile, WebSortEntriesOfNoColumnInUseReadBackAsTheyWere)
 TEST_F(ListFile, WebSortEntryDifferingOnlyByABrokenLeadByteSavesAsItReadsBack)
 {
     doc->columnCount = 3;
-    doc->web.sortEntries[5].texts[1] = "\xFA";
-    doc->web.sortEntries[6].texts[0] = "x\x82";
+    WebOutputSettings web = doc->Settings().Web();
+    web.sortEntries[5].texts[1] = "\xFA";
+    web.sortEntries[6].texts[0] = "x\x82";
+    doc->Settings().SetWeb(web);
     const CString first = temp.Path() + "first.zbk";
     const std::string written = Written(*doc, first);
     EXPECT_EQ(written.find("sort5="), std::string::npos);
@@ -420,9 +432,13 @@ TEST_F(ListFile, WebSortEntryDifferingOnlyByABrokenLeadByteSavesAsItReadsBack)
 // The numbers of the settings are written whole, an int's extremes and negatives included.
 TEST_F(ListFile, SettingsNumbersAreWrittenWhole)
 {
-    doc->print.columnPairs[5] = {INT_MIN, -7};
-    doc->web.rowCount = INT_MAX;
-    doc->sortKeys[1] = SortKeyEntry{INT_MAX, true};
+    PrintSettings print = doc->Settings().Print();
+    print.columnPairs[5] = {INT_MIN, -7};
+    doc->Settings().SetPrint(print);
+    WebOutputSettings web = doc->Settings().Web();
+    web.rowCount = INT_MAX;
+    doc->Settings().SetWeb(web);
+    doc->Settings().SetSortKey(1, SortKeyEntry{INT_MAX, true});
     doc->GetColumn(4).slot = -12;
     const std::string written = Written(*doc, temp.Path() + "numbers.zbk");
     EXPECT_NE(written.find("\r\nc5=-2147483648,-7\r\n"), std::string::npos);
@@ -442,8 +458,8 @@ TEST_F(ListFile, SettingsOfADamagedFileAreBroughtIntoTheirRanges)
     doc->GetColumn(1).width = 100000;
     doc->GetColumn(2).width = 40;
     doc->lockedColumns = 99;
-    doc->photoSizes = PhotoSizeSettings{0, 250, 0, false};
-    PrintSettings& print = doc->print;
+    doc->Settings().SetPhotoSizes(PhotoSizeSettings{0, 250, 0, false});
+    PrintSettings print = doc->Settings().Print();
     print.listScale = 0;
     print.photosPerLine = 0;
     print.listFontSize = 5000;
@@ -452,13 +468,15 @@ TEST_F(ListFile, SettingsOfADamagedFileAreBroughtIntoTheirRanges)
     print.margins = {-3, 100000, 200, 100, 50, 40};
     print.columnPairs[2] = {-9, 1};
     print.columnPairs[3] = {500, 0};
-    WebOutputSettings& web = doc->web;
+    doc->Settings().SetPrint(print);
+    WebOutputSettings web = doc->Settings().Web();
     web.rowCount = 5000;
     web.style.listWidth = 99999;
     web.style.cellSpace = -7;
     web.style.borderWidth = 200;
     web.style.photoMaxCount = 99;
     web.style.photoBlankX = -1;
+    doc->Settings().SetWeb(web);
     CString path = temp.Path() + "damaged.zbk";
     Written(*doc, path);
 
@@ -469,8 +487,8 @@ TEST_F(ListFile, SettingsOfADamagedFileAreBroughtIntoTheirRanges)
     EXPECT_EQ(read->GetColumn(0).width, 0);
     EXPECT_EQ(read->GetColumn(1).width, 128);
     EXPECT_EQ(read->GetColumn(2).width, 40) << "a width in range stays";
-    EXPECT_EQ(read->photoSizes, (PhotoSizeSettings{100, 100, 20, false}));
-    const PrintSettings& printed = read->print;
+    EXPECT_EQ(read->Settings().PhotoSizes(), (PhotoSizeSettings{100, 100, 20, false}));
+    const PrintSettings& printed = read->Settings().Print();
     EXPECT_EQ(printed.listScale, 10);
     EXPECT_EQ(printed.photosPerLine, 1);
     EXPECT_EQ(printed.listFontSize, 120);
@@ -479,7 +497,7 @@ TEST_F(ListFile, SettingsOfADamagedFileAreBroughtIntoTheirRanges)
     EXPECT_EQ(printed.margins, (std::array<int, 6>{30, 990, 200, 100, 50, 40}));
     EXPECT_EQ(printed.columnPairs[2][0], -1) << "automatic";
     EXPECT_EQ(printed.columnPairs[3][0], 100);
-    const WebOutputSettings& out = read->web;
+    const WebOutputSettings& out = read->Settings().Web();
     EXPECT_EQ(out.rowCount, 100);
     EXPECT_EQ(out.style.listWidth, 2048);
     EXPECT_EQ(out.style.cellSpace, -1) << "no attribute written";
@@ -490,7 +508,7 @@ TEST_F(ListFile, SettingsOfADamagedFileAreBroughtIntoTheirRanges)
     // A template gives a new list its settings in range as well.
     auto made = NewDoc();
     ASSERT_TRUE(made->ReadListFile(path, CListFileReader::ReadSettings));
-    EXPECT_EQ(made->photoSizes.thumbnailSize, 20);
+    EXPECT_EQ(made->Settings().PhotoSizes().thumbnailSize, 20);
 }
 
 // A damaged file may give a column twice, the second time unused: the list ends at its last
@@ -521,8 +539,10 @@ TEST_F(ListFile, AColumnGivenAgainAsUnusedNoLongerCounts)
 // NUL bytes in a damaged list would cut a text short where it is saved again.
 TEST_F(ListFile, NulBytesOfADamagedLineAreNotRead)
 {
-    doc->web.sortEntries[1].column = 1;
-    doc->web.sortEntries[1].texts[1] = "ab";
+    WebOutputSettings web = doc->Settings().Web();
+    web.sortEntries[1].column = 1;
+    web.sortEntries[1].texts[1] = "ab";
+    doc->Settings().SetWeb(web);
     CString path = temp.Path() + "nul.zbk";
     std::string text = Written(*doc, path);
     const size_t at = text.find("'ab'");
@@ -532,7 +552,7 @@ TEST_F(ListFile, NulBytesOfADamagedLineAreNotRead)
 
     auto read = NewDoc();
     ASSERT_TRUE(read->ReadListFile(path, CListFileReader::ReadAll));
-    EXPECT_EQ(read->web.sortEntries[1].texts[1], "ab");
+    EXPECT_EQ(read->Settings().Web().sortEntries[1].texts[1], "ab");
     ExpectSavedReadsBackTheSame(*read);
 }
 
@@ -541,7 +561,7 @@ TEST_F(ListFile, FailedWriteLeavesTheOldFileWhole)
     FillList(*doc);
     CString path = temp.Path() + "kept.zbk";
     std::string before = Written(*doc, path);
-    doc->title = "変更後";
+    doc->Settings().SetTitle("変更後");
     CListFileWriter writer(*doc);
     writer.failAfterBytes = 1000;
     EXPECT_THROW(writer.Write(path), CFileException);
@@ -564,7 +584,7 @@ TEST_F(ListFile, LinesTheReaderSkipsAndRowsWithTooManyPhotos)
               "false,none\r\nc200=text,0,'x'\r\n[products]\r\nr0001='x'" +
                   std::string(256, ',') + "2008/01/02 03:04:05" + photos + "\r\n[photos]\r\n" + photoLines);
     ASSERT_TRUE(doc->ReadListFile(path, CListFileReader::ReadAll));
-    EXPECT_EQ(doc->title, "later wins");
+    EXPECT_EQ(doc->Settings().Title(), "later wins");
     EXPECT_EQ(doc->columnCount, 1);
     const ProductRecord& row = doc->GetRow(1);
     EXPECT_EQ(row.GetCell(0).text, "x");

@@ -37,7 +37,7 @@ class ListLifecycle : public ::testing::Test
     CString WriteList(const char* name, const char* title)
     {
         auto list = NewDoc();
-        list->title = title;
+        list->Settings().SetTitle(title);
         list->GetRow(0).inUse = true;
         list->GetRow(0).EditCells().SetText(0, "行");
         CString path = folder + "/" + name;
@@ -61,7 +61,7 @@ TEST_F(ListLifecycle, UntitledListsTakeTheLowestFreeNumber)
     ASSERT_TRUE(third->OnNewDocument());
     EXPECT_EQ(first->GetTitle(), "Zantoby1.zbk");
     EXPECT_EQ(second->workPath, work.Path() + "Zantoby2.zbk");
-    EXPECT_EQ(third->photoFolderName, "ZantobyPhoto-3");
+    EXPECT_EQ(third->Settings().PhotoFolderName(), "ZantobyPhoto-3");
     EXPECT_TRUE(Exists(work.Path() + "ZantobyPhoto-2/draw"));
 
     second->OnCloseDocument();
@@ -92,20 +92,20 @@ TEST_F(ListLifecycle, TemplateGivesSettingsWithoutClaimingTheTemplate)
 
     auto first = NewDoc();
     ASSERT_TRUE(first->OnOpenDocument("template:" + path + "," + folder + "/WebBase/list.htm"));
-    EXPECT_EQ(first->title, "雛形の題");
+    EXPECT_EQ(first->Settings().Title(), "雛形の題");
     EXPECT_FALSE(first->GetRow(0).inUse) << "a template gives no rows";
     EXPECT_EQ(first->displayCount, 1);
     EXPECT_FALSE(first->readOnly) << "a read-only template makes no read-only list";
     EXPECT_FALSE(Exists(path + "$"));
     EXPECT_EQ(first->GetPathName(), "Zantoby1");
-    EXPECT_EQ(first->web.webFolder, work.Path() + "ZantobyWeb-1");
+    EXPECT_EQ(first->Settings().Web().webFolder, work.Path() + "ZantobyWeb-1");
     EXPECT_TRUE(Exists(work.Path() + "ZantobyWeb-1/page.htm"));
 
     // A second list from the same template, and a new list after it, each get their own number.
     auto second = NewDoc();
     ASSERT_TRUE(second->OnOpenDocument("template:" + path));
     EXPECT_FALSE(host.HasMessage(kListInUse));
-    EXPECT_TRUE(second->web.webFolder.IsEmpty());
+    EXPECT_TRUE(second->Settings().Web().webFolder.IsEmpty());
     auto third = NewDoc();
     ASSERT_TRUE(third->OnNewDocument());
     EXPECT_EQ(third->GetTitle(), "Zantoby3.zbk");
@@ -201,7 +201,7 @@ TEST_F(ListLifecycle, CloseNeverDeletesAWebFolderOutsideTheWorkingFolder)
     for (CString web : {CString(), CString("relative"), foreign.Path()}) {
         auto doc = NewDoc();
         ASSERT_TRUE(doc->OnNewDocument());
-        doc->web.webFolder = web;
+        doc->Settings().SetWebFolder(web);
         doc->OnCloseDocument();
         EXPECT_FALSE(Exists(work.Path() + "ZantobyPhoto-1"));
     }

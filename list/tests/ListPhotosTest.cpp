@@ -29,13 +29,13 @@ class ListPhotos : public ::testing::Test
     {
         doc->tempFolder = temp.Path();
         doc->listFolder = temp.Path().Left(temp.Path().GetLength() - 1);
-        doc->photoFolderName = "Photo-商品";
+        doc->Settings().SetPhotoFolderName("Photo-商品");
         for (const char* sub : {"org", "m", "s", "draw"}) {
             fs::create_directories(Native(PhotoFolder() + sub));
         }
     }
 
-    CString PhotoFolder() const { return doc->listFolder + "/" + doc->photoFolderName + "/"; }
+    CString PhotoFolder() const { return doc->listFolder + "/" + doc->Settings().PhotoFolderName() + "/"; }
     static fs::path Native(const CString& path) { return FileSystem::ToNative(path); }
 
     CString Photo(int width, int height, const char* name = "camera.jpg")
@@ -72,7 +72,7 @@ class ListPhotos : public ::testing::Test
 TEST_F(ListPhotos, SlotSevenNamesItsFourFilesByFourDigitsInBothLayouts)
 {
     doc->listFolder = "/lists";
-    doc->photoFolderName = "Photo-A";
+    doc->Settings().SetPhotoFolderName("Photo-A");
     EXPECT_EQ(doc->Photos().GetOriginalPhotoPath(7).Path(), "/lists/Photo-A/org/0007.jpg");
     EXPECT_EQ(doc->Photos().GetMiddlePhotoPath(7).Path(), "/lists/Photo-A/m/0007m.jpg");
     EXPECT_EQ(doc->Photos().GetThumbnailPath(7).Path(), "/lists/Photo-A/s/0007s.jpg");
@@ -229,7 +229,9 @@ TEST_F(ListPhotos, PhotoOf108MegapixelsIsTakenInAndATooLargeOneSaysSo)
     EXPECT_EQ(JpegSize(doc->Photos().GetThumbnailPath(slot).Path()), CSize(80, 60));
 
     // A standard image of the whole photo's size would need every pixel.
-    doc->photoSizes.standardPercent = 100;
+    PhotoSizeSettings sizes = doc->Settings().PhotoSizes();
+    sizes.standardPercent = 100;
+    doc->Settings().SetPhotoSizes(sizes);
     EXPECT_EQ(doc->Photos().ImportPhotoImage(source, -1, CString(), 0), -1);
     EXPECT_TRUE(host.HasMessage(kPhotoTooLarge));
     EXPECT_FALSE(host.HasMessage(kChosenPhotoUnreadable));
@@ -357,7 +359,9 @@ void WritePng(const Bitmap& constImage, const char* name)
 // The standard image is left as a picture to look at, with the placeholder beside it.
 TEST_F(ListPhotos, EveryShapeAndCorrectionOverARegisteredPhoto)
 {
-    doc->photoSizes.standardSize = 300;
+    PhotoSizeSettings sizes = doc->Settings().PhotoSizes();
+    sizes.standardSize = 300;
+    doc->Settings().SetPhotoSizes(sizes);
     int slot = doc->Photos().ImportPhotoImage(Photo(640, 480), -1, Drawing(kEveryKind), 0);
     ASSERT_EQ(slot, 0);
     EXPECT_EQ(doc->GetPhoto(slot).width, 440);

@@ -101,7 +101,7 @@ class ListSave : public ::testing::Test
     void MakeSavedList()
     {
         doc->listFolder = folder;
-        doc->photoFolderName = "Photo-A";
+        doc->Settings().SetPhotoFolderName("Photo-A");
         for (const char* sub : {"", "/org", "/m", "/s", "/draw"}) {
             FileSystem::CreateFolder(folder + "/Photo-A" + sub);
         }
@@ -120,7 +120,8 @@ class ListSave : public ::testing::Test
     void AddFlatPhoto(int slot, int row, bool withStandard = true)
     {
         CString base;
-        base.Format("%s/%s/%04d", doc->listFolder.GetString(), doc->photoFolderName.GetString(), slot);
+        base.Format("%s/%s/%04d", doc->listFolder.GetString(), doc->Settings().PhotoFolderName().GetString(),
+                    slot);
         Touch(base + ".jpg");
         if (withStandard) {
             Touch(base + "m.jpg");
@@ -165,7 +166,7 @@ TEST_F(ListSave, UntitledListGetsItsFileAndCompanionFolders)
     CString webWork = work.Path() + "ZantobyWeb-1";
     FileSystem::CreateFolder(webWork);
     Touch(webWork + "/list.htm", "<html>");
-    doc->web.webFolder = webWork;
+    doc->Settings().SetWebFolder(webWork);
     host.newEntryFolder = "/nowhere";
     host.savePath = folder + "/A.zbk";
 
@@ -174,8 +175,8 @@ TEST_F(ListSave, UntitledListGetsItsFileAndCompanionFolders)
     EXPECT_EQ(host.newEntryFolder, folder);
     EXPECT_TRUE(doc->workPath.IsEmpty());
     EXPECT_EQ(doc->GetPathName(), folder + "/A.zbk");
-    EXPECT_EQ(doc->photoFolderName, "Photo-A");
-    EXPECT_EQ(doc->web.webFolder, folder + "/Web-A");
+    EXPECT_EQ(doc->Settings().PhotoFolderName(), "Photo-A");
+    EXPECT_EQ(doc->Settings().Web().webFolder, folder + "/Web-A");
     EXPECT_TRUE(Exists(folder + "/Web-A/list.htm"));
     EXPECT_TRUE(Exists(Photo("org/0000.jpg")));
     EXPECT_TRUE(Exists(Photo("draw/0000.drw")));
@@ -453,7 +454,8 @@ void MakeOldLayoutList(CZantobyDoc& doc, int row, int photos)
     ProductRecord& record = doc.GetRow(row);
     for (int slot = 0; slot < photos; ++slot) {
         CString base;
-        base.Format("%s/%s/%04d", doc.listFolder.GetString(), doc.photoFolderName.GetString(), slot);
+        base.Format("%s/%s/%04d", doc.listFolder.GetString(), doc.Settings().PhotoFolderName().GetString(),
+                    slot);
         ASSERT_TRUE(TestPhotos::WriteJpeg(base + ".jpg", 64, 48));
         ASSERT_TRUE(TestPhotos::WriteJpeg(base + "m.jpg", 32, 24));
         ASSERT_TRUE(TestPhotos::WriteJpeg(base + "s.jpg", 16, 12));

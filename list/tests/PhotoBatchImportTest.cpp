@@ -26,7 +26,7 @@ class PhotoBatchImport : public ::testing::Test
     {
         doc->tempFolder = temp.Path();
         doc->listFolder = temp.Path().Left(temp.Path().GetLength() - 1);
-        doc->photoFolderName = "Photo";
+        doc->Settings().SetPhotoFolderName("Photo");
         fs::create_directories(FileSystem::ToNative(temp.Path() + "Photo"));
     }
 
@@ -119,7 +119,7 @@ TEST_F(PhotoBatchImport, AStopKeepsOnlyWhatWasHandedOn)
         auto list = std::make_unique<CZantobyDoc>(host);
         list->tempFolder = doc->tempFolder;
         list->listFolder = doc->listFolder;
-        list->photoFolderName = doc->photoFolderName;
+        list->Settings().SetPhotoFolderName(doc->Settings().PhotoFolderName());
         fs::remove_all(FileSystem::ToNative(temp.Path() + "Photo"));
         fs::create_directories(FileSystem::ToNative(temp.Path() + "Photo"));
         int handed = 0;
@@ -193,7 +193,7 @@ TEST_F(PhotoBatchImport, TheFirstPhotoMakesAMissingPhotoFolderButNoLinkIsFollowe
     auto list = std::make_unique<CZantobyDoc>(host);
     list->tempFolder = doc->tempFolder;
     list->listFolder = doc->listFolder;
-    list->photoFolderName = "Linked";
+    list->Settings().SetPhotoFolderName("Linked");
     const fs::path elsewhere = FileSystem::ToNative(temp.Path() + "elsewhere");
     fs::create_directories(elsewhere);
     fs::create_directory_symlink(elsewhere, FileSystem::ToNative(temp.Path() + "Linked"));

@@ -39,7 +39,7 @@ class PhotoReconversion : public ::testing::Test
     {
         doc->tempFolder = temp.Path();
         doc->listFolder = temp.Path().Left(temp.Path().GetLength() - 1);
-        doc->photoFolderName = "Photo-商品";
+        doc->Settings().SetPhotoFolderName("Photo-商品");
         std::filesystem::create_directories(FileSystem::ToNative(temp.Path() + "Photo-商品"));
         doc->SetPathName(temp.Path() + "商品.zbk", false);
         const CString source = temp.Path() + "camera.jpg";
@@ -68,7 +68,7 @@ class PhotoReconversion : public ::testing::Test
 
     CListInfoApply::Input SmallerPhotos() const
     {
-        CListInfoApply::Input input{doc->title, 0, doc->photoSizes, true};
+        CListInfoApply::Input input{doc->Settings().Title(), 0, doc->Settings().PhotoSizes(), true};
         input.photoSizes.standardSize = 100;
         return input;
     }
@@ -89,7 +89,7 @@ TEST_F(PhotoReconversion, AStoppedConversionResumesFromTheSlotItWasAt)
     EXPECT_TRUE(host.HasMessage(kConvertExistingPhotos));
     EXPECT_TRUE(host.HasMessage(kPhotoConversionCutShort));
     EXPECT_TRUE(first.ChangedDocument()) << "the new sizes are the list's already";
-    EXPECT_EQ(doc->photoSizes.standardSize, 100);
+    EXPECT_EQ(doc->Settings().PhotoSizes().standardSize, 100);
     EXPECT_EQ(ResumeText(), "1");
     EXPECT_EQ(StandardSize(0), CSize(133, 100));
     EXPECT_EQ(StandardSize(2), CSize(267, 200));
@@ -112,7 +112,7 @@ TEST_F(PhotoReconversion, AnAbandonedResumeDeletesTheFile)
     CPhotoReconverter converter(*doc);
     ASSERT_TRUE(WriteTextFile(converter.ResumeFilePath(), CFile::modeCreate | CFile::modeWrite, "-3"));
     StoppingObserver quiet(0);
-    CListInfoApply::Input unchanged{doc->title, 0, doc->photoSizes, false};
+    CListInfoApply::Input unchanged{doc->Settings().Title(), 0, doc->Settings().PhotoSizes(), false};
     EXPECT_EQ(CListInfoApply(*doc, columns, quiet).Run(unchanged), CListInfoApply::Outcome::CloseCancel);
     EXPECT_TRUE(host.messages.empty()) << "a slot outside the list offers nothing";
 

@@ -200,7 +200,7 @@ TEST_F(ReceivedListLinks, APhotoFolderNameNoFileSystemCanHoldIsReplacedAndTold)
     text.replace(at, stored.size(), "folder='" + std::string(300, 'P') + "'");
     WriteFileBytes(Received("A.zbk"), text);
     Open(Received("A.zbk"));
-    EXPECT_EQ(doc->photoFolderName, "Photo-A");
+    EXPECT_EQ(doc->Settings().PhotoFolderName(), "Photo-A");
     ASSERT_TRUE(host.HasMessage(kListFileRepaired));
     EXPECT_FALSE(doc->Photos().GetThumbnailBitmap(0)->IsEmpty());
     EXPECT_EQ(ReadFileBytes(doc->Photos().GetMiddlePhotoPath(1).Path()), "own") << "the photos are found";

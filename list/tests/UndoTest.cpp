@@ -232,16 +232,13 @@ TEST_F(Undo, FirstEntryOnTheNewRowLineUndoesToAFreeRowAndTheLine)
 TEST_F(Undo, RedoRestoresTheCursorThroughHint8)
 {
     TypeNewRow("a");
-    doc->currentColumn = 0;
-    doc->currentRow = 0;
+    doc->Cursor().SetCurrentCell(0, 0);
     doc->SetCellTextAt(0, 0, "b");
     RecordingView view;
     doc->AddView(&view);
-    doc->currentColumn = 2;
-    doc->currentRow = 0;
+    doc->Cursor().SetCurrentCell(2, 0);
     doc->OnUndo();
-    doc->currentColumn = 1;
-    doc->currentRow = 1;
+    doc->Cursor().SetCurrentCell(1, 1);
     doc->OnRedo();
     ASSERT_EQ(view.received.size(), 2u);
     EXPECT_EQ(view.received[1].hint, kHintGoToPosition);
@@ -255,7 +252,9 @@ TEST_F(Undo, DisplayOrderStepsRestoreOrderAndKeys)
     TypeNewRow("b");
     TypeNewRow("a");
     doc->Undo().SaveSnapshot(1, -1, 0);
-    doc->sortKeys[0].descending = true;
+    CListSettings::SortKeyArray keys = doc->Settings().SortKeys();
+    keys[0].descending = true;
+    doc->Settings().SetSortKeys(keys);
     doc->SortDisplayRows();
     doc->HideAllRows();
     doc->Undo().SaveSnapshot(1, -1, 1);
@@ -263,7 +262,7 @@ TEST_F(Undo, DisplayOrderStepsRestoreOrderAndKeys)
     EXPECT_EQ(doc->displayCount, 3);
     EXPECT_EQ(Text(0), "b");
     EXPECT_EQ(Text(1), "a");
-    EXPECT_FALSE(doc->sortKeys[0].descending);
+    EXPECT_FALSE(doc->Settings().SortKeys()[0].descending);
 }
 
 TEST_F(Undo, AllDisplayedRowsStepRestoresEveryShownRow)

@@ -75,7 +75,7 @@ class UnsoundListFile : public ::testing::Test
         ASSERT_TRUE(doc->OnOpenDocument(path));
         EXPECT_TRUE(doc->readOnly);
         EXPECT_FALSE(doc->lockFile.IsHeld()) << "a list opened read-only is not claimed";
-        doc->title = "変更";
+        doc->Settings().SetTitle("変更");
         doc->SetModifiedFlag(true);
         EXPECT_FALSE(doc->DoSave());
         EXPECT_TRUE(host.HasMessage(kReadOnlyListNotSaved));

@@ -163,7 +163,7 @@ bool CListInfoDlg::OnInitDialog()
     SetAnchorTable(kItems, false);
     m_title.CreateOverDialogItem(this, idTitle, FindItemInfo(idTitle));
     m_title.SetTextFormat(&kTitleFormat);
-    m_title.SetText(m_doc.title);
+    m_title.SetText(m_doc.Settings().Title());
     m_lockedColumns.AttachToDialogItem(this, idLockedColumns, FindItemInfo(idLockedColumns));
     m_lockedColumns.SetIntegerFormat(&kLockedFormat, 1);
     m_lockedColumns.GetEdit().SetInteger(m_doc.lockedColumns);
@@ -174,7 +174,7 @@ bool CListInfoDlg::OnInitDialog()
     m_columns.Load(m_doc);
     m_grid->FillAllRows();
 
-    const PhotoSizeSettings& sizes = m_doc.photoSizes;
+    const PhotoSizeSettings& sizes = m_doc.Settings().PhotoSizes();
     m_sizeBasis.Init(this, kSizeBasis);
     m_sizeBasis.SetValue(sizes.shortSide ? 1 : 0);
     m_standardSize.AttachToDialogItem(this, idStandardSize, FindItemInfo(idStandardSize));

@@ -65,7 +65,7 @@ void CAutoPhotoBuilder::CollectPhotos(const CString& folder, bool subFolders, CS
 
 void CAutoPhotoBuilder::SetUpColumns()
 {
-    m_doc.title = "写真整理 " + PhotoFileTexts::FormatFileTime(WallClockNow(), "%Y/%m/%d");
+    m_doc.Settings().SetTitle("写真整理 " + PhotoFileTexts::FormatFileTime(WallClockNow(), "%Y/%m/%d"));
     struct Definition
     {
         int type;

@@ -30,7 +30,9 @@ class EditPhotoModel : public EditorFixture
 
 TEST_F(EditPhotoModel, OpensAListPhotoWithItsPathsSizesAndComment)
 {
-    list->photoSizes.standardSize = 20;
+    PhotoSizeSettings sizes = list->Settings().PhotoSizes();
+    sizes.standardSize = 20;
+    list->Settings().SetPhotoSizes(sizes);
     OpenPhoto();
     EXPECT_EQ(model.photoIndex, 0);
     EXPECT_EQ(model.listPath, list->GetPathName());
@@ -64,8 +66,10 @@ TEST_F(EditPhotoModel, RefusesAnUnknownListAnUnusedSlotAndAnUnreadablePhoto)
 
 TEST_F(EditPhotoModel, SaveWritesTheDrawingBothJpegsAndTellsTheList)
 {
-    list->photoSizes.standardSize = 20;
-    list->photoSizes.thumbnailSize = 10;
+    PhotoSizeSettings sizes = list->Settings().PhotoSizes();
+    sizes.standardSize = 20;
+    sizes.thumbnailSize = 10;
+    list->Settings().SetPhotoSizes(sizes);
     RecordingView view;
     list->AddView(&view);
     OpenPhoto();
@@ -91,7 +95,9 @@ TEST_F(EditPhotoModel, SaveWritesTheDrawingBothJpegsAndTellsTheList)
 
 TEST_F(EditPhotoModel, SavingAnAreaStoresItsSizeAndCropsTheJpegs)
 {
-    list->photoSizes.standardSize = 1000;
+    PhotoSizeSettings sizes = list->Settings().PhotoSizes();
+    sizes.standardSize = 1000;
+    list->Settings().SetPhotoSizes(sizes);
     OpenPhoto();
     auto area = std::make_unique<CDrawArea>();
     area->SetRect(CRect(0, 0, 40, 30));

@@ -63,9 +63,8 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
                                           bool settingsChanged)
 {
     IListFeedback& feedback = m_doc.Feedback();
-    const CString stored = m_doc.backupFolder;
-    m_doc.backupFolder = destination;
-    m_doc.backupOn = severalDisks;
+    const CString stored = m_doc.Settings().BackupFolder();
+    m_doc.Settings().SetBackup(destination, severalDisks);
     // Copies into the list's own folder would land on the files they copy, and keep nothing
     // apart from them.
     if (FileSystem::IsSameOrInside(destination, GetFolderOfPath(ListFilePath()))) {
@@ -160,7 +159,8 @@ bool CBackupEngine::CopyAll()
 
 CString CBackupEngine::BackupPhotoFolder(const char* subfolder) const
 {
-    return m_doc.photoFolderName.IsEmpty() ? CString(subfolder) : m_doc.photoFolderName + "/" + subfolder;
+    const CString& photoFolder = m_doc.Settings().PhotoFolderName();
+    return photoFolder.IsEmpty() ? CString(subfolder) : photoFolder + "/" + subfolder;
 }
 
 bool CBackupEngine::OpenDestination()

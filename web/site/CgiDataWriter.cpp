@@ -46,7 +46,7 @@ CString CCgiDataWriter::FileName(const WebOutputSettings& web, bool allColumns)
 
 bool CCgiDataWriter::WriteCgiData(const CWebOutputFolder& output, bool allColumns, CString& path)
 {
-    const CString name = FileName(m_doc.web, allColumns);
+    const CString name = FileName(m_doc.Settings().Web(), allColumns);
     if (name.IsEmpty()) {
         return true;
     }
@@ -78,7 +78,7 @@ CString CCgiDataWriter::BuildText(bool allColumns) const
 
 void CCgiDataWriter::AppendColumns(CString& out, bool allColumns) const
 {
-    const WebOutputSettings& web = m_doc.web;
+    const WebOutputSettings& web = m_doc.Settings().Web();
     std::array<bool, kMaxColumns> inList{};
     std::array<bool, kMaxColumns> wraps{};
     std::array<bool, kMaxColumns> header{};
@@ -168,7 +168,7 @@ void CCgiDataWriter::AppendDropLists(CString& out) const
 
 void CCgiDataWriter::AppendStyle(CString& out) const
 {
-    const WebOutputSettings& web = m_doc.web;
+    const WebOutputSettings& web = m_doc.Settings().Web();
     const WebListStyle& style = web.style;
     CString attributes = CSimpleListTable::TableAttributes(style);
     CString first;
@@ -218,7 +218,7 @@ void CCgiDataWriter::AppendStyle(CString& out) const
 
 void CCgiDataWriter::AppendSettings(CString& out) const
 {
-    const WebOutputSettings& web = m_doc.web;
+    const WebOutputSettings& web = m_doc.Settings().Web();
     out += web.outputMode == 1   ? "etc,mode=list"
            : web.outputMode == 2 ? "etc,mode=free"
                                  : "etc,mode=construct";
@@ -226,7 +226,7 @@ void CCgiDataWriter::AppendSettings(CString& out) const
         out.AppendFormat(",count=%d", web.rowCount);
     }
     out += ",date=" + COleDateTime::GetCurrentTime().Format("%Y/%m/%d %H:%M:%S") + "\n";
-    const CString& title = web.webTitle.IsEmpty() ? m_doc.title : web.webTitle;
+    const CString& title = web.webTitle.IsEmpty() ? m_doc.Settings().Title() : web.webTitle;
     if (!title.IsEmpty()) {
         out += "etc,title='" + Esc(title) + "'\n";
     }

@@ -35,7 +35,7 @@ void Append(std::string& out, const CString& text)
 } // namespace
 
 CSimpleListTable::CSimpleListTable(const CZantobyDoc& doc, const WebPageContext& page)
-    : m_doc(doc), m_page(page), m_web(doc.web)
+    : m_doc(doc), m_page(page), m_web(doc.Settings().Web())
 {
 }
 

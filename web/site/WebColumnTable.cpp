@@ -20,7 +20,7 @@ std::vector<WebColumnRow> CWebColumnTable::Load(const CZantobyDoc& doc)
 {
     std::vector<WebColumnRow> rows;
     std::vector<bool> listed(kMaxColumns, false);
-    for (const OutputSortEntry& entry : doc.web.sortEntries) {
+    for (const OutputSortEntry& entry : doc.Settings().Web().sortEntries) {
         if (!InUse(doc, entry.column) || listed[static_cast<size_t>(entry.column)]) {
             continue;
         }
@@ -40,8 +40,9 @@ std::vector<WebColumnRow> CWebColumnTable::Load(const CZantobyDoc& doc)
 bool CWebColumnTable::Store(CZantobyDoc& doc, const std::vector<WebColumnRow>& rows)
 {
     bool changed = false;
-    for (size_t i = 0; i < doc.web.sortEntries.size(); ++i) {
-        OutputSortEntry& entry = doc.web.sortEntries[i];
+    CListSettings::WebSortArray entries = doc.Settings().Web().sortEntries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        OutputSortEntry& entry = entries[i];
         WebColumnRow row;
         if (i < rows.size()) {
             row = rows[i];
@@ -63,6 +64,9 @@ bool CWebColumnTable::Store(CZantobyDoc& doc, const std::vector<WebColumnRow>& r
             changed || stored.column != entry.column || stored.descending != entry.descending ||
             !std::equal(std::begin(stored.options), std::end(stored.options), std::begin(entry.options)) ||
             stored.texts[0] != entry.texts[0] || stored.texts[1] != entry.texts[1];
+    }
+    if (changed) {
+        doc.Settings().SetWebSortEntries(entries);
     }
     return changed;
 }

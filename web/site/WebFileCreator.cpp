@@ -120,8 +120,9 @@ void CWebFileCreator::SetStatusText(const CString& text)
 
 WebCreateForm CWebFileCreator::LoadSettings()
 {
-    WebOutputSettings& web = m_doc.web;
-    web.webFolder = CListFileNames::ResolveWebFolder(web.webFolder, m_doc.listFolder);
+    m_doc.Settings().SetWebFolder(
+        CListFileNames::ResolveWebFolder(m_doc.Settings().Web().webFolder, m_doc.listFolder));
+    const WebOutputSettings& web = m_doc.Settings().Web();
     WebCreateForm form;
     form.outputMode = web.outputMode;
     form.folder = web.webFolder;
@@ -185,7 +186,7 @@ bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
     if (!CheckForm(form)) {
         return false;
     }
-    const CString previousFolder = m_doc.web.webFolder;
+    const CString previousFolder = m_doc.Settings().Web().webFolder;
     SetStatusText("入力値を保存しています");
     StoreForm(form);
     SetStatusText("ﾒｯｾｰｼﾞの空白行を削除しています");
@@ -226,8 +227,8 @@ bool CWebFileCreator::IsListOwnFolder(const CString& folder) const
 {
     // The run writes into m and s subfolders, which in the photo folder hold the list's own
     // photos.
-    if (!m_doc.photoFolderName.IsEmpty() &&
-        FileSystem::IsSameOrInside(folder, m_doc.listFolder + "/" + m_doc.photoFolderName)) {
+    if (!m_doc.Settings().PhotoFolderName().IsEmpty() &&
+        FileSystem::IsSameOrInside(folder, m_doc.listFolder + "/" + m_doc.Settings().PhotoFolderName())) {
         return true;
     }
     return FileSystem::IsSameOrInside(folder, m_doc.listFolder) &&
@@ -301,7 +302,7 @@ bool CWebFileCreator::CheckForm(WebCreateForm& form)
 
 void CWebFileCreator::StoreForm(const WebCreateForm& form)
 {
-    WebOutputSettings& web = m_doc.web;
+    WebOutputSettings web = m_doc.Settings().Web();
     bool changed = false;
     changed |= Update(web.outputMode, form.outputMode);
     changed |= Update(web.webFolder, form.folder);
@@ -318,6 +319,7 @@ void CWebFileCreator::StoreForm(const WebCreateForm& form)
     changed |= Update(web.findCase, form.findCase);
     changed |= Update(web.findWord, form.findWord);
     changed |= Update(web.findMulti, form.findMulti);
+    m_doc.Settings().SetWeb(web);
     changed |= CWebColumnTable::Store(m_doc, form.columns);
     if (changed) {
         m_doc.SetModifiedFlag();
@@ -326,7 +328,7 @@ void CWebFileCreator::StoreForm(const WebCreateForm& form)
 
 void CWebFileCreator::TidyMessage(WebCreateForm& form)
 {
-    CString message = m_doc.web.message;
+    CString message = m_doc.Settings().Web().message;
     message.Replace("\r\n", "\n");
     CStringArrayEx lines;
     lines.Split(message, '\n');
@@ -341,7 +343,9 @@ void CWebFileCreator::TidyMessage(WebCreateForm& form)
     for (int i = 0; i < lines.GetSize(); ++i) {
         tidy.AppendWithSeparator("\r\n", lines[i]);
     }
-    if (Update(m_doc.web.message, CString(tidy))) {
+    WebOutputSettings web = m_doc.Settings().Web();
+    if (Update(web.message, CString(tidy))) {
+        m_doc.Settings().SetWeb(web);
         m_doc.SetModifiedFlag();
     }
     form.message = tidy;
@@ -349,7 +353,7 @@ void CWebFileCreator::TidyMessage(WebCreateForm& form)
 
 bool CWebFileCreator::AcceptFolder(const CString& previousFolder)
 {
-    const CString& folder = m_doc.web.webFolder;
+    const CString& folder = m_doc.Settings().Web().webFolder;
     // The folder the list held came with it, and may be any folder of the user's.
     return !CWebOutputFolder::InsideListFolder(folder, m_doc.listFolder).IsEmpty() ||
            m_doc.Host().AcceptChosenFolder(IListHost::FolderUse::Web, folder, folder == previousFolder);
@@ -358,7 +362,7 @@ bool CWebFileCreator::AcceptFolder(const CString& previousFolder)
 bool CWebFileCreator::PrepareFolders()
 {
     IListFeedback& feedback = m_doc.Feedback();
-    const CString& folder = m_doc.web.webFolder;
+    const CString& folder = m_doc.Settings().Web().webFolder;
     const CString inside = CWebOutputFolder::InsideListFolder(folder, m_doc.listFolder);
     // A link on the way is told here, as what stopped the run, and not again at its end.
     CLinksMet links;
@@ -410,7 +414,7 @@ bool CWebFileCreator::PrepareFolders()
 
 void CWebFileCreator::CopyBaseFiles(const CString& previousFolder)
 {
-    const WebOutputSettings& web = m_doc.web;
+    const WebOutputSettings& web = m_doc.Settings().Web();
     CopyPreviousFolder(previousFolder);
     // Base files the user may have edited are never replaced; copies that fail are left out.
     auto copy = [&](const char* source, const CString& target) {
@@ -435,7 +439,7 @@ void CWebFileCreator::CopyBaseFiles(const CString& previousFolder)
 
 void CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
 {
-    const CString& folder = m_doc.web.webFolder;
+    const CString& folder = m_doc.Settings().Web().webFolder;
     // A folder inside the previous one would receive a copy of itself. Only a folder the user
     // chose gives its contents: one that a received list named may be any folder of theirs.
     const bool inside = folder.Find(previousFolder + "/") == 0;
@@ -481,7 +485,7 @@ void CWebFileCreator::WriteIndexPage()
 
 CWebFileCreator::RenewedFiles CWebFileCreator::RenewedFilesOf(bool recreate) const
 {
-    const WebOutputSettings& web = m_doc.web;
+    const WebOutputSettings& web = m_doc.Settings().Web();
     bool construction = web.outputMode != 1 && web.outputMode != 2;
     return RenewedFiles{recreate || construction, recreate || construction || web.pageView == 0,
                         recreate || construction || web.pageView != 1};
@@ -489,7 +493,7 @@ CWebFileCreator::RenewedFiles CWebFileCreator::RenewedFilesOf(bool recreate) con
 
 void CWebFileCreator::PickRows()
 {
-    const WebOutputSettings& web = m_doc.web;
+    const WebOutputSettings& web = m_doc.Settings().Web();
     ExtractConditions conditions;
     conditions.mode = 1;
     conditions.anyMatch = web.findMulti;
@@ -551,7 +555,7 @@ std::vector<int> CWebFileCreator::PublishedPhotos() const
 
 std::vector<CString> CWebFileCreator::SinglePages() const
 {
-    const WebOutputSettings& web = m_doc.web;
+    const WebOutputSettings& web = m_doc.Settings().Web();
     std::vector<CString> pages;
     if ((web.outputMode == 1 || web.outputMode == 2) && web.pageView != 0) {
         for (int record : m_page.rows) {
@@ -566,7 +570,7 @@ std::vector<CString> CWebFileCreator::SinglePages() const
 std::set<CString> CWebFileCreator::PlannedFiles(const std::vector<int>& photos,
                                                 const std::vector<CString>& singlePages) const
 {
-    const WebOutputSettings& web = m_doc.web;
+    const WebOutputSettings& web = m_doc.Settings().Web();
     std::set<CString> files(singlePages.begin(), singlePages.end());
     if (m_topPage != 0) {
         files.insert(kTopPage);
@@ -688,7 +692,7 @@ bool CWebFileCreator::CopyPhotos(const std::vector<int>& slots, const RenewedFil
 
 bool CWebFileCreator::WriteFiles(bool rowsChanged)
 {
-    const WebOutputSettings& web = m_doc.web;
+    const WebOutputSettings& web = m_doc.Settings().Web();
     bool complete = true;
     auto run = [&](const std::function<bool()>& writer) {
         try {

@@ -111,16 +111,19 @@ bool CWebPageWriter::WritePages(const std::vector<CString>& names, const CPagesA
 bool CWebPageWriter::WriteListPages()
 {
     CString base;
-    if (!ReadBaseFile("list.htm", base) || !WritePageSet(base, m_doc.web.listName, true, false)) {
+    if (!ReadBaseFile("list.htm", base) ||
+        !WritePageSet(base, m_doc.Settings().Web().listName, true, false)) {
         return false;
     }
-    return m_doc.web.fullName.IsEmpty() || WritePageSet(base, m_doc.web.fullName, true, true);
+    return m_doc.Settings().Web().fullName.IsEmpty() ||
+           WritePageSet(base, m_doc.Settings().Web().fullName, true, true);
 }
 
 bool CWebPageWriter::WriteFreePages()
 {
     CString base;
-    return ReadBaseFile("free.htm", base) && WritePageSet(base, m_doc.web.listName, false, false);
+    return ReadBaseFile("free.htm", base) &&
+           WritePageSet(base, m_doc.Settings().Web().listName, false, false);
 }
 
 int CWebPageWriter::PageCount(int rowCount, int rowsPerPage)
@@ -131,7 +134,7 @@ int CWebPageWriter::PageCount(int rowCount, int rowsPerPage)
 bool CWebPageWriter::WritePageSet(const CString& baseText, const CString& name, bool simpleTable,
                                   bool allColumns)
 {
-    const WebOutputSettings& web = m_doc.web;
+    const WebOutputSettings& web = m_doc.Settings().Web();
     int count = m_page.RowCount();
     int perPage = web.rowCount;
     int pages = PageCount(count, perPage);
@@ -187,7 +190,7 @@ bool CWebPageWriter::WriteConstructPage()
     if (!CWebTemplateExpander(m_doc, m_page).ExpandTemplate(0, text, WebExpansionWindow{})) {
         return false;
     }
-    return WritePage(ListPageName(m_doc.web.listName, 0, m_doc.web.extList),
+    return WritePage(ListPageName(m_doc.Settings().Web().listName, 0, m_doc.Settings().Web().extList),
                      CString(CStdioFile::ToDiskText(text.view())));
 }
 
@@ -211,7 +214,7 @@ bool CWebPageWriter::WriteRecordPages(bool rewriteAll)
         if (record < 0 || record >= kMaxRows || !m_doc.GetRow(record).inUse) {
             continue;
         }
-        const CString name = RecordPageName(record, m_doc.web.extPage);
+        const CString name = RecordPageName(record, m_doc.Settings().Web().extPage);
         // A change in the second the page was written still rewrites it.
         FileSystem::Info info;
         if (!rewriteAll && m_output.Place(name).GetInfo(info) &&

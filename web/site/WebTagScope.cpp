@@ -7,7 +7,7 @@
 
 const WebOutputSettings& CWebTagScope::Settings() const
 {
-    return m_doc.web;
+    return m_doc.Settings().Web();
 }
 
 int CWebTagScope::RecordAt(int position) const

@@ -25,7 +25,7 @@ class ListGridTransferTest : public ::testing::Test
     {
         auto doc = std::make_unique<CZantobyDoc>(host);
         doc->listFolder = scratch / name;
-        doc->photoFolderName = "Photo";
+        doc->Settings().SetPhotoFolderName("Photo");
         for (const char* sub : {"org", "m", "s", "draw"}) {
             std::filesystem::create_directories(FileSystem::ToNative(doc->listFolder + "/Photo/" + sub));
         }

@@ -297,7 +297,7 @@ TEST_F(ListRowEditsTest, ManyPhotosGoInInTheirOrderUntilTheRowIsFull)
 {
     ScratchFolder scratch;
     doc->listFolder = scratch / "list";
-    doc->photoFolderName = "Photo";
+    doc->Settings().SetPhotoFolderName("Photo");
     std::filesystem::create_directories(FileSystem::ToNative(doc->listFolder + "/Photo"));
     AddRow("a", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
     CStringArray paths;

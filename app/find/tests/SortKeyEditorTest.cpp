@@ -28,13 +28,13 @@ class SortKeyEditorTest : public testing::Test
         doc->GetColumn(1).subName = "税込";
         doc->GetColumn(2).type = kTypeNone;
         for (int i = 0; i < kMaxColumns; ++i) {
-            doc->sortKeys[static_cast<size_t>(i)] = {100 + i, false};
+            doc->Settings().SetSortKey(i, {100 + i, false});
         }
-        doc->sortKeys[0] = {3, true};
-        doc->sortKeys[1] = {0, false};
-        doc->sortKeys[2] = {3, false};
-        doc->sortKeys[3] = {1, false};
-        doc->sortKeys[4] = {2, true};
+        doc->Settings().SetSortKey(0, {3, true});
+        doc->Settings().SetSortKey(1, {0, false});
+        doc->Settings().SetSortKey(2, {3, false});
+        doc->Settings().SetSortKey(3, {1, false});
+        doc->Settings().SetSortKey(4, {2, true});
         doc->BuildColumnMap();
     }
 
@@ -69,13 +69,13 @@ TEST_F(SortKeyEditorTest, MovesAtTheEndsChangeNothing)
 
 TEST_F(SortKeyEditorTest, NewOrderIsWrittenAsOneUndoStepWithUnusedColumnsAscendingAfterIt)
 {
-    const std::array<SortKeyEntry, kMaxColumns> before = doc->sortKeys;
+    const std::array<SortKeyEntry, kMaxColumns> before = doc->Settings().SortKeys();
     CSortKeyEditor editor(*doc);
     ASSERT_TRUE(editor.MoveDown(0));
     editor.SetDescending(1, false);
     editor.Apply();
 
-    const std::array<SortKeyEntry, kMaxColumns>& keys = doc->sortKeys;
+    const std::array<SortKeyEntry, kMaxColumns>& keys = doc->Settings().SortKeys();
     const int expected[] = {0, 3, 1, 4, 2, 5, 6};
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(keys[i].column, expected[i]) << "key " << i;
@@ -87,8 +87,8 @@ TEST_F(SortKeyEditorTest, NewOrderIsWrittenAsOneUndoStepWithUnusedColumnsAscendi
 
     ASSERT_TRUE(doc->Undo().CanUndo());
     doc->OnUndo();
-    EXPECT_EQ(doc->sortKeys[0].column, before[0].column);
-    EXPECT_TRUE(doc->sortKeys[0].descending);
+    EXPECT_EQ(doc->Settings().SortKeys()[0].column, before[0].column);
+    EXPECT_TRUE(doc->Settings().SortKeys()[0].descending);
 }
 
 TEST_F(SortKeyEditorTest, EscapeAsksBeforeChangesAreDroppedOrKept)
@@ -100,9 +100,9 @@ TEST_F(SortKeyEditorTest, EscapeAsksBeforeChangesAreDroppedOrKept)
     EXPECT_EQ(editor.CloseByEscape(), IDCANCEL);
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[0].id, kSaveSortChanges.Number());
-    EXPECT_TRUE(doc->sortKeys[0].descending) << "No leaves the keys as they were";
+    EXPECT_TRUE(doc->Settings().SortKeys()[0].descending) << "No leaves the keys as they were";
 
     host.answers = {IDYES};
     EXPECT_EQ(editor.CloseByEscape(), IDOK);
-    EXPECT_FALSE(doc->sortKeys[0].descending);
+    EXPECT_FALSE(doc->Settings().SortKeys()[0].descending);
 }

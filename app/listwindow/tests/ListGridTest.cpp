@@ -308,14 +308,14 @@ TEST_F(ListGrid, AStripOfARowWithoutPhotosIsEightByTwentyEightAndOfTheNewRowLine
 {
     AddRow("a");
     CPhotoStrip strip;
-    doc->currentRow = 0;
+    doc->Cursor().SetCurrentCell(0, 0);
     strip.Rebuild(*doc, 300);
     EXPECT_EQ(strip.Extent(), CSize(8, 28));
 
-    doc->currentRow = 1;
+    doc->Cursor().SetCurrentCell(0, 1);
     strip.Rebuild(*doc, 300);
     EXPECT_EQ(strip.Extent(), CSize(0, 0));
-    doc->currentRow = 0;
+    doc->Cursor().SetCurrentCell(0, 0);
     strip.Rebuild(*doc, 0);
     EXPECT_EQ(strip.Extent(), CSize(0, 0));
 }
@@ -328,7 +328,7 @@ TEST_F(ListGrid, MissingPhotosKeepTheStandardSizeAndTheThirdScrollsIntoViewWithA
         doc->GetPhoto(k).inUse = true;
     }
     RowOn(0).photoCount = 3;
-    doc->currentRow = 0;
+    doc->Cursor().SetCurrentCell(0, 0);
     CPhotoStrip strip;
     strip.Rebuild(*doc, 300);
 

@@ -121,7 +121,7 @@ void CGridView::OnActivateView(bool activate, wxView* activeView, wxView* deacti
     if (activate) {
         wxGetApp().RefreshListFrames(1);
         if (m_list != nullptr && m_grid != nullptr) {
-            wxGetApp().ShowRowPosition(m_list->currentRow, m_grid->GetRowCount());
+            wxGetApp().ShowRowPosition(m_list->Cursor().CurrentRow(), m_grid->GetRowCount());
         }
     }
     wxView::OnActivateView(activate, activeView, deactiveView);
@@ -141,15 +141,14 @@ void CGridView::InitialUpdate()
     SetSplitterPos();
     RefreshGrid();
     if (m_grid != nullptr && m_grid->GetRowCount() > 0 && m_grid->GetColCount() > 0) {
-        m_grid->MoveToCell(std::clamp(m_list->currentColumn, 0, m_grid->GetColCount() - 1),
-                           std::clamp(m_list->currentRow, 0, m_grid->GetRowCount() - 1));
+        m_grid->MoveToCell(std::clamp(m_list->Cursor().CurrentColumn(), 0, m_grid->GetColCount() - 1),
+                           std::clamp(m_list->Cursor().CurrentRow(), 0, m_grid->GetRowCount() - 1));
     }
     // The list's window takes the keyboard as it opens: typing goes into the current cell at once.
     // The cell kept for the first focus is current already; the keyboard may come only after the
     // user, or a command, has moved on from it.
     if (m_grid != nullptr) {
-        m_list->focusColumn = -1;
-        m_list->focusRow = -1;
+        m_list->Cursor().ClearFocusCell();
         m_grid->SetFocus();
     }
     // A list chosen in a dialog opens once the dialog has gone, when the desktop may have given the
@@ -325,7 +324,7 @@ void CGridView::RefreshGrid()
         m_grid->SetPaintEnabled(1);
     }
     m_grid->RepaintGrid();
-    app.ShowRowPosition(m_list->currentRow, m_grid->GetRowCount());
+    app.ShowRowPosition(m_list->Cursor().CurrentRow(), m_grid->GetRowCount());
     m_list->UpdateAllViews(this, kHintRowsEdited);
     app.ClearProgressText();
     m_grid->goBackLine = -1;
@@ -389,7 +388,7 @@ void CGridView::AutoRowHeight(int line, bool force, const std::vector<int>& wrap
         return;
     }
     int height = grid.LineHeight();
-    const int thumbnail = m_list->photoSizes.thumbnailSize;
+    const int thumbnail = m_list->Settings().PhotoSizes().thumbnailSize;
     std::unique_ptr<Canvas> measure;
     for (int column : wrapped) {
         const ColumnRecord& definition = m_list->GetColumn(column);
@@ -423,8 +422,8 @@ void CGridView::SetSplitterPos()
     if (frame == nullptr || m_list == nullptr) {
         return;
     }
-    frame->SetGridPaneHeight(
-        CListViewRules::GridPaneHeight(m_list->splitterPosition, m_list->photoSizes.standardSize));
+    frame->SetGridPaneHeight(CListViewRules::GridPaneHeight(m_list->Settings().SplitterPosition(),
+                                                            m_list->Settings().PhotoSizes().standardSize));
 }
 
 void CGridView::SaveSplitterPos()
@@ -433,7 +432,7 @@ void CGridView::SaveSplitterPos()
     if (frame == nullptr || m_list == nullptr) {
         return;
     }
-    m_list->splitterPosition = frame->GetGridPaneHeight();
+    m_list->Settings().SetSplitterPosition(frame->GetGridPaneHeight());
 }
 
 void CGridView::ReportFault(int line)

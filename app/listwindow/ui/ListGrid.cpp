@@ -101,10 +101,9 @@ void CListGrid::OnGridSetFocus(int)
         return;
     }
     // The cell kept for the focus (a list window coming back) becomes current once.
-    if (m_doc->focusColumn >= 0 && m_doc->focusRow >= 0) {
-        MoveToCell(m_doc->focusColumn, m_doc->focusRow);
-        m_doc->focusColumn = -1;
-        m_doc->focusRow = -1;
+    if (CListCursor& cursor = m_doc->Cursor(); cursor.HasFocusCell()) {
+        MoveToCell(cursor.FocusColumn(), cursor.FocusRow());
+        cursor.ClearFocusCell();
     }
     // The document, the status bar and the strip follow the cell the grid comes back to.
     OnCellChanged(-1, CurrentColumn(), -1, CurrentRow());
@@ -116,8 +115,7 @@ bool CListGrid::PreTranslateMessage(wxEvent& event)
     if (m_doc != nullptr && (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN)) {
         // A press can come before the window has the keyboard (a desktop gives it a moment
         // later): the cell it chooses is not taken back by the one kept for the first focus.
-        m_doc->focusColumn = -1;
-        m_doc->focusRow = -1;
+        m_doc->Cursor().ClearFocusCell();
     }
     if (m_activationCount > 0) {
         if (type == wxEVT_MOTION) {
@@ -271,18 +269,17 @@ void CListGrid::OnCellChanged(int oldColumn, int newColumn, int oldRow, int newR
             newColumn >= 0 && newColumn < DataColumns() && m_doc->GetColumn(newColumn).type == kTypeText;
         SetImeMode(text ? m_doc->GetColumn(newColumn).inputMode : 1);
     }
-    m_doc->currentColumn = newColumn;
-    m_doc->currentRow = newRow;
-    m_doc->currentCellText.Empty();
+    CString cellText;
     if (IsDataCell(newColumn, newRow)) {
-        m_doc->currentCellText = GetCellText(newColumn, newRow);
+        cellText = GetCellText(newColumn, newRow);
     } else if (const int row = RowOf(newRow); row >= 0 && newColumn >= DataColumns()) {
         const int k = newColumn - DataColumns();
         const ProductRecord& record = m_doc->GetRow(row);
         if (k < record.photoCount && record.photos[k] >= 0 && m_doc->GetPhoto(record.photos[k]).inUse) {
-            m_doc->currentCellText = m_doc->GetPhoto(record.photos[k]).name;
+            cellText = m_doc->GetPhoto(record.photos[k]).name;
         }
     }
+    m_doc->Cursor().SetCurrentCell(newColumn, newRow, cellText);
     if (oldRow == newRow) {
         if (oldColumn != newColumn && newColumn >= DataColumns()) {
             m_doc->UpdateAllViews(&m_view, kHintCurrentCellMoved);

@@ -32,7 +32,8 @@ void CListGridFind::FindNext()
                        });
     int column = -1;
     int line = -1;
-    if (!finder.FindNext(doc->Feedback(), Settings(), doc->currentColumn, doc->currentRow, column, line)) {
+    if (!finder.FindNext(doc->Feedback(), Settings(), doc->Cursor().CurrentColumn(),
+                         doc->Cursor().CurrentRow(), column, line)) {
         return;
     }
     m_grid.SetFocus();

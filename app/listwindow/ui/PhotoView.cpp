@@ -146,7 +146,7 @@ void CPhotoView::ScrollToCurrentPhoto()
     if (doc == nullptr) {
         return;
     }
-    const int index = doc->currentColumn - doc->columnCount;
+    const int index = doc->Cursor().CurrentColumn() - doc->columnCount;
     const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
     const wxSize client = GetClientSize();
     const CRect visible(origin.x, origin.y, origin.x + client.x, origin.y + client.y);
@@ -341,6 +341,6 @@ void CPhotoView::OnSetFocus(wxFocusEvent& event)
     CZantobyApp& app = wxGetApp();
     app.RefreshListFrames(1);
     if (CZantobyDoc* doc = Doc()) {
-        app.ShowRowPosition(doc->currentRow, doc->displayCount);
+        app.ShowRowPosition(doc->Cursor().CurrentRow(), doc->displayCount);
     }
 }

@@ -17,7 +17,9 @@ class PageSetupModelTest : public ::testing::Test
     PageSetupModelTest() : doc(std::make_unique<CZantobyDoc>(host))
     {
         doc->GetColumn(1).subName = "幅";
-        doc->print.columnPairs[doc->GetColumn(1).slot] = {25, 0};
+        PrintSettings print = doc->Settings().Print();
+        print.columnPairs[doc->GetColumn(1).slot] = {25, 0};
+        doc->Settings().SetPrint(print);
         doc->SetModifiedFlag(false);
     }
 
@@ -59,9 +61,9 @@ TEST_F(PageSetupModelTest, ColumnEntriesShowAsModesAndWidthsAndStoreBack)
     EXPECT_FALSE(doc->IsModified()) << "nothing reaches the list before it is stored";
     model.Commit();
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->print.columnPairs[doc->GetColumn(0).slot], (std::array<int, 2>{1, -1}));
-    EXPECT_EQ(doc->print.columnPairs[doc->GetColumn(1).slot], (std::array<int, 2>{0, 0}));
-    EXPECT_EQ(doc->print.columnPairs[doc->GetColumn(2).slot], (std::array<int, 2>{-1, -1}));
+    EXPECT_EQ(doc->Settings().Print().columnPairs[doc->GetColumn(0).slot], (std::array<int, 2>{1, -1}));
+    EXPECT_EQ(doc->Settings().Print().columnPairs[doc->GetColumn(1).slot], (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(doc->Settings().Print().columnPairs[doc->GetColumn(2).slot], (std::array<int, 2>{-1, -1}));
 }
 
 TEST_F(PageSetupModelTest, ShownSizesKeepTheirTenthsAndSamplesPrintAsPage123Of999)

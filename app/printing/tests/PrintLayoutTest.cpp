@@ -99,8 +99,10 @@ TEST_F(PrintLayout, HundredRowsOnA4PortraitFillThreePagesWithNumberedFooters)
 TEST_F(PrintLayout, ColumnsTakeTheirWidthsInOrderAndAHiddenColumnTakesNoRoom)
 {
     AddRows(1);
-    doc->print.columnPairs[1][PrintSettings::kListWidth] = 0;
-    doc->print.columnPairs[2][PrintSettings::kListWidth] = 25;
+    PrintSettings print = doc->Settings().Print();
+    print.columnPairs[1][PrintSettings::kListWidth] = 0;
+    print.columnPairs[2][PrintSettings::kListWidth] = 25;
+    doc->Settings().SetPrint(print);
     CPrintJob job(*doc, CPrintJob::Form::List);
     job.Begin(canvas, kA4);
     const CListPageLayout& layout = job.ListLayout();
@@ -113,19 +115,23 @@ TEST_F(PrintLayout, ColumnsTakeTheirWidthsInOrderAndAHiddenColumnTakesNoRoom)
 TEST_F(PrintLayout, FitToWidthHalvesATableTwiceTooWideAndStopsAtATenth)
 {
     AddRows(1);
-    doc->print.fitToWidth = true;
-    doc->print.listPhotos = false;
-    doc->print.columnPairs[0][PrintSettings::kListWidth] = 180; // with two more of 90 mm: 3600
-    doc->print.columnPairs[1][PrintSettings::kListWidth] = 90;
-    doc->print.columnPairs[2][PrintSettings::kListWidth] = 90;
+    PrintSettings print = doc->Settings().Print();
+    print.fitToWidth = true;
+    print.listPhotos = false;
+    print.columnPairs[0][PrintSettings::kListWidth] = 180; // with two more of 90 mm: 3600
+    print.columnPairs[1][PrintSettings::kListWidth] = 90;
+    print.columnPairs[2][PrintSettings::kListWidth] = 90;
+    doc->Settings().SetPrint(print);
     CPrintJob job(*doc, CPrintJob::Form::List);
     job.Begin(canvas, kA4);
     EXPECT_EQ(job.ListLayout().Scale(), 50);
-    EXPECT_EQ(doc->print.listScale, 50) << "the scale found is kept for the next job";
+    EXPECT_EQ(doc->Settings().Print().listScale, 50) << "the scale found is kept for the next job";
     EXPECT_EQ(job.ListLayout().ColumnWidths()[0], 900);
     EXPECT_EQ(job.ListLayout().FontHeight(), MulDiv(50, 254, 720));
 
-    doc->print.columnPairs[0][PrintSettings::kListWidth] = 2000;
+    print = doc->Settings().Print();
+    print.columnPairs[0][PrintSettings::kListWidth] = 2000;
+    doc->Settings().SetPrint(print);
     job.Begin(canvas, kA4);
     EXPECT_EQ(job.ListLayout().Scale(), 10);
 }
@@ -133,7 +139,9 @@ TEST_F(PrintLayout, FitToWidthHalvesATableTwiceTooWideAndStopsAtATenth)
 TEST_F(PrintLayout, ARowTallerThanThePageHasAPageOfItsOwn)
 {
     AddRows(3);
-    doc->print.photosPerLine = 0; // taken as one photo a line
+    PrintSettings print = doc->Settings().Print();
+    print.photosPerLine = 0; // taken as one photo a line
+    doc->Settings().SetPrint(print);
     const int tall = doc->displayOrder[1];
     for (int i = 0; i < 20; ++i) {
         AddPhoto(tall, 300, 400); // 20 lines of 130 high
@@ -150,15 +158,17 @@ TEST_F(PrintLayout, ARowTallerThanThePageHasAPageOfItsOwn)
 TEST_F(PrintLayout, ColumnsOfOneNameShareItAndTheirRuleStopsUnderIt)
 {
     AddRows(3);
-    doc->print.listHeader.shown = false;
-    doc->print.listPhotos = false;
+    PrintSettings print = doc->Settings().Print();
+    print.listHeader.shown = false;
+    print.listPhotos = false;
     doc->GetColumn(0).name = "寸法";
     doc->GetColumn(1).name = "寸法";
     doc->GetColumn(2).name = "色";
     const int widths[3] = {40, 20, 30};
     for (int column = 0; column < 3; ++column) {
-        doc->print.columnPairs[doc->GetColumn(column).slot][PrintSettings::kListWidth] = widths[column];
+        print.columnPairs[doc->GetColumn(column).slot][PrintSettings::kListWidth] = widths[column];
     }
+    doc->Settings().SetPrint(print);
     // A4 at 127 dpi: a pixel is 0.2 mm, and the table starts 20 mm in from the corner.
     Bitmap page;
     ASSERT_TRUE(page.Create(1050, 1485, 32));

@@ -37,7 +37,9 @@ TEST(PrintPdf, TheSampleListPrintsAsListPagesAndAsSheets)
     ASSERT_TRUE(CSampleListMaker(host).Make(listPath, 60, 8));
     auto doc = std::make_unique<CZantobyDoc>(host);
     ASSERT_TRUE(doc->OnOpenDocument(listPath));
-    doc->print.fitToWidth = true;
+    PrintSettings print = doc->Settings().Print();
+    print.fitToWidth = true;
+    doc->Settings().SetPrint(print);
 
     CPrintJob list(*doc, CPrintJob::Form::List);
     const int listPages = PrintJobToPdf(list, OutputFolder(scratch) + "/print-list.pdf");

@@ -128,8 +128,10 @@ TEST(PrintedPagePictures, PagesLookAsTheyDid)
         {"sheet-portrait", CPrintJob::Form::Sheets, 2100, 2970, false, {1, 2}},
     };
     for (const Picture& picture : pictures) {
-        doc->print.fitToWidth = picture.fitToWidth;
-        doc->print.listScale = 100;
+        PrintSettings print = doc->Settings().Print();
+        print.fitToWidth = picture.fitToWidth;
+        print.listScale = 100;
+        doc->Settings().SetPrint(print);
         CPrintJob job(*doc, picture.form);
         if (picture.form == CPrintJob::Form::Sheets) {
             job.SetSheetRows({0, 1});
@@ -163,8 +165,10 @@ TEST(PrintedPagePictures, ColumnsPastThePapersEdgeAreNotInThePageAtAll)
     FakeListHost host;
     std::unique_ptr<CZantobyDoc> doc = MakeWideList(host, scratch);
     ASSERT_NE(doc, nullptr);
-    doc->print.fitToWidth = false;
-    doc->print.listScale = 100;
+    PrintSettings print = doc->Settings().Print();
+    print.fitToWidth = false;
+    print.listScale = 100;
+    doc->Settings().SetPrint(print);
     CPrintJob job(*doc, CPrintJob::Form::List);
     const fs::path pdf = FileSystem::ToNative(scratch.Path()) / "wide.pdf";
     ASSERT_GE(PrintJobToPdf(job, FileSystem::FromNative(pdf)), 1);

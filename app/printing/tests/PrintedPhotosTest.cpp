@@ -187,15 +187,17 @@ class PrintedPhotos : public ::testing::Test
         m_doc = std::make_unique<CZantobyDoc>(m_host);
         m_doc->ResetToNewList();
         m_doc->listFolder = m_scratch / "list";
-        m_doc->photoFolderName = "Photo";
+        m_doc->Settings().SetPhotoFolderName("Photo");
         ColumnRecord& name = m_doc->GetColumn(0);
         name.type = kTypeText;
         name.name = "品名";
         m_doc->columnCount = 1;
         m_doc->BuildColumnMap();
         // A column 20 mm wide, then photos 50 mm high: three of 320 x 240 fit beside it on A4.
-        m_doc->print.columnPairs[name.slot][PrintSettings::kListWidth] = 20;
-        m_doc->print.listPhotoSize = 500;
+        PrintSettings print = m_doc->Settings().Print();
+        print.columnPairs[name.slot][PrintSettings::kListWidth] = 20;
+        print.listPhotoSize = 500;
+        m_doc->Settings().SetPrint(print);
     }
     void TearDown() override
     {
@@ -291,7 +293,9 @@ TEST_F(PrintedPhotos, ASheetPrintHoldsTheStandardJpegOrTheOriginalWithItsShapesD
                               "; Zantoby 2.108.0 Drawing Data\n"
                               "box,ps.x1=40,ps.y1=40,ps.x2=120,ps.y2=120,bd.w=1,bd.c=255,bk.c=255,"
                               "sd.x=0,sd.y=0,sd.c=-1,sd.s=0\n");
-    m_doc->print.highQuality = true;
+    PrintSettings print = m_doc->Settings().Print();
+    print.highQuality = true;
+    m_doc->Settings().SetPrint(print);
     g_decodes = 0;
     const CString original = PrintToPdf(CPrintJob::Form::Sheets, "original.pdf");
     EXPECT_EQ(g_decodes, 0);
@@ -340,7 +344,9 @@ TEST_F(PrintedPhotos, ATurnedOriginalPrintsUprightFromItsPixels)
 {
     // Taken in from a camera's file that says to turn it: its drawing turns it.
     AddRow({RedOverBlue(64, 32)}, kTurnedRight);
-    m_doc->print.highQuality = true;
+    PrintSettings print = m_doc->Settings().Print();
+    print.highQuality = true;
+    m_doc->Settings().SetPrint(print);
     g_decodes = 0;
     const CString pdf = PrintToPdf(CPrintJob::Form::Sheets, "sheet.pdf");
     EXPECT_EQ(g_decodes, 1);
@@ -361,7 +367,9 @@ TEST_F(PrintedPhotos, ATurnedOriginalPrintsUprightFromItsPixels)
 TEST_F(PrintedPhotos, ADrawingThatChangesPixelsPrintsTheOriginalDecoded)
 {
     const std::vector<int> slots = AddRow({Green()});
-    m_doc->print.highQuality = true;
+    PrintSettings print = m_doc->Settings().Print();
+    print.highQuality = true;
+    m_doc->Settings().SetPrint(print);
     for (const char* drawing :
          {"shade,ps.x1=0,ps.y1=0,ps.x2=100,ps.y2=100,dot=8\n", "area,ps.x1=0,ps.y1=0,ps.x2=200,ps.y2=240,\n",
           "photo,mirror-vert\n", "photo,bright=40\n"}) {
@@ -380,14 +388,18 @@ TEST_F(PrintedPhotos, ADrawingThatChangesPixelsPrintsTheOriginalDecoded)
 TEST_F(PrintedPhotos, PhotosPastThePapersEdgeAreNotDecodedAndThePreviewDecodesTheRest)
 {
     AddRow({Green(), Green(), Green(), Green(), Green()});
-    m_doc->print.photosPerLine = 4;
+    PrintSettings print = m_doc->Settings().Print();
+    print.photosPerLine = 4;
+    m_doc->Settings().SetPrint(print);
     const CString pdf = PrintToPdf(CPrintJob::Form::List, "list.pdf");
     EXPECT_EQ(ImagesOf(pdf).size(), 4u) << "the fourth photo is not on the page";
     const Spot placed = Where(Rendered(pdf, m_scratch), IsGreen);
 
     // The preview draws onto pictures, where every photo on the paper is decoded.
     for (const int perLine : {4, 20}) {
-        m_doc->print.photosPerLine = perLine;
+        PrintSettings print = m_doc->Settings().Print();
+        print.photosPerLine = perLine;
+        m_doc->Settings().SetPrint(print);
         g_decodes = 0;
         const Bitmap picture = PrintToPicture(CPrintJob::Form::List);
         EXPECT_EQ(g_decodes, perLine == 4 ? 4 : 3) << perLine << " photos a line";

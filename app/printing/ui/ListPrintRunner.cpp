@@ -80,7 +80,7 @@ bool CListPrintRunner::HasRowsToPrint(CZantobyDoc& doc, CPrintJob::Form form, co
 wxPrintData CListPrintRunner::PrintDataOf(const CZantobyDoc& doc)
 {
     wxPrintData data;
-    const PrintSettings& settings = doc.print;
+    const PrintSettings& settings = doc.Settings().Print();
     // Without a printer the preview still shows the paper, and the print dialog can still print
     // to a file.
     if (!CPrinterChoice::SelectPrinterByName(data, settings.device, settings.paper, settings.orientation)) {
@@ -144,7 +144,7 @@ void CListPrintRunner::Print(CZantobyDoc& doc, CListGrid* grid, wxWindow* parent
         return;
     }
     // The printer, paper and orientation chosen in the dialog serve the next job too.
-    PrintSettings& settings = doc.print;
+    PrintSettings settings = doc.Settings().Print();
     CString device;
     int paper = 0;
     int orientation = 0;
@@ -156,6 +156,7 @@ void CListPrintRunner::Print(CZantobyDoc& doc, CListGrid* grid, wxWindow* parent
         settings.device = device;
         settings.paper = paper;
         settings.orientation = orientation;
+        doc.Settings().SetPrint(settings);
         doc.SetModifiedFlag();
     }
 }

@@ -9,7 +9,7 @@ bool WriteFullListFile(const CString& folder, const CString& path)
     FakeListHost host;
     CZantobyDoc doc(host);
     doc.listFolder = folder;
-    doc.photoFolderName = "Photo-full";
+    doc.Settings().SetPhotoFolderName("Photo-full");
     FileSystem::CreateFolder(folder);
     FileSystem::CreateFolder(folder + "/Photo-full");
     doc.columnCount = kMaxColumns;

@@ -11,9 +11,11 @@ void WriteSentList(const CString& listPath, int photos)
     FakeListHost sender;
     CZantobyDoc sent(sender);
     sent.listFolder = GetFolderOfPath(listPath);
-    sent.photoFolderName = "Photo-A";
-    sent.web.webFolder = CListFileNames::kDefaultWebFolder;
-    sent.web.listName = "goods";
+    sent.Settings().SetPhotoFolderName("Photo-A");
+    sent.Settings().SetWebFolder(CListFileNames::kDefaultWebFolder);
+    WebOutputSettings web = sent.Settings().Web();
+    web.listName = "goods";
+    sent.Settings().SetWeb(web);
     for (int slot = 0; slot < photos; ++slot) {
         const int position = sent.displayCount - 1;
         sent.SetCellTextAt(0, position, "品");

@@ -41,7 +41,7 @@ class ListInfoWindow : public ::testing::Test
     ListInfoWindow() : doc(std::make_unique<CZantobyDoc>(host))
     {
         WxTestEnvironment::Ensure();
-        doc->title = "春の新商品";
+        doc->Settings().SetTitle("春の新商品");
         ColumnRecord& name = doc->GetColumn(0);
         name.name = "品名";
         name.dropType = 1;
@@ -277,7 +277,7 @@ TEST_F(ListInfoWindow, NamesWithCharactersTheListCannotHoldAreRefusedAndTheDialo
     ASSERT_EQ(boxes.texts.size(), 2u);
     EXPECT_NE(boxes.texts[1].Find("春の新商品■"), -1) << boxes.texts[1].GetString();
     EXPECT_TRUE(info->IsShown()) << "the dialog stays open";
-    EXPECT_EQ(doc->title, "春の新商品");
+    EXPECT_EQ(doc->Settings().Title(), "春の新商品");
     EXPECT_EQ(doc->GetColumn(1).name, "価格");
     ASSERT_TRUE(UserInput::Activate(*info));
     EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return info->TitleField().GetEdit().HasFocus(); }))
@@ -335,7 +335,7 @@ TEST_F(ListInfoWindow, EscStopsThePhotoConversionAtThePhotoItIsAt)
     std::filesystem::create_directories(FileSystem::ToNative(folder + "Photo-商品"));
     doc->tempFolder = PrivateTempFolder::Get();
     doc->listFolder = folder.Left(folder.GetLength() - 1);
-    doc->photoFolderName = "Photo-商品";
+    doc->Settings().SetPhotoFolderName("Photo-商品");
     doc->SetPathName(folder + "商品.zbk", false);
     const CString source = folder + "camera.jpg";
     ASSERT_TRUE(TestPhotos::WriteJpeg(source, 400, 300));

@@ -9,11 +9,11 @@ EditorFixture::EditorFixture() : list(std::make_unique<CZantobyDoc>(listHost)), 
 {
     list->tempFolder = temp.Path();
     list->listFolder = temp.Path() + "list";
-    list->photoFolderName = "Photo-商品";
+    list->Settings().SetPhotoFolderName("Photo-商品");
     list->SetPathName(list->listFolder + "/商品.zbk", false);
     for (const char* sub : {"org", "m", "s"}) {
         std::filesystem::create_directories(
-            FileSystem::ToNative(list->listFolder + "/" + list->photoFolderName + "/" + sub));
+            FileSystem::ToNative(list->listFolder + "/" + list->Settings().PhotoFolderName() + "/" + sub));
     }
     list->GetPhoto(0).inUse = true;
     list->GetPhoto(0).name = "表紙";

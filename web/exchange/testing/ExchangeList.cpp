@@ -6,7 +6,7 @@ ExchangeList::ExchangeList() : doc(std::make_unique<CZantobyDoc>(host))
 {
     doc->tempFolder = temp.Path();
     doc->listFolder = temp.Path() + "list";
-    doc->photoFolderName = "Photo-商品";
+    doc->Settings().SetPhotoFolderName("Photo-商品");
     FileSystem::CreateFolder(doc->listFolder);
     FileSystem::CreateFolder(PhotoFolder());
     doc->SetPathName(ListPath(), false);

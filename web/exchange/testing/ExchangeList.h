@@ -22,7 +22,7 @@ class ExchangeList
     int AddRow(std::initializer_list<const char*> texts);
 
     CString ListPath() const { return doc->listFolder + "/商品.zbk"; }
-    CString PhotoFolder() const { return doc->listFolder + "/" + doc->photoFolderName; }
+    CString PhotoFolder() const { return doc->listFolder + "/" + doc->Settings().PhotoFolderName(); }
 
     TempFolder temp;
     ExchangeHost host;

@@ -94,7 +94,7 @@ class Backup : public ::testing::Test, public ExchangeList
     {
         std::vector<CString> files = {folder + "/商品.zbk"};
         for (int slot : kSlots) {
-            for (const CString& file : PhotoFiles(folder + "/" + doc->photoFolderName, slot)) {
+            for (const CString& file : PhotoFiles(folder + "/" + doc->Settings().PhotoFolderName(), slot)) {
                 files.push_back(file);
             }
         }
@@ -120,7 +120,7 @@ TEST_F(Backup, ADestinationThatIsNoAbsoluteFolderIsRefusedButKept)
     EXPECT_EQ(outcome, CBackupEngine::Outcome::NotStarted);
     EXPECT_TRUE(host.HasMessage(kBackupFolderInvalid));
     EXPECT_EQ(engine.copies, 0);
-    EXPECT_EQ(doc->backupFolder, "保存先");
+    EXPECT_EQ(doc->Settings().BackupFolder(), "保存先");
 }
 
 TEST_F(Backup, TheListsOwnFolderIsRefusedBeforeAnyFileIsTouched)
@@ -139,7 +139,7 @@ TEST_F(Backup, TheListsOwnFolderIsRefusedBeforeAnyFileIsTouched)
     EXPECT_EQ(engine.copies, 0);
     EXPECT_EQ(ReadFileBytes(ListPath()), before);
     EXPECT_FALSE(FileSystem::Exists(doc->listFolder + "/控え"));
-    EXPECT_EQ(doc->backupFolder, doc->listFolder + "/控え/..") << "kept for the user to correct";
+    EXPECT_EQ(doc->Settings().BackupFolder(), doc->listFolder + "/控え/..") << "kept for the user to correct";
 }
 
 TEST_F(Backup, PhotosWithoutADrawingAreNoError)
@@ -208,7 +208,7 @@ TEST_F(Backup, ChangesAreSavedFirstOnlyWhenTheUserAgrees)
     host.answers = {IDOK};
     ASSERT_TRUE(Run(false, false, true)) << "changed settings are saved with the list";
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_TRUE(doc->savedChanges);
+    EXPECT_TRUE(doc->Settings().SavedChanges());
     EXPECT_EQ(ReadFileBytes(destination + "/商品.zbk"), ReadFileBytes(ListPath()));
     EXPECT_NE(ReadFileBytes(ListPath()), "[informations]\n");
 }
@@ -331,7 +331,7 @@ TEST_F(Backup, AFolderThatCannotBeMadeOrACancelEndsTheRun)
 TEST_F(Backup, AFolderTheListNamesIsUsedOnlyWhenTheUserSaysSo)
 {
     // The list came with its backup folder set: any existing folder of the user's.
-    doc->backupFolder = destination;
+    doc->Settings().SetBackup(destination, doc->Settings().BackupOn());
     host.answers = {IDNO};
     EXPECT_FALSE(Run(false));
     EXPECT_EQ(outcome, CBackupEngine::Outcome::NotStarted);
@@ -354,9 +354,10 @@ TEST_F(Backup, LinksInTheBackupOrTheListsFolderAreNotFollowedAndNamedOnce)
     WriteFileBytes(outside + "/secret.txt", "secret");
     // The backup's standard pictures folder leads elsewhere, and an original of the list is a
     // link to a private file.
-    fs::create_directories(FileSystem::ToNative(destination + "/" + doc->photoFolderName));
-    fs::create_directory_symlink(FileSystem::ToNative(outside),
-                                 FileSystem::ToNative(destination + "/" + doc->photoFolderName + "/m"));
+    fs::create_directories(FileSystem::ToNative(destination + "/" + doc->Settings().PhotoFolderName()));
+    fs::create_directory_symlink(
+        FileSystem::ToNative(outside),
+        FileSystem::ToNative(destination + "/" + doc->Settings().PhotoFolderName() + "/m"));
     const CString original = PhotoFiles(PhotoFolder(), 1)[1];
     fs::remove(FileSystem::ToNative(original));
     fs::create_symlink(FileSystem::ToNative(outside + "/secret.txt"), FileSystem::ToNative(original));
@@ -375,7 +376,7 @@ TEST_F(Backup, LinksInTheBackupOrTheListsFolderAreNotFollowedAndNamedOnce)
 TEST_F(Backup, TheHalfWrittenCopiesOfAKilledBackupGoWithTheNextOne)
 {
     ASSERT_TRUE(Run(false));
-    const CString org = destination + "/" + doc->photoFolderName + "/org";
+    const CString org = destination + "/" + doc->Settings().PhotoFolderName() + "/org";
     for (const CString& leftover : {org + "/0001.jpg.Ab12Cd", destination + "/商品.zbk.xY34zW"}) {
         WriteFileBytes(leftover, "half");
     }

@@ -92,8 +92,8 @@ bool CBackupDlg::OnInitDialog()
     SetAnchorTable(kItems, false);
     m_destination.AttachToDialogItem(this, idDestination, FindItemInfo(idDestination));
     m_destination.SetFolderMode(false);
-    m_destination.SetPath(m_doc.backupFolder);
-    SetItemCheck(idSeveralDisks, m_doc.backupOn, true);
+    m_destination.SetPath(m_doc.Settings().BackupFolder());
+    SetItemCheck(idSeveralDisks, m_doc.Settings().BackupOn(), true);
     SetItemCheck(idChangedOnly, true, true);
     SetProgressRange(idProgress, 0, CBackupEngine::kProgressEnd);
     SetProgressPos(idProgress, 0);
@@ -111,7 +111,7 @@ void CBackupDlg::RunBackup()
     EnableItem(idRun, false);
     CString destination = m_destination.GetPath();
     // Typing alone tells the dialog nothing until the field is left.
-    bool settingsChanged = m_settingsChanged || destination != m_doc.backupFolder;
+    bool settingsChanged = m_settingsChanged || destination != m_doc.Settings().BackupFolder();
     CBackupEngine::Outcome outcome = CBackupEngine::Outcome::NotStarted;
     try {
         wxBusyCursor wait;

@@ -69,11 +69,13 @@ void CreateWebFiles(benchmark::State& state)
     auto doc = std::make_unique<CZantobyDoc>(host);
     FillList(*doc);
     doc->listFolder = temp.Path() + "list";
-    doc->web.listName = "goods";
-    doc->web.webFolder = doc->listFolder + "/Web";
-    doc->web.rowCount = static_cast<int>(state.range(0));
+    WebOutputSettings web = doc->Settings().Web();
+    web.listName = "goods";
+    web.webFolder = doc->listFolder + "/Web";
+    web.rowCount = static_cast<int>(state.range(0));
+    doc->Settings().SetWeb(web);
     FileSystem::CreateFolder(doc->listFolder);
-    FileSystem::CreateFolder(doc->web.webFolder);
+    FileSystem::CreateFolder(doc->Settings().Web().webFolder);
     CWebFileCreator creator(*doc);
     creator.SetBaseFolder(ZANTOBY_WEB_BASE);
     WebCreateForm form = creator.LoadSettings();

@@ -37,8 +37,10 @@ class HostileWebSettings : public ::testing::Test
         }
         list.AddPhoto(list.AddRow({"机", "120", "70"}), 0, "正面");
         list.AddRow({"椅子", "45", "80"});
-        list.doc->web.webFolder = "%Default%";
-        list.doc->web.listName = "goods";
+        list.doc->Settings().SetWebFolder("%Default%");
+        WebOutputSettings web = list.doc->Settings().Web();
+        web.listName = "goods";
+        list.doc->Settings().SetWeb(web);
     }
 
     // Writes the list with its settings changed as a sender might have, and opens it as
@@ -46,7 +48,7 @@ class HostileWebSettings : public ::testing::Test
     CZantobyDoc& Receive(const std::function<void(CZantobyDoc&)>& change)
     {
         list.doc->listFolder = folder;
-        list.doc->photoFolderName = "Photo-A";
+        list.doc->Settings().SetPhotoFolderName("Photo-A");
         change(*list.doc);
         const CString path = folder + "/A.zbk";
         EXPECT_TRUE(CListFileWriter(*list.doc).Write(path));
@@ -99,8 +101,10 @@ TEST_F(HostileWebSettings, GivingUpAnAllColumnsNameFromTheFileRemovesNothingOuts
     FileSystem::CreateFolder(folder + "/Web"); // made by an earlier run
     const FileTree before = ReadFileTree(root + "/lists/victim");
     Receive([](CZantobyDoc& doc) {
-        doc.web.fullName = "../victim/";
-        doc.web.extList = "bashrc";
+        WebOutputSettings web = doc.Settings().Web();
+        web.fullName = "../victim/";
+        web.extList = "bashrc";
+        doc.Settings().SetWeb(web);
     });
     ASSERT_TRUE(Create([](WebCreateForm& f) { f.fullName = "all"; }));
     EXPECT_TRUE(ChangedPaths(before, ReadFileTree(root + "/lists/victim")).empty());
@@ -115,9 +119,11 @@ TEST_F(HostileWebSettings, TheOldAllColumnsPagesGoOnlyFromTheRunsOwnFolder)
         WriteFileBytes(root + "/elsewhere" + page, "the user's own");
     }
     Receive([&](CZantobyDoc& doc) {
-        doc.web.webFolder = root + "/elsewhere";
-        doc.web.fullName = "goods";
-        doc.web.listName = "items";
+        doc.Settings().SetWebFolder(root + "/elsewhere");
+        WebOutputSettings web = doc.Settings().Web();
+        web.fullName = "goods";
+        web.listName = "items";
+        doc.Settings().SetWeb(web);
     });
     EXPECT_TRUE(Create([&](WebCreateForm& f) {
         f.folder = folder + "/Web";
@@ -127,8 +133,10 @@ TEST_F(HostileWebSettings, TheOldAllColumnsPagesGoOnlyFromTheRunsOwnFolder)
     EXPECT_TRUE(FileSystem::Exists(root + "/elsewhere/goods.cgi"));
 
     Receive([&](CZantobyDoc& doc) {
-        doc.web.webFolder = folder + "/Web";
-        doc.web.fullName = "old";
+        doc.Settings().SetWebFolder(folder + "/Web");
+        WebOutputSettings web = doc.Settings().Web();
+        web.fullName = "old";
+        doc.Settings().SetWeb(web);
     });
     WriteFileBytes(folder + "/Web/old.htm", "a page the sender's run wrote");
     EXPECT_TRUE(Create([](WebCreateForm& f) { f.fullName = "every"; })) << Messages();
@@ -141,7 +149,7 @@ TEST_F(HostileWebSettings, AWebFolderThatIsNoWholePathIsRefusedAndNamed)
 {
     for (const char* setting : {"C:\\Web", "Web", "../victim", "/lists/../victim", "//"}) {
         SCOPED_TRACE(setting);
-        Receive([&](CZantobyDoc& doc) { doc.web.webFolder = setting; });
+        Receive([&](CZantobyDoc& doc) { doc.Settings().SetWebFolder(setting); });
         const FileTree before = ReadFileTree(root);
         EXPECT_FALSE(Create());
         EXPECT_NE(list.host.TextOf(kWebFolderNotAbsolute).Find(setting), -1);
@@ -248,7 +256,7 @@ TEST_F(ReceivedWebLinks, AFolderTheListNamesElsewhereIsUsedOnlyWhenTheUserSaysSo
 {
     // Any existing folder of the user's, with numbered files that no run wrote.
     const FileTree before = ReadFileTree(root + "/victim");
-    Receive([&](CZantobyDoc& doc) { doc.web.webFolder = root + "/victim"; });
+    Receive([&](CZantobyDoc& doc) { doc.Settings().SetWebFolder(root + "/victim"); });
     form = creator->LoadSettings();
     list.host.messages.clear();
     list.host.answers = {IDNO};
@@ -287,7 +295,7 @@ TEST_F(ReceivedWebLinks, AFolderTheListNamesElsewhereIsUsedOnlyWhenTheUserSaysSo
 
 TEST_F(ReceivedWebLinks, AFolderTheUserTypesIsTheirsAndIsNotAskedAbout)
 {
-    Receive([&](CZantobyDoc& doc) { doc.web.webFolder = root + "/victim"; });
+    Receive([&](CZantobyDoc& doc) { doc.Settings().SetWebFolder(root + "/victim"); });
     const CString typed = root + "/mine";
     EXPECT_TRUE(Create([&](WebCreateForm& f) { f.folder = typed; })) << Messages();
     EXPECT_FALSE(list.host.HasMessage(kWebToReceivedFolder));
@@ -328,15 +336,17 @@ TEST_F(HostileWebSettings, RandomSettingsTouchOnlyTheListAndTheRunsFolder)
         const FileTree before = ReadFileTree(root);
         CString photoFolder;
         CZantobyDoc& doc = Receive([&](CZantobyDoc& sent) {
-            sent.web.webFolder = pick(folders);
-            sent.web.listName = pick(names);
-            sent.web.fullName = pick(names);
-            sent.web.extList = pick(names);
-            sent.web.extPage = pick(names);
-            sent.web.extCgi = pick(names);
-            sent.backupFolder = pick(folders);
+            sent.Settings().SetWebFolder(pick(folders));
+            WebOutputSettings web = sent.Settings().Web();
+            web.listName = pick(names);
+            web.fullName = pick(names);
+            web.extList = pick(names);
+            web.extPage = pick(names);
+            web.extCgi = pick(names);
+            sent.Settings().SetWeb(web);
+            sent.Settings().SetBackup(pick(folders), sent.Settings().BackupOn());
             photoFolder = pick(photoFolders);
-            sent.photoFolderName = photoFolder;
+            sent.Settings().SetPhotoFolderName(photoFolder);
         });
         const CString newName = random() % 2 == 0 ? pick(names) : CString();
         const bool created = Create([&](WebCreateForm& f) {
@@ -348,7 +358,8 @@ TEST_F(HostileWebSettings, RandomSettingsTouchOnlyTheListAndTheRunsFolder)
         EXPECT_TRUE(doc.DoSave());
         doc.OnCloseDocument();
 
-        std::vector<std::string> allowed = {"lists/Photo-A", "lists/" + doc.photoFolderName.str()};
+        std::vector<std::string> allowed = {"lists/Photo-A",
+                                            "lists/" + doc.Settings().PhotoFolderName().str()};
         if (created || FileSystem::IsSameOrInside(form.folder, root)) {
             const std::string inside = form.folder.Mid(root.GetLength() + 1).str();
             // The run's folder, when it is one the user could choose: never the victims'.
@@ -358,8 +369,9 @@ TEST_F(HostileWebSettings, RandomSettingsTouchOnlyTheListAndTheRunsFolder)
         std::vector<std::string> changed = ChangedPaths(before, ReadFileTree(root), allowed);
         std::erase(changed, "~lists/A.zbk");
         std::erase(changed, "+lists/A.zbk");
-        EXPECT_TRUE(changed.empty()) << "web folder " << doc.web.webFolder.GetString() << ", photo folder "
-                                     << photoFolder.GetString() << ": " << ::testing::PrintToString(changed);
+        EXPECT_TRUE(changed.empty()) << "web folder " << doc.Settings().Web().webFolder.GetString()
+                                     << ", photo folder " << photoFolder.GetString() << ": "
+                                     << ::testing::PrintToString(changed);
         received.reset();
     }
 }

@@ -9,8 +9,10 @@ namespace {
 class SimpleListTable : public ::testing::Test
 {
   protected:
+    // The table of the list with the settings in web.
     CString Table(bool allColumns = false)
     {
+        list.doc->Settings().SetWeb(web);
         CSimpleListTable table(*list.doc, page);
         EXPECT_TRUE(table.HasOneMarker("<BODY><!--$TABLE--></BODY>"));
         return "<BODY>" + table.BuildTable(allColumns) + "</BODY>";
@@ -26,7 +28,7 @@ class SimpleListTable : public ::testing::Test
 
     WebTestList list;
     WebPageContext page;
-    WebOutputSettings& web = list.doc->web;
+    WebOutputSettings web = list.doc->Settings().Web();
 };
 
 TEST_F(SimpleListTable, TheMarkerMustStandExactlyOnce)

@@ -38,8 +38,10 @@ class WebFileCreator : public ::testing::Test
     WebFileCreator()
     {
         creator.SetBaseFolder(ZANTOBY_WEB_BASE);
-        list.doc->web.webFolder = "%Default%";
-        list.doc->web.listName = "goods";
+        list.doc->Settings().SetWebFolder("%Default%");
+        WebOutputSettings settings = list.doc->Settings().Web();
+        settings.listName = "goods";
+        list.doc->Settings().SetWeb(settings);
         web = list.Folder() + "/Web";
     }
 
@@ -75,7 +77,7 @@ TEST_F(WebFileCreator, ChecksRefuseNamesThatCollideOrLeaveTheFolder)
 {
     WebCreateForm form = creator.LoadSettings();
     EXPECT_EQ(form.folder, web) << "the default folder is the list's Web folder";
-    EXPECT_EQ(list.doc->web.webFolder, web);
+    EXPECT_EQ(list.doc->Settings().Web().webFolder, web);
     EXPECT_FALSE(list.doc->IsModified());
 
     auto with = [&](auto change) {
@@ -99,7 +101,7 @@ TEST_F(WebFileCreator, ChecksRefuseNamesThatCollideOrLeaveTheFolder)
     EXPECT_EQ(with([](WebCreateForm& f) { f.listName = "../../escape"; }), kWebNameNotAlphanumeric.Number());
     EXPECT_EQ(with([](WebCreateForm& f) { f.extCgi = "cgi/x"; }), kWebNameNotAlphanumeric.Number());
     EXPECT_EQ(with([](WebCreateForm& f) { f.listName.Empty(); }), kEnterWebListName.Number());
-    EXPECT_EQ(list.doc->web.listName, "goods") << "a refused run stores nothing";
+    EXPECT_EQ(list.doc->Settings().Web().listName, "goods") << "a refused run stores nothing";
 
     WebCreateForm emptyFolder = form;
     emptyFolder.folder.Empty();
@@ -360,8 +362,8 @@ TEST_F(WebFileCreator, RowsAreExtractedAndSortedByTheColumnRows)
     list.host.answers = {IDYES};
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
     EXPECT_EQ(creator.GetRows(), (std::vector<int>{five, three}));
-    EXPECT_EQ(list.doc->web.sortEntries[0].column, 1);
-    EXPECT_EQ(list.doc->web.sortEntries[4].column, -1) << "entries past the rows name no column";
+    EXPECT_EQ(list.doc->Settings().Web().sortEntries[0].column, 1);
+    EXPECT_EQ(list.doc->Settings().Web().sortEntries[4].column, -1) << "entries past the rows name no column";
 
     form.findMulti = 1;
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
@@ -386,8 +388,10 @@ TEST_F(WebFileCreator, TheListsOwnFoldersAreRefusedBeforeAnyFileIsTouched)
     MakePhotoFiles(3);
     const CString photos = list.Folder() + "/Photo-test";
     // Files of an all-columns name that a run would give up, in the stored folder.
-    list.doc->web.webFolder = photos;
-    list.doc->web.fullName = "old";
+    list.doc->Settings().SetWebFolder(photos);
+    WebOutputSettings web = list.doc->Settings().Web();
+    web.fullName = "old";
+    list.doc->Settings().SetWeb(web);
     WriteFileBytes(photos + "/old.htm", "page");
     WebCreateForm form = creator.LoadSettings();
     form.fullName.Empty();
@@ -407,7 +411,7 @@ TEST_F(WebFileCreator, TheListsOwnFoldersAreRefusedBeforeAnyFileIsTouched)
     EXPECT_TRUE(FileSystem::Exists(photos + "/old.htm"));
     EXPECT_FALSE(FileSystem::Exists(photos + "/index.htm"));
     EXPECT_FALSE(FileSystem::Exists(photos + "/m/new"));
-    EXPECT_EQ(list.doc->web.webFolder, photos) << "nothing was stored";
+    EXPECT_EQ(list.doc->Settings().Web().webFolder, photos) << "nothing was stored";
 
     // A folder beside them, or the default one inside the list's folder, is fine.
     form.folder = list.Folder() + "/Photo-testWeb";

@@ -21,8 +21,10 @@ class WebPages : public ::testing::Test
         for (const char* folder : {"", "/s", "/m", "/p"}) {
             FileSystem::CreateFolder(out + folder);
         }
-        list.doc->web.webFolder = out;
-        list.doc->web.listName = "items";
+        list.doc->Settings().SetWebFolder(out);
+        WebOutputSettings web = list.doc->Settings().Web();
+        web.listName = "items";
+        list.doc->Settings().SetWeb(web);
         output = CWebOutputFolder(CConfinedFolder::Open(out));
         CString failed;
         EXPECT_TRUE(output.OpenSubfolders(failed));
@@ -51,8 +53,10 @@ TEST_F(WebPages, ListPagesHoldTheRowsOfTheirPageWithWindowsLineEnds)
 {
     WriteFileBytes(out + "/list.htm", "<P><!--$PAGE-->/<!--$PAGES--></P>\r\n<!--$TABLE-->");
     AddRows(25);
-    list.doc->web.rowCount = 10;
-    list.doc->web.fullName = "full";
+    WebOutputSettings web = list.doc->Settings().Web();
+    web.rowCount = 10;
+    web.fullName = "full";
+    list.doc->Settings().SetWeb(web);
     ASSERT_TRUE(writer.WriteListPages());
     std::string first = Page("items.htm");
     EXPECT_EQ(first.find("<P>1/3</P>\r\n<TABLE"), 0u);
@@ -66,7 +70,9 @@ TEST_F(WebPages, ListPagesHoldTheRowsOfTheirPageWithWindowsLineEnds)
     EXPECT_FALSE(Has("items3.htm"));
     EXPECT_TRUE(Has("full2.htm")) << "the all-columns pages come in the same pages";
 
-    list.doc->web.rowCount = 0;
+    web = list.doc->Settings().Web();
+    web.rowCount = 0;
+    list.doc->Settings().SetWeb(web);
     ASSERT_TRUE(writer.WriteListPages());
     EXPECT_NE(Page("items.htm").find("n25"), std::string::npos);
 
@@ -120,7 +126,9 @@ TEST_F(WebPages, PagesMadeAheadAreWrittenInTheirOrderAndAFailureEndsTheSetAtItsP
     // A second row on a page of one row is out of range: the set stops there, once, and no page
     // after it is written.
     WriteFileBytes(out + "/free.htm", "<!--$PAGE-->:<!--$TEXT(rec=1)-->");
-    list.doc->web.rowCount = 2;
+    WebOutputSettings web = list.doc->Settings().Web();
+    web.rowCount = 2;
+    list.doc->Settings().SetWeb(web);
     page.rows.resize(101);
     EXPECT_FALSE(writer.WriteFreePages());
     EXPECT_EQ(Page("items49.htm"), "50:n100");
@@ -132,7 +140,9 @@ TEST_F(WebPages, PagesMadeAheadAreWrittenInTheirOrderAndAFailureEndsTheSetAtItsP
     // the pages that fail after it (a full disk fails every page), no ends the set.
     WriteFileBytes(out + "/free.htm", "<!--$PAGE-->");
     page.rows.resize(8);
-    list.doc->web.rowCount = 1;
+    web = list.doc->Settings().Web();
+    web.rowCount = 1;
+    list.doc->Settings().SetWeb(web);
     for (const char* name : {"/items3.htm", "/items5.htm"}) {
         std::filesystem::remove(FileSystem::ToNative(out + name));
         FileSystem::CreateFolder(out + name);
@@ -194,8 +204,10 @@ TEST_F(WebPages, CgiDataFileBytes)
     doc.GetColumn(1).showZero = true;
     doc.GetColumn(1).thousands = true;
     doc.GetColumn(1).align = 2;
-    doc.web.sortEntries[0].options[OutputSortEntry::kHeader] = true;
-    doc.web.sortEntries[2].options[OutputSortEntry::kInList] = false;
+    WebOutputSettings web = doc.Settings().Web();
+    web.sortEntries[0].options[OutputSortEntry::kHeader] = true;
+    web.sortEntries[2].options[OutputSortEntry::kInList] = false;
+    doc.Settings().SetWeb(web);
     int record = list.AddRow({"It's, fine", "1234.5", "", "x"});
     doc.GetRow(record).EditCells().SetColors(0, 0x0000FF, kDefaultColor);
     list.AddPhoto(record, 5, "正面");
@@ -237,8 +249,10 @@ TEST_F(WebPages, CgiDataFileBytes)
             .str();
     EXPECT_EQ(bytes, expected);
 
-    doc.web.fullName = "full";
-    doc.web.outputMode = 2;
+    web = doc.Settings().Web();
+    web.fullName = "full";
+    web.outputMode = 2;
+    doc.Settings().SetWeb(web);
     ASSERT_TRUE(CCgiDataWriter(doc, page).WriteCgiData(output, true, path));
     EXPECT_FALSE(Has("full_data.cgi")) << "only a simple list has the all-columns file";
 }

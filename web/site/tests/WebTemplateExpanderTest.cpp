@@ -113,16 +113,22 @@ TEST_F(TemplateExpander, LinkCgiAndHtmlBlocks)
     EXPECT_TRUE(Begins(Expand("<!--$LINK(mode=nextpage)-->x<!--$END_LINK-->"),
                        "FAIL:mode=nextpage は単票作成でしか使用できません"));
 
-    list.doc->web.pageView = 2;
-    list.doc->web.extCgi = "cgi";
+    WebOutputSettings web = list.doc->Settings().Web();
+    web.pageView = 2;
+    web.extCgi = "cgi";
+    list.doc->Settings().SetWeb(web);
     page.rows[0] = 5;
     EXPECT_EQ(Expand("<!--$LINK(mode=page,rec=0)-->詳細<!--$END_LINK-->"),
               "<A href=list.cgi?mode=page&id=5>詳細</A>");
-    list.doc->web.pageView = 1;
-    list.doc->web.extPage = "htm";
+    web = list.doc->Settings().Web();
+    web.pageView = 1;
+    web.extPage = "htm";
+    list.doc->Settings().SetWeb(web);
     EXPECT_EQ(Expand("<!--$LINK(mode=page)-->詳細<!--$END_LINK-->"), "<A href=p/0005.htm>詳細</A>");
     // Without single pages a link would lead nowhere.
-    list.doc->web.pageView = 0;
+    web = list.doc->Settings().Web();
+    web.pageView = 0;
+    list.doc->Settings().SetWeb(web);
     EXPECT_EQ(Expand("<!--$LINK(mode=page)-->詳細<!--$END_LINK-->"), "詳細");
 }
 
@@ -141,7 +147,9 @@ TEST_F(TemplateExpander, CellTextsAreEscapedUnlessMarkedRaw)
     EXPECT_EQ(Expand("<!--$TEXT(name=寸法::高さ)-->/<!--$SUBCOLUMN(name=寸法::高さ)-->"), "0/高さ");
     EXPECT_TRUE(Begins(Expand("<!--$COLUMN(name=寸法::奥行)-->"), "FAIL:COLUMN ... ﾊﾟﾗﾒｰﾀが不正です"));
     EXPECT_EQ(Expand("<!--$TITLE-->/<!--$MESSAGE(def=-)-->"), "テスト/-");
-    list.doc->web.message = "一行目\r\n<二行目>";
+    WebOutputSettings web = list.doc->Settings().Web();
+    web.message = "一行目\r\n<二行目>";
+    list.doc->Settings().SetWeb(web);
     EXPECT_EQ(Expand("<!--$MESSAGE-->"), "一行目<BR>&lt;二行目&gt;");
 }
 
@@ -164,8 +172,10 @@ TEST_F(TemplateExpander, OnlyCellTextsMayBeRawHtml)
 {
     list.AddPhoto(page.rows[0], 7, "$:x onerror=alert(1)");
     list.doc->GetColumn(0).name = "$:<B>品名</B>";
-    list.doc->title = "$:<I>一覧</I>";
-    list.doc->web.message = "$:<SCRIPT>";
+    list.doc->Settings().SetTitle("$:<I>一覧</I>");
+    WebOutputSettings web = list.doc->Settings().Web();
+    web.message = "$:<SCRIPT>";
+    list.doc->Settings().SetWeb(web);
     EXPECT_EQ(Expand("<!--$PHOTO-->"), "<IMG src=s/0007s.jpg border=0 alt=\"$:x onerror=alert(1)\">");
     EXPECT_EQ(Expand("<!--$COMMENT-->"), "$:x onerror=alert(1)");
     EXPECT_EQ(Expand("<!--$COLUMN-->"), "$:&lt;B&gt;品名&lt;/B&gt;");

@@ -396,7 +396,7 @@ void CCreateWebDlg::OnOpenBaseFile(wxCommandEvent& event)
 
 void CCreateWebDlg::OnOpenHtml(wxCommandEvent&)
 {
-    const WebOutputSettings& web = m_doc.web;
+    const WebOutputSettings& web = m_doc.Settings().Web();
     if (web.listName.IsEmpty()) {
         m_doc.Feedback().ShowWarningMessage(kEnterWebListName, MB_OK);
         return;

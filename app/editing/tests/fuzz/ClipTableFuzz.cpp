@@ -78,7 +78,7 @@ void Paste(const CClipTable& table)
     static const bool ready = [] {
         doc.Undo().SwitchOff();
         doc.listFolder = temp.Path() + "list";
-        doc.photoFolderName = "Photo";
+        doc.Settings().SetPhotoFolderName("Photo");
         FileSystem::CreateFolder(doc.listFolder);
         doc.SetPathName(doc.listFolder + "/list.zbk", false);
         // Every type refuses texts its own way.

@@ -37,7 +37,7 @@ bool MakeList(const CString& path)
     FakeListHost host;
     CZantobyDoc doc(host);
     doc.listFolder = GetFolderOfPath(path);
-    doc.photoFolderName = "Photo";
+    doc.Settings().SetPhotoFolderName("Photo");
     for (const char* sub : {"org", "m", "s", "draw"}) {
         std::filesystem::create_directories(FileSystem::ToNative(doc.listFolder + "/Photo/" + sub));
     }

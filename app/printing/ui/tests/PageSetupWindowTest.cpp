@@ -127,9 +127,9 @@ TEST_F(PageSetupWindowTest, SheetPreviewButtonStoresTheSettingsAndOpensThePrevie
         Press(dialog, 1126);
     });
     EXPECT_EQ(sample, "123/999");
-    EXPECT_EQ(list.print.device, "Photo");
-    EXPECT_EQ(list.print.paper, 9);
-    EXPECT_EQ(list.print.listHeader.text, "&p/&P");
+    EXPECT_EQ(list.Settings().Print().device, "Photo");
+    EXPECT_EQ(list.Settings().Print().paper, 9);
+    EXPECT_EQ(list.Settings().Print().listHeader.text, "&p/&P");
     EXPECT_TRUE(list.IsModified());
     EXPECT_EQ(wxGetApp().GetPrintMode(), ID_FILE_PREVIEW_SHEET);
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([] { return ShownWindow<wxPreviewFrame>() != nullptr; }, 3000));
@@ -141,13 +141,13 @@ TEST_F(PageSetupWindowTest, CancelStoresNothing)
 {
     CZantobyDoc& list = *view->ListDoc();
     list.SetModifiedFlag(false);
-    const CString device = list.print.device;
+    const CString device = list.Settings().Print().device;
     RunPageSetup(*view, [](CPageSetupDlg& dialog) {
         Choose(*dialog.Page(0), 1135,
                dialog.Model().Printers().GetItem(1)->printerName == "Photo" ? "Office" : "Photo");
         Press(dialog, IDCANCEL);
     });
-    EXPECT_EQ(list.print.device, device);
+    EXPECT_EQ(list.Settings().Print().device, device);
     EXPECT_FALSE(list.IsModified());
 }
 
@@ -156,7 +156,9 @@ TEST_F(PageSetupWindowTest, EveryFieldAndSampleShowsItsTextWhole)
     // A drop list or text field shows the bottom of its text ("ZB_PDF" with its underscore) only
     // in the height the toolkit gives its text and frame; a font sample shows all of its text
     // only as large as the text is in its font.
-    view->ListDoc()->print.device = "ZB_PDF";
+    PrintSettings print = view->ListDoc()->Settings().Print();
+    print.device = "ZB_PDF";
+    view->ListDoc()->Settings().SetPrint(print);
     std::vector<std::string> cut;
     UserInput::AnswerNextModal([&](wxWindow* dialog) {
         WxTestEnvironment::SaveScreenshot(*dialog, "page-setup-layout");
@@ -189,7 +191,7 @@ TEST(PageSetupWithoutPrinterWindowTest, ThePaperListOffersNumberedPapersAndThePr
     CGridView* view = StartWithSampleList(12, 4);
     ASSERT_NE(view, nullptr);
     CZantobyDoc& list = *view->ListDoc();
-    ASSERT_EQ(list.print.paper, 9);
+    ASSERT_EQ(list.Settings().Print().paper, 9);
     auto& frame = *dynamic_cast<wxFrame*>(view->GetFrame());
     unsigned printers = 1;
     unsigned papers = 0;
@@ -212,7 +214,7 @@ TEST(PageSetupWithoutPrinterWindowTest, ThePaperListOffersNumberedPapersAndThePr
     ASSERT_TRUE(UserInput::Finish());
     EXPECT_EQ(printers, 0u);
     EXPECT_GT(papers, 10u) << "the papers that have a number";
-    EXPECT_EQ(list.print.paper, 13);
+    EXPECT_EQ(list.Settings().Print().paper, 13);
 
     ASSERT_TRUE(UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "一覧印刷ﾌﾟﾚﾋﾞｭｰ(&3)..."}));
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([] { return ShownWindow<wxPreviewFrame>() != nullptr; }));

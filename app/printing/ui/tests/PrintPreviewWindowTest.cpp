@@ -119,7 +119,7 @@ TEST(PrintPreviewWindowTest, PrintedPagesStartAtTheMarginWhereverThePrintSystemP
     CGridView* view = StartWithSampleList(40, 6);
     ASSERT_NE(view, nullptr);
     CZantobyDoc& doc = *view->ListDoc();
-    const double margin = doc.print.margins[PrintSettings::kLeftMargin] / 10.0;
+    const double margin = doc.Settings().Print().margins[PrintSettings::kLeftMargin] / 10.0;
     // A4 as it lies, portrait and landscape. A file printer moves each landscape page's origin
     // into its margins by 186 dots.
     struct Sheet

@@ -129,10 +129,12 @@ TEST_F(PrintToFileWindowTest, ListsAndSheetsPrintTextAndPhotosOnEveryPageOnPortr
     for (const Sheet& sheet : {Sheet{"a4-landscape", 9, 2, true}, Sheet{"a4-landscape-unfitted", 9, 2, false},
                                Sheet{"b5-landscape", 13, 2, true}, Sheet{"a4-portrait", 9, 1, true},
                                Sheet{"b5-portrait-unfitted", 13, 1, false}}) {
-        doc.print.paper = sheet.paper;
-        doc.print.orientation = sheet.orientation;
-        doc.print.fitToWidth = sheet.fitToWidth;
-        doc.print.listScale = 100;
+        PrintSettings print = doc.Settings().Print();
+        print.paper = sheet.paper;
+        print.orientation = sheet.orientation;
+        print.fitToWidth = sheet.fitToWidth;
+        print.listScale = 100;
+        doc.Settings().SetPrint(print);
 
         const std::string list = OutputFolder() + "/list-" + sheet.name;
         ASSERT_TRUE(PrintByMenu(frame, "一覧印刷(&1)...", list)) << sheet.name;
@@ -145,7 +147,8 @@ TEST_F(PrintToFileWindowTest, ListsAndSheetsPrintTextAndPhotosOnEveryPageOnPortr
                 << sheet.name << " page " << page << ": " << text;
             EXPECT_GE(PageImages(list, page), 1) << sheet.name << " page " << page;
         }
-        EXPECT_NE(PageText(list, 1).find(Cp932::ToUtf8(doc.title.view())), std::string::npos) << sheet.name;
+        EXPECT_NE(PageText(list, 1).find(Cp932::ToUtf8(doc.Settings().Title().view())), std::string::npos)
+            << sheet.name;
 
         // The current row alone as a single sheet.
         view->Grid()->MoveToCell(0, 0);
@@ -171,7 +174,7 @@ TEST_F(PrintToFileWindowTest, PrintingToAFileLeavesTheListsPrinterAndTheListUnch
     FilePrinter::UseAlone();
     CZantobyDoc& doc = *view->ListDoc();
     auto& frame = *dynamic_cast<wxFrame*>(view->GetFrame());
-    const PrintSettings before = doc.print;
+    const PrintSettings before = doc.Settings().Print();
     doc.SetModifiedFlag(false);
     const std::string stem = OutputFolder() + "/list-to-file";
     std::filesystem::remove(stem + ".pdf");
@@ -194,8 +197,8 @@ TEST_F(PrintToFileWindowTest, PrintingToAFileLeavesTheListsPrinterAndTheListUnch
     EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return PageCount(stem) >= 1; }))
         << "the pages are in the file";
 
-    EXPECT_EQ(doc.print.device, before.device) << "a file is no printer the list prints on";
-    EXPECT_EQ(doc.print.paper, before.paper);
-    EXPECT_EQ(doc.print.orientation, before.orientation);
+    EXPECT_EQ(doc.Settings().Print().device, before.device) << "a file is no printer the list prints on";
+    EXPECT_EQ(doc.Settings().Print().paper, before.paper);
+    EXPECT_EQ(doc.Settings().Print().orientation, before.orientation);
     EXPECT_FALSE(doc.IsModified()) << "a list that was only printed has nothing to save";
 }

@@ -39,7 +39,7 @@ CListDocument* ListNamed(const char* title)
 {
     for (wxDocument* doc : wxGetApp().GetDocManager()->GetDocumentsVector()) {
         auto* list = dynamic_cast<CListDocument*>(doc);
-        if (list != nullptr && list->List().title.Find(title) == 0) {
+        if (list != nullptr && list->List().Settings().Title().Find(title) == 0) {
             return list;
         }
     }
@@ -232,7 +232,7 @@ TEST(ProgramLifecycleWindowTest, TheOrganiserBuildsItsListFromAFolderOfPhotos)
     WxTestEnvironment::SaveScreenshot(*view->GetFrame(), "organised-list");
 
     // Closed without saving, the list takes its working copies of the photos with it.
-    const CString workPhotos = list.listFolder + "/" + list.photoFolderName;
+    const CString workPhotos = list.listFolder + "/" + list.Settings().PhotoFolderName();
     ASSERT_TRUE(FileSystem::Exists(
         list.Photos().GetOriginalPhotoPath(list.GetRow(list.displayOrder[0]).photos[0]).Path()));
     int answered = 0;

@@ -177,7 +177,7 @@ TEST_F(ShellDialogsWindowTest, NewListFromATemplateOpensAnUntitledListWithTheTem
     auto* made = wxDynamicCast(App().GetDocManager()->GetCurrentDocument(), CListDocument);
     ASSERT_NE(made, nullptr);
     EXPECT_FALSE(made->List().workPath.IsEmpty()) << "a new list lives in its working folder until saved";
-    EXPECT_EQ(made->List().title, "商品カタログ");
+    EXPECT_EQ(made->List().Settings().Title(), "商品カタログ");
     EXPECT_EQ(made->List().columnCount, 8);
     made->Modify(false);
     // The parent frame takes the new window's menus at idle time; closing before that would
@@ -217,7 +217,7 @@ TEST_F(ShellDialogsWindowTest, ExtractDialogCarriesOrToTheRangePageAndStoresItsB
 TEST_F(ShellDialogsWindowTest, SortDetailMovesAKeyUpAndWritesItOnSet)
 {
     CZantobyDoc& doc = OpenList();
-    const int second = doc.sortKeys[1].column;
+    const int second = doc.Settings().SortKeys()[1].column;
     CSortKeyEditor editor(doc);
     CSortDetailDlg dialog(App().GetMainFrame(), editor);
     const int result = RunModal(dialog, [&] {
@@ -234,7 +234,7 @@ TEST_F(ShellDialogsWindowTest, SortDetailMovesAKeyUpAndWritesItOnSet)
         dialog.ProcessWindowEvent(press);
     });
     ASSERT_EQ(result, IDOK);
-    EXPECT_EQ(doc.sortKeys[0].column, second);
+    EXPECT_EQ(doc.Settings().SortKeys()[0].column, second);
     EXPECT_TRUE(doc.IsModified());
 }
 

@@ -18,8 +18,7 @@ TEST(BackupDlgWindow, ShowsTheListsSettingsRunsTheBackupAndClosesWithOk)
     WxTestEnvironment::Ensure();
     ExchangeList list;
     WriteFileBytes(list.ListPath(), "[informations]\n");
-    list.doc->backupFolder = list.temp.Path() + "前回";
-    list.doc->backupOn = false;
+    list.doc->Settings().SetBackup(list.temp.Path() + "前回", false);
     CString destination = list.temp.Path() + "保存先";
 
     CBackupDlg dialog(nullptr, *list.doc);
@@ -28,7 +27,7 @@ TEST(BackupDlgWindow, ShowsTheListsSettingsRunsTheBackupAndClosesWithOk)
                            [&] { return dialog.IsShown(); },
                            [&] {
                                auto* field = dynamic_cast<CButtonEdit*>(dialog.FindWindow(1000));
-                               EXPECT_EQ(field->GetPath(), list.doc->backupFolder);
+                               EXPECT_EQ(field->GetPath(), list.doc->Settings().BackupFolder());
                                EXPECT_TRUE(static_cast<wxCheckBox*>(dialog.FindWindow(1066))->GetValue());
                                EXPECT_FALSE(static_cast<wxCheckBox*>(dialog.FindWindow(1188))->GetValue());
                                field->SetPath(destination);
@@ -48,7 +47,7 @@ TEST(BackupDlgWindow, ShowsTheListsSettingsRunsTheBackupAndClosesWithOk)
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(list.host.HasMessage(kSaveBeforeBackup)) << "a new destination is saved with the list first";
-    EXPECT_EQ(list.doc->backupFolder, destination);
+    EXPECT_EQ(list.doc->Settings().BackupFolder(), destination);
     EXPECT_TRUE(FileSystem::Exists(destination + "/商品.zbk"));
 }
 

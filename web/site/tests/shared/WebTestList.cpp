@@ -4,8 +4,8 @@ WebTestList::WebTestList() : doc(std::make_unique<CZantobyDoc>(host))
 {
     doc->tempFolder = temp.Path();
     doc->listFolder = Folder();
-    doc->photoFolderName = "Photo-test";
-    doc->title = "テスト";
+    doc->Settings().SetPhotoFolderName("Photo-test");
+    doc->Settings().SetTitle("テスト");
     const struct
     {
         const char* name;
@@ -24,7 +24,9 @@ WebTestList::WebTestList() : doc(std::make_unique<CZantobyDoc>(host))
         column.slot = i;
     }
     doc->BuildColumnMap();
-    doc->web.listName = "list";
+    WebOutputSettings web = doc->Settings().Web();
+    web.listName = "list";
+    doc->Settings().SetWeb(web);
 }
 
 int WebTestList::AddRow(std::initializer_list<const char*> texts)

@@ -27,9 +27,11 @@ TEST(CreateWebWindowTest, EditsTheSettingsAndCreatesTheFiles)
     ASSERT_NE(output, nullptr);
     CString folder = CString(output) + "/web-site";
     std::filesystem::remove_all(FileSystem::ToNative(folder));
-    list.doc->web.webFolder = folder;
-    list.doc->web.listName = "goods";
-    list.doc->web.webTitle = "春の新商品";
+    list.doc->Settings().SetWebFolder(folder);
+    WebOutputSettings web = list.doc->Settings().Web();
+    web.listName = "goods";
+    web.webTitle = "春の新商品";
+    list.doc->Settings().SetWeb(web);
     // The user chose that folder, outside the list's own, in an earlier run.
     list.host.RememberChosenFolder(IListHost::FolderUse::Web, folder);
 
@@ -75,7 +77,7 @@ TEST(CreateWebWindowTest, EditsTheSettingsAndCreatesTheFiles)
     for (const char* name : {"/goods.htm", "/goods_data.cgi", "/p/0000.htm", "/list.htm"}) {
         EXPECT_TRUE(FileSystem::Exists(folder + name)) << name;
     }
-    EXPECT_EQ(list.doc->web.style.pageMark, "$:<IMG src=mark.gif>");
+    EXPECT_EQ(list.doc->Settings().Web().style.pageMark, "$:<IMG src=mark.gif>");
     WxTestEnvironment::PumpFor(200);
     EXPECT_FALSE(WxTestEnvironment::SaveScreenshot(*dialog, "create-web-dialog").IsEmpty());
     dialog->Destroy();
