@@ -41,11 +41,11 @@ std::time_t TwoDaysBeforeToday()
 
 bool CListSaver::DoSave(const CString& path)
 {
-    if (m_doc.readOnly) {
+    if (m_doc.Place().IsReadOnly()) {
         m_doc.Host().ShowWarningMessage(kReadOnlyListNotSaved, 0);
         return false;
     }
-    if (m_doc.workPath.IsEmpty()) {
+    if (m_doc.Place().WorkPath().IsEmpty()) {
         return OnSaveDocument(path.IsEmpty() ? m_doc.GetPathName() : path);
     }
     return SaveUntitledAs();
@@ -65,7 +65,7 @@ bool CListSaver::ReplaceFolder(const CString& folder, QuestionNumber question, W
 bool CListSaver::SaveUntitledAs()
 {
     IListHost& host = m_doc.Host();
-    CString initial = host.GetNewEntryFolder() + "/" + GetFileNameOfPath(m_doc.workPath);
+    CString initial = host.GetNewEntryFolder() + "/" + GetFileNameOfPath(m_doc.Place().WorkPath());
     CString chosen;
     if (!host.RunSaveFileDialog(initial, "zbk", "ZBKﾌｧｲﾙ(*.zbk)|*.zbk|全てのﾌｧｲﾙ(*.*)|*.*||", chosen)) {
         return false;
@@ -87,7 +87,7 @@ bool CListSaver::SaveUntitledAs()
         host.ShowWarningMessage(kCannotCreatePhotoFolder, 0, photoFolder.GetString());
         return false;
     }
-    if (!CopyFiles(m_doc.listFolder + "/" + m_doc.photoFolderName + "/*.*", photoFolder)) {
+    if (!CopyFiles(m_doc.Place().Folder() + "/" + m_doc.photoFolderName + "/*.*", photoFolder)) {
         host.ShowWarningMessage(kNewPhotoFilesNotSaved, 0);
         return false;
     }
@@ -104,25 +104,23 @@ bool CListSaver::SaveUntitledAs()
         }
     }
     m_doc.DeleteWorkFolders();
-    m_doc.workPath.Empty();
-    m_doc.listFolder = folder;
+    m_doc.Place().SettleInFolder(folder);
     m_doc.photoFolderName = photoFolderName;
     m_doc.web.webFolder = webFolder;
-    m_doc.folderIdentity.Forget();
     m_doc.SetPathName(chosen, true);
     if (!OnSaveDocument(chosen)) {
         return false;
     }
     // From now on the list is claimed like any list that was opened from its file.
-    if (!m_doc.lockFile.IsHeld()) {
-        m_doc.lockFile.Acquire(chosen + "$");
+    if (!m_doc.Place().HoldsLock()) {
+        m_doc.Place().Claim(chosen);
     }
     return true;
 }
 
 bool CListSaver::OnSaveDocument(const CString& path)
 {
-    for (int photo : std::vector<int>(m_doc.editingPhotos.begin(), m_doc.editingPhotos.end())) {
+    for (int photo : m_doc.Place().PhotosInEditor()) {
         CString editorPath;
         editorPath.Format("%s?%d", m_doc.GetPathName().GetString(), photo);
         m_doc.Host().SavePhotoEditorIfModified(editorPath);
@@ -134,16 +132,18 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
 {
     IListHost& host = m_doc.Host();
     // Whichever command saves it (a backup too), a list opened read-only keeps its file.
-    if (m_doc.readOnly && FileSystem::GetFullPath(path) == FileSystem::GetFullPath(m_doc.GetPathName())) {
+    if (m_doc.Place().IsReadOnly() &&
+        FileSystem::GetFullPath(path) == FileSystem::GetFullPath(m_doc.GetPathName())) {
         host.ShowWarningMessage(kReadOnlyListNotSaved, 0);
         return false;
     }
     // A share that went away leaves its empty mount point at the list's path.
-    const bool ownFolder = GetFolderOfPath(FileSystem::GetFullPath(path)) == m_doc.listFolder;
+    const bool ownFolder = GetFolderOfPath(FileSystem::GetFullPath(path)) == m_doc.Place().Folder();
     if (ownFolder) {
-        const CString changed = m_doc.folderIdentity.Check(m_doc.listFolder, m_doc.photoFolderName);
+        const CString changed = m_doc.Place().FolderChange(m_doc.photoFolderName);
         if (!changed.IsEmpty()) {
-            host.ShowWarningMessage(kListNotSaved, 0, m_doc.listFolder.GetString(), changed.GetString());
+            host.ShowWarningMessage(kListNotSaved, 0, m_doc.Place().Folder().GetString(),
+                                    changed.GetString());
             return false;
         }
     }
@@ -151,9 +151,10 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     std::vector<UnusedPhoto> unused;
     // The photo folder's links are never followed; the first met is named when the save ends.
     CLinksMet links;
-    const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
+    const CConfinedFolder::Ptr root = m_doc.Place().OpenFolder();
     try {
-        if (m_doc.sample && m_doc.IsModified() && host.AskMessage(kSaveSampleList, MB_OKCANCEL) != IDOK) {
+        if (m_doc.Place().IsSample() && m_doc.IsModified() &&
+            host.AskMessage(kSaveSampleList, MB_OKCANCEL) != IDOK) {
             return false;
         }
         host.SetProgressText("空白行の削除中");
@@ -173,7 +174,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
                 if (CListFileWriter(m_doc).Write(path)) {
                     written = true;
                     if (ownFolder) {
-                        m_doc.folderIdentity.Remember(m_doc.listFolder, m_doc.photoFolderName);
+                        m_doc.Place().RememberFolder(m_doc.photoFolderName);
                     }
                     // The old file may have named them until now.
                     SetAsidePhotoFiles(root, unused);

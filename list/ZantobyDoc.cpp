@@ -1,6 +1,5 @@
 #include "list/ZantobyDoc.h"
 
-#include "foundation/FileUtility.h"
 #include "list/CellCodec.h"
 #include "list/GlobalFindSettings.h"
 #include "list/HeaderFooterText.h"
@@ -17,7 +16,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 
 namespace {
 
@@ -67,11 +65,6 @@ CZantobyDoc::CZantobyDoc(IListHost& host)
     : displayOrder(kMaxDisplayRows, kNewRowLine), m_host(host), m_rows(kMaxRows), m_photos(kMaxPhotos),
       m_undo(*this), m_listPhotos(*this)
 {
-    try {
-        tempFolder = GetTempFolder();
-    } catch (const std::exception&) {
-        // Without a temporary folder the list works without undo.
-    }
     ResetToNewList();
     CListLifecycle::Register(this);
 }
@@ -116,11 +109,9 @@ CDateEx CZantobyDoc::Now()
 
 void CZantobyDoc::ResetToNewList()
 {
-    fileVersion = 0;
+    m_place.ResetToNewList();
     title = "新規リスト";
-    listFolder.Empty();
     photoFolderName.Empty();
-    folderIdentity.Forget();
     for (int i = 0; i < m_rowReach; ++i) {
         m_rows[i].Reset();
     }
@@ -155,8 +146,6 @@ void CZantobyDoc::ResetToNewList()
         extractConditions->Reset();
     }
     m_undo.Reset();
-    readOnly = false;
-    sample = false;
 }
 
 void CZantobyDoc::BuildColumnMap()

@@ -356,7 +356,7 @@ void CListOutputSection::ReadWebSortEntry(int index, bool eightFields)
 void CListOutputSection::Write(CZantobyDoc& doc, CListFileText& out)
 {
     WebOutputSettings& web = doc.web;
-    if (doc.sample) {
+    if (doc.Place().IsSample()) {
         web.webFolder = "%Default%";
     }
     std::string& text = out.Text();

@@ -27,7 +27,7 @@ class EditorLinks : public EditorFixture
 
     CString Photos(const char* relative) const
     {
-        return list->listFolder + "/" + list->photoFolderName + "/" + relative;
+        return list->Place().Folder() + "/" + list->photoFolderName + "/" + relative;
     }
 
     // Draws a box and saves; the save's outcome.

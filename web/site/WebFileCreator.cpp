@@ -120,7 +120,7 @@ void CWebFileCreator::SetStatusText(const CString& text)
 WebCreateForm CWebFileCreator::LoadSettings()
 {
     WebOutputSettings& web = m_doc.web;
-    web.webFolder = CListFileNames::ResolveWebFolder(web.webFolder, m_doc.listFolder);
+    web.webFolder = CListFileNames::ResolveWebFolder(web.webFolder, m_doc.Place().Folder());
     WebCreateForm form;
     form.outputMode = web.outputMode;
     form.folder = web.webFolder;
@@ -226,11 +226,11 @@ bool CWebFileCreator::IsListOwnFolder(const CString& folder) const
     // The run writes into m and s subfolders, which in the photo folder hold the list's own
     // photos.
     if (!m_doc.photoFolderName.IsEmpty() &&
-        FileSystem::IsSameOrInside(folder, m_doc.listFolder + "/" + m_doc.photoFolderName)) {
+        FileSystem::IsSameOrInside(folder, m_doc.Place().Folder() + "/" + m_doc.photoFolderName)) {
         return true;
     }
-    return FileSystem::IsSameOrInside(folder, m_doc.listFolder) &&
-           FileSystem::IsSameOrInside(m_doc.listFolder, folder);
+    return FileSystem::IsSameOrInside(folder, m_doc.Place().Folder()) &&
+           FileSystem::IsSameOrInside(m_doc.Place().Folder(), folder);
 }
 
 bool CWebFileCreator::CheckForm(WebCreateForm& form)
@@ -350,7 +350,7 @@ bool CWebFileCreator::AcceptFolder(const CString& previousFolder)
 {
     const CString& folder = m_doc.web.webFolder;
     // The folder the list held came with it, and may be any folder of the user's.
-    return !CWebOutputFolder::InsideListFolder(folder, m_doc.listFolder).IsEmpty() ||
+    return !CWebOutputFolder::InsideListFolder(folder, m_doc.Place().Folder()).IsEmpty() ||
            m_doc.Host().AcceptChosenFolder(IListHost::FolderUse::Web, folder, folder == previousFolder);
 }
 
@@ -358,7 +358,7 @@ bool CWebFileCreator::PrepareFolders()
 {
     IListHost& host = m_doc.Host();
     const CString& folder = m_doc.web.webFolder;
-    const CString inside = CWebOutputFolder::InsideListFolder(folder, m_doc.listFolder);
+    const CString inside = CWebOutputFolder::InsideListFolder(folder, m_doc.Place().Folder());
     // A link on the way is told here, as what stopped the run, and not again at its end.
     CLinksMet links;
     auto refuse = [&](const CString& path) {
@@ -389,7 +389,7 @@ bool CWebFileCreator::PrepareFolders()
         m_output = CWebOutputFolder(CConfinedFolder::Open(folder));
     } else {
         // Inside the list's folder no link leads on, the output folder itself included.
-        const CConfinedFolder::Ptr list = m_doc.OpenListFolder();
+        const CConfinedFolder::Ptr list = m_doc.Place().OpenFolder();
         if (list->KindOf(inside) == CConfinedFolder::Kind::Missing && links.First().IsEmpty()) {
             if (host.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) != IDYES) {
                 return false;
@@ -439,11 +439,11 @@ void CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
     // chose gives its contents: one that a received list named may be any folder of theirs.
     const bool inside = folder.Find(previousFolder + "/") == 0;
     if (folder == previousFolder || inside || !CListFileNames::IsFolderPath(previousFolder) ||
-        (CWebOutputFolder::InsideListFolder(previousFolder, m_doc.listFolder).IsEmpty() &&
+        (CWebOutputFolder::InsideListFolder(previousFolder, m_doc.Place().Folder()).IsEmpty() &&
          !m_doc.Host().IsChosenFolder(IListHost::FolderUse::Web, previousFolder))) {
         return;
     }
-    const CConfinedFolder::Ptr previous = CWebOutputFolder::OpenRoot(previousFolder, m_doc.listFolder);
+    const CConfinedFolder::Ptr previous = CWebOutputFolder::OpenRoot(previousFolder, m_doc.Place().Folder());
     if (previous->IsOpen() && !HoldsAnyFile(*m_output.Root(), CString()) &&
         m_doc.Host().AskMessage(kCopyOldWebFolder, MB_YESNO) == IDYES) {
         CopyFolderContents(previous, m_output.Root(), CString());

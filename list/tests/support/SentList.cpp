@@ -10,7 +10,7 @@ void WriteSentList(const CString& listPath, int photos)
 {
     FakeListHost sender;
     CZantobyDoc sent(sender);
-    sent.listFolder = GetFolderOfPath(listPath);
+    sent.Place().SetFolder(GetFolderOfPath(listPath));
     sent.photoFolderName = "Photo-A";
     sent.web.webFolder = CListFileNames::kDefaultWebFolder;
     sent.web.listName = "goods";

@@ -68,11 +68,11 @@ void CreateWebFiles(benchmark::State& state)
     FakeListHost host;
     auto doc = std::make_unique<CZantobyDoc>(host);
     FillList(*doc);
-    doc->listFolder = temp.Path() + "list";
+    doc->Place().SetFolder(temp.Path() + "list");
     doc->web.listName = "goods";
-    doc->web.webFolder = doc->listFolder + "/Web";
+    doc->web.webFolder = doc->Place().Folder() + "/Web";
     doc->web.rowCount = static_cast<int>(state.range(0));
-    FileSystem::CreateFolder(doc->listFolder);
+    FileSystem::CreateFolder(doc->Place().Folder());
     FileSystem::CreateFolder(doc->web.webFolder);
     CWebFileCreator creator(*doc);
     creator.SetBaseFolder(ZANTOBY_WEB_BASE);
