@@ -108,14 +108,12 @@ bool CListSaver::SaveUntitledAs()
     m_doc.photoFolderName = photoFolderName;
     m_doc.web.webFolder = webFolder;
     m_doc.SetPathName(chosen, true);
-    if (!OnSaveDocument(chosen)) {
-        return false;
-    }
-    // From now on the list is claimed like any list that was opened from its file.
+    // From now on the list goes by its file, and is claimed like any list that was opened from
+    // it, even when this first write fails and a later save writes it.
     if (!m_doc.Place().HoldsLock()) {
         m_doc.Place().Claim(chosen);
     }
-    return true;
+    return OnSaveDocument(chosen);
 }
 
 bool CListSaver::OnSaveDocument(const CString& path)

@@ -191,6 +191,23 @@ TEST_F(ListSave, UntitledListGetsItsFileAndCompanionFolders)
     EXPECT_EQ(host.lastDocumentPath, folder + "/A.zbk");
 }
 
+TEST_F(ListSave, AnUntitledListWhoseFirstSaveFailedIsClaimedByItsFile)
+{
+    ASSERT_TRUE(doc->OnNewDocument());
+    AddRow("品");
+    host.savePath = folder + "/A.zbk";
+    FileSystem::SetCommitHook([](const CString&) { return ENOSPC; });
+    EXPECT_FALSE(doc->DoSave());
+    FileSystem::SetCommitHook(nullptr);
+    EXPECT_TRUE(host.HasMessage(kFileNotSaved));
+    ASSERT_EQ(doc->GetPathName(), folder + "/A.zbk") << "the list goes by its file from now on";
+
+    ASSERT_TRUE(doc->DoSave());
+    EXPECT_TRUE(Exists(folder + "/A.zbk$")) << "claimed as a list saved at the first try is";
+    doc->OnCloseDocument();
+    EXPECT_FALSE(Exists(folder + "/A.zbk$"));
+}
+
 TEST_F(ListSave, KeepingAnExistingPhotoFolderFailsTheSave)
 {
     ASSERT_TRUE(doc->OnNewDocument());
