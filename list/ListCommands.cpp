@@ -315,7 +315,7 @@ void CListCommands::OnContinuousImport()
 void CListCommands::OnCreateWeb()
 {
     Guarded(__LINE__, [this] {
-        if (!m_doc.workPath.IsEmpty()) {
+        if (!m_doc.Place().WorkPath().IsEmpty()) {
             m_doc.Feedback().ShowWarningMessage(kSaveBeforeWeb, 0);
             return;
         }
@@ -376,5 +376,5 @@ bool CListCommands::IsContinuousImportChecked() const
 
 bool CListCommands::CanChangeList() const
 {
-    return !m_doc.readOnly;
+    return !m_doc.Place().IsReadOnly();
 }

@@ -50,7 +50,7 @@ bool CListFileReader::Read(const CString& path, int flags)
     CLinksMet links;
 
     if (flags & ReadSettings) {
-        m_doc.listFolder = GetFolderOfPath(m_path);
+        m_doc.Place().SetFolder(GetFolderOfPath(m_path));
     }
     bool newer = false;
     bool cut = false;
@@ -81,14 +81,14 @@ bool CListFileReader::Read(const CString& path, int flags)
         // A save would write over the file with less than it holds: what today's parsers do
         // not know of a newer layout, or the part of a cut file that is missing.
         if ((flags & ReadRows) && (newer || cut)) {
-            m_doc.readOnly = true;
+            m_doc.Place().MarkReadOnly();
         }
         // Only opening a list claims it; a template is read for its settings alone.
         if ((flags & ReadRows) && !CListLockClaim(m_doc).Take(m_path)) {
             return false;
         }
         // Only the holder of the list may clear what its own killed saves left beside it.
-        if ((flags & ReadRows) && !m_doc.readOnly) {
+        if ((flags & ReadRows) && !m_doc.Place().IsReadOnly()) {
             FileSystem::RemoveReplaceLeftovers(m_path);
         }
         m_line.version = shape.Version();
@@ -113,7 +113,7 @@ bool CListFileReader::Read(const CString& path, int flags)
             repair.RepairReferences();
             repair.RebuildMissingPictures();
         }
-        m_doc.fileVersion = m_line.version;
+        m_doc.Place().SetFileVersion(m_line.version);
         m_doc.BuildColumnMap();
         for (int i = 0; i < kMaxColumns; ++i) {
             if (m_doc.GetColumn(i).dropType == 1) {
@@ -132,7 +132,7 @@ bool CListFileReader::Read(const CString& path, int flags)
         return false;
     }
     if (flags & ReadRows) {
-        m_doc.folderIdentity.Remember(m_doc.listFolder, m_doc.Settings().PhotoFolderName());
+        m_doc.Place().RememberFolder(m_doc.Settings().PhotoFolderName());
     }
     if ((flags & ReadRows) && newer) {
         feedback.ShowWarningMessage(kListFileFromNewerVersion, 0, path.GetString(), m_line.version,

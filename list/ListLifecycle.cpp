@@ -59,7 +59,7 @@ bool CListLifecycle::OnOpenDocument(const CString& path)
         untitled = false;
     }
     // A pseudo path names no file: the list goes by its working name once it has one.
-    if (ready && (!untitled || !m_doc.workPath.IsEmpty())) {
+    if (ready && (!untitled || !m_doc.Place().WorkPath().IsEmpty())) {
         SetPathName(path, true);
     }
     return ready;
@@ -68,35 +68,34 @@ bool CListLifecycle::OnOpenDocument(const CString& path)
 void CListLifecycle::OnCloseDocument()
 {
     IListHost& host = m_doc.Host();
-    for (int photo : std::vector<int>(m_doc.editingPhotos.begin(), m_doc.editingPhotos.end())) {
+    for (int photo : m_doc.Place().PhotosInEditor()) {
         host.ClosePhotoEditorDocument(EditorPath(photo));
     }
     // An untitled list's working name is no file to open next time.
-    if (!m_doc.GetPathName().IsEmpty() && m_doc.workPath.IsEmpty()) {
+    if (!m_doc.GetPathName().IsEmpty() && m_doc.Place().WorkPath().IsEmpty()) {
         host.SetLastDocumentPath(m_doc.GetPathName());
     }
     if (!m_doc.IsModified() && m_doc.Settings().SavedChanges() && host.GetAutoBackup()) {
         m_doc.RunBackup();
     }
     m_doc.UpdateAllViews(nullptr, kHintReset);
-    m_doc.lockFile.Release();
-    m_doc.open = false;
+    m_doc.Place().Close();
     host.RefreshListFrames(0);
-    if (!m_doc.workPath.IsEmpty()) {
+    if (!m_doc.Place().WorkPath().IsEmpty()) {
         DeleteWorkFolders();
     }
 }
 
 void CListLifecycle::SetPathName(const CString& path, bool addToRecentFiles)
 {
-    if (!m_doc.workPath.IsEmpty()) {
-        m_doc.m_pathName = GetBaseNameOfPath(m_doc.workPath);
+    if (!m_doc.Place().WorkPath().IsEmpty()) {
+        m_doc.m_pathName = GetBaseNameOfPath(m_doc.Place().WorkPath());
         m_doc.m_title = m_doc.m_pathName;
         return;
     }
     m_doc.m_pathName = FileSystem::GetFullPath(path);
     m_doc.m_title = GetFileNameOfPath(m_doc.m_pathName);
-    if (addToRecentFiles && !m_doc.sample) {
+    if (addToRecentFiles && !m_doc.Place().IsSample()) {
         m_doc.Host().AddToRecentFileList(m_doc.m_pathName);
     }
 }
@@ -107,7 +106,8 @@ int CListLifecycle::FreeWorkNumber() const
         CString name;
         name.Format("Zantoby%d.zbk", n);
         bool taken = std::any_of(Documents().begin(), Documents().end(), [&](const CZantobyDoc* doc) {
-            return doc->open && !doc->workPath.IsEmpty() && GetFileNameOfPath(doc->workPath) == name;
+            return doc->Place().IsOpen() && !doc->Place().WorkPath().IsEmpty() &&
+                   GetFileNameOfPath(doc->Place().WorkPath()) == name;
         });
         if (!taken) {
             return n;
@@ -117,7 +117,7 @@ int CListLifecycle::FreeWorkNumber() const
 
 bool CListLifecycle::IsWorkingPath(const CString& path) const
 {
-    const CString& temp = m_doc.tempFolder;
+    const CString& temp = m_doc.Place().TempFolder();
     if (temp.IsEmpty() || path.IsEmpty() || path[0] != '/') {
         return false;
     }
@@ -137,7 +137,7 @@ bool CListLifecycle::MakeFreshFolder(const CString& folder) const
 bool CListLifecycle::CreateWorkFolders(const CString& templateSpec)
 {
     IListFeedback& feedback = m_doc.Feedback();
-    const CString& temp = m_doc.tempFolder;
+    const CString& temp = m_doc.Place().TempFolder();
     int number = FreeWorkNumber();
     CString photoFolderName;
     photoFolderName.Format("ZantobyPhoto-%d", number);
@@ -173,8 +173,7 @@ bool CListLifecycle::CreateWorkFolders(const CString& templateSpec)
     }
     CString workName;
     workName.Format("Zantoby%d.zbk", number);
-    m_doc.listFolder = temp.Left(temp.GetLength() - 1);
-    m_doc.workPath = temp + workName;
+    m_doc.Place().WorkInTempFolder(workName);
     m_doc.Settings().SetPhotoFolderName(photoFolderName);
     m_doc.m_title = workName;
     m_doc.m_pathName = workName;
@@ -183,13 +182,13 @@ bool CListLifecycle::CreateWorkFolders(const CString& templateSpec)
 
 bool CListLifecycle::DeleteWorkFolders()
 {
-    if (m_doc.workPath.IsEmpty()) {
+    if (m_doc.Place().WorkPath().IsEmpty()) {
         return true;
     }
-    if (IsWorkingPath(m_doc.workPath) && FileSystem::Exists(m_doc.workPath)) {
-        DeletePath(m_doc.workPath);
+    if (IsWorkingPath(m_doc.Place().WorkPath()) && FileSystem::Exists(m_doc.Place().WorkPath())) {
+        DeletePath(m_doc.Place().WorkPath());
     }
-    CString photoFolder = m_doc.listFolder + "/" + m_doc.Settings().PhotoFolderName();
+    CString photoFolder = m_doc.Place().Folder() + "/" + m_doc.Settings().PhotoFolderName();
     if (!m_doc.Settings().PhotoFolderName().IsEmpty() && IsWorkingPath(photoFolder)) {
         DeletePath(photoFolder);
     }
@@ -223,13 +222,13 @@ bool CListLifecycle::OpenPhotoEditor(int photo)
     if (!m_doc.Host().OpenPhotoEditorDocument(EditorPath(photo))) {
         return false;
     }
-    m_doc.editingPhotos.insert(photo);
+    m_doc.Place().MarkInEditor(photo);
     return true;
 }
 
 void CListLifecycle::OnPhotoEdited(int photo)
 {
-    m_doc.editingPhotos.insert(photo);
+    m_doc.Place().MarkInEditor(photo);
     ListHintArg arg;
     arg.photo = photo;
     m_doc.UpdateAllViews(nullptr, kHintPhotoChanged, &arg);
@@ -239,5 +238,5 @@ void CListLifecycle::OnPhotoEdited(int photo)
 
 void CListLifecycle::OnPhotoEditorClosed(int photo)
 {
-    m_doc.editingPhotos.erase(photo);
+    m_doc.Place().MarkOutOfEditor(photo);
 }

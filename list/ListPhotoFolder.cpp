@@ -2,7 +2,7 @@
 
 #include "list/ZantobyDoc.h"
 
-CListPhotoFolder::CListPhotoFolder(const CZantobyDoc& doc) : m_doc(doc), m_root(doc.OpenListFolder()) {}
+CListPhotoFolder::CListPhotoFolder(const CZantobyDoc& doc) : m_doc(doc), m_root(doc.Place().OpenFolder()) {}
 
 const CConfinedFolder::Ptr& CListPhotoFolder::PhotoFolder() const
 {

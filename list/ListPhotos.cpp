@@ -121,7 +121,7 @@ bool CListPhotos::PrepareRegistration(const CFilePlace& source, int slot, const 
     registration.source = source;
     registration.drawingSource = drawing;
     registration.rotation = rotation;
-    const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
+    const CConfinedFolder::Ptr root = m_doc.Place().OpenFolder();
     registration.originalPath = PlaceOf(root, slot, kOriginal, flat);
     registration.drawingPath = PlaceOf(root, slot, kDrawing, flat);
     registration.otherDrawingPath = PlaceOf(root, slot, kDrawing, !flat);
@@ -195,7 +195,7 @@ void CListPhotos::TakeEditorSave(int slot, const CString& name, CSize shown)
 
 void CListPhotos::GiveBack(int slot)
 {
-    const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
+    const CConfinedFolder::Ptr root = m_doc.Place().OpenFolder();
     for (FileKind kind : {kOriginal, kStandard, kThumbnail, kDrawing}) {
         PlaceOf(root, slot, kind, true).Remove();
     }
@@ -244,7 +244,7 @@ CString CListPhotos::FileNameOf(int slot, FileKind kind)
 
 void CListPhotos::MakeSubfolders() const
 {
-    const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
+    const CConfinedFolder::Ptr root = m_doc.Place().OpenFolder();
     const CString& folder = m_doc.Settings().PhotoFolderName();
     if (folder.IsEmpty() ? !root->IsOpen() : root->KindOf(folder) != CConfinedFolder::Kind::Folder) {
         return;
@@ -256,7 +256,7 @@ void CListPhotos::MakeSubfolders() const
 
 void CListPhotos::RemoveWriteLeftovers() const
 {
-    const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
+    const CConfinedFolder::Ptr root = m_doc.Place().OpenFolder();
     root->RemoveReplaceLeftovers(m_doc.Settings().PhotoFolderName(), IsPhotoFileName);
     for (FileKind kind : {kOriginal, kStandard, kThumbnail, kDrawing}) {
         root->RemoveReplaceLeftovers(RelativeFolderOf(kind, false), IsPhotoFileName);
@@ -292,7 +292,7 @@ CFilePlace CListPhotos::PlaceOf(const CConfinedFolder::Ptr& root, int slot, File
 
 CFilePlace CListPhotos::PlaceOf(int slot, FileKind kind, bool flat) const
 {
-    return IsPhotoIndex(slot) ? PlaceOf(m_doc.OpenListFolder(), slot, kind, flat) : CFilePlace();
+    return IsPhotoIndex(slot) ? PlaceOf(m_doc.Place().OpenFolder(), slot, kind, flat) : CFilePlace();
 }
 
 CFilePlace CListPhotos::PlaceOf(int slot, FileKind kind) const

@@ -43,11 +43,11 @@ std::time_t TwoDaysBeforeToday()
 
 bool CListSaver::DoSave(const CString& path)
 {
-    if (m_doc.readOnly) {
+    if (m_doc.Place().IsReadOnly()) {
         m_doc.Feedback().ShowWarningMessage(kReadOnlyListNotSaved, 0);
         return false;
     }
-    if (m_doc.workPath.IsEmpty()) {
+    if (m_doc.Place().WorkPath().IsEmpty()) {
         return OnSaveDocument(path.IsEmpty() ? m_doc.GetPathName() : path);
     }
     return SaveUntitledAs();
@@ -68,7 +68,7 @@ bool CListSaver::SaveUntitledAs()
 {
     IListFeedback& feedback = m_doc.Feedback();
     IListHost& host = m_doc.Host();
-    CString initial = host.GetNewEntryFolder() + "/" + GetFileNameOfPath(m_doc.workPath);
+    CString initial = host.GetNewEntryFolder() + "/" + GetFileNameOfPath(m_doc.Place().WorkPath());
     CString chosen;
     if (!m_doc.Dialogs().RunSaveFileDialog(initial, "zbk", "ZBKﾌｧｲﾙ(*.zbk)|*.zbk|全てのﾌｧｲﾙ(*.*)|*.*||",
                                            chosen)) {
@@ -91,7 +91,7 @@ bool CListSaver::SaveUntitledAs()
         feedback.ShowWarningMessage(kCannotCreatePhotoFolder, 0, photoFolder.GetString());
         return false;
     }
-    if (!CopyFiles(m_doc.listFolder + "/" + m_doc.Settings().PhotoFolderName() + "/*.*", photoFolder)) {
+    if (!CopyFiles(m_doc.Place().Folder() + "/" + m_doc.Settings().PhotoFolderName() + "/*.*", photoFolder)) {
         feedback.ShowWarningMessage(kNewPhotoFilesNotSaved, 0);
         return false;
     }
@@ -108,25 +108,21 @@ bool CListSaver::SaveUntitledAs()
         }
     }
     m_doc.DeleteWorkFolders();
-    m_doc.workPath.Empty();
-    m_doc.listFolder = folder;
+    m_doc.Place().SettleInFolder(folder);
     m_doc.Settings().SetPhotoFolderName(photoFolderName);
     m_doc.Settings().SetWebFolder(webFolder);
-    m_doc.folderIdentity.Forget();
     m_doc.SetPathName(chosen, true);
-    if (!OnSaveDocument(chosen)) {
-        return false;
+    // From now on the list goes by its file, and is claimed like any list that was opened from
+    // it, even when this first write fails and a later save writes it.
+    if (!m_doc.Place().HoldsLock()) {
+        m_doc.Place().Claim(chosen);
     }
-    // From now on the list is claimed like any list that was opened from its file.
-    if (!m_doc.lockFile.IsHeld()) {
-        m_doc.lockFile.Acquire(chosen + "$");
-    }
-    return true;
+    return OnSaveDocument(chosen);
 }
 
 bool CListSaver::OnSaveDocument(const CString& path)
 {
-    for (int photo : std::vector<int>(m_doc.editingPhotos.begin(), m_doc.editingPhotos.end())) {
+    for (int photo : m_doc.Place().PhotosInEditor()) {
         CString editorPath;
         editorPath.Format("%s?%d", m_doc.GetPathName().GetString(), photo);
         m_doc.Host().SavePhotoEditorIfModified(editorPath);
@@ -138,17 +134,18 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
 {
     IListFeedback& feedback = m_doc.Feedback();
     // Whichever command saves it (a backup too), a list opened read-only keeps its file.
-    if (m_doc.readOnly && FileSystem::GetFullPath(path) == FileSystem::GetFullPath(m_doc.GetPathName())) {
+    if (m_doc.Place().IsReadOnly() &&
+        FileSystem::GetFullPath(path) == FileSystem::GetFullPath(m_doc.GetPathName())) {
         feedback.ShowWarningMessage(kReadOnlyListNotSaved, 0);
         return false;
     }
     // A share that went away leaves its empty mount point at the list's path.
-    const bool ownFolder = GetFolderOfPath(FileSystem::GetFullPath(path)) == m_doc.listFolder;
+    const bool ownFolder = GetFolderOfPath(FileSystem::GetFullPath(path)) == m_doc.Place().Folder();
     if (ownFolder) {
-        const CString changed =
-            m_doc.folderIdentity.Check(m_doc.listFolder, m_doc.Settings().PhotoFolderName());
+        const CString changed = m_doc.Place().FolderChange(m_doc.Settings().PhotoFolderName());
         if (!changed.IsEmpty()) {
-            feedback.ShowWarningMessage(kListNotSaved, 0, m_doc.listFolder.GetString(), changed.GetString());
+            feedback.ShowWarningMessage(kListNotSaved, 0, m_doc.Place().Folder().GetString(),
+                                        changed.GetString());
             return false;
         }
     }
@@ -156,9 +153,10 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     std::vector<UnusedPhoto> unused;
     // The photo folder's links are never followed; the first met is named when the save ends.
     CLinksMet links;
-    const CConfinedFolder::Ptr root = m_doc.OpenListFolder();
+    const CConfinedFolder::Ptr root = m_doc.Place().OpenFolder();
     try {
-        if (m_doc.sample && m_doc.IsModified() && feedback.AskMessage(kSaveSampleList, MB_OKCANCEL) != IDOK) {
+        if (m_doc.Place().IsSample() && m_doc.IsModified() &&
+            feedback.AskMessage(kSaveSampleList, MB_OKCANCEL) != IDOK) {
             return false;
         }
         feedback.SetProgressText("空白行の削除中");
@@ -178,7 +176,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
                 if (CListFileWriter(m_doc).Write(path)) {
                     written = true;
                     if (ownFolder) {
-                        m_doc.folderIdentity.Remember(m_doc.listFolder, m_doc.Settings().PhotoFolderName());
+                        m_doc.Place().RememberFolder(m_doc.Settings().PhotoFolderName());
                     }
                     // The old file may have named them until now.
                     SetAsidePhotoFiles(root, unused);

@@ -216,7 +216,7 @@ CString CListUndo::StepFile(int step, int phase) const
 
 void CListUndo::MakeBase()
 {
-    m_base.Format("%sZantoby_%s_%08x_", m_doc.tempFolder.GetString(),
+    m_base.Format("%sZantoby_%s_%08x_", m_doc.Place().TempFolder().GetString(),
                   FileTitle(m_doc.GetPathName()).GetString(), NextTick());
 }
 
@@ -425,7 +425,7 @@ bool CListUndo::SaveSnapshot(int kind, int row, int phase)
             return false;
         }
     }
-    if (m_doc.tempFolder.IsEmpty()) {
+    if (m_doc.Place().TempFolder().IsEmpty()) {
         // Without a temporary folder no snapshot can be made.
         m_on = false;
         return false;

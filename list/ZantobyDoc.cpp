@@ -1,6 +1,5 @@
 #include "list/ZantobyDoc.h"
 
-#include "foundation/FileUtility.h"
 #include "list/CellCodec.h"
 #include "list/GlobalFindSettings.h"
 #include "list/HeaderFooterText.h"
@@ -19,7 +18,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 
 namespace {
 
@@ -69,11 +67,6 @@ CZantobyDoc::CZantobyDoc(IListHost& host)
     : displayOrder(kMaxDisplayRows, kNewRowLine), m_host(host), m_feedback(host.Feedback()),
       m_dialogs(host.Dialogs()), m_rows(kMaxRows), m_photos(kMaxPhotos), m_undo(*this), m_listPhotos(*this)
 {
-    try {
-        tempFolder = GetTempFolder();
-    } catch (const std::exception&) {
-        // Without a temporary folder the list works without undo.
-    }
     ResetToNewList();
     CListLifecycle::Register(this);
 }
@@ -118,9 +111,7 @@ CDateEx CZantobyDoc::Now()
 
 void CZantobyDoc::ResetToNewList()
 {
-    fileVersion = 0;
-    listFolder.Empty();
-    folderIdentity.Forget();
+    m_place.ResetToNewList();
     for (int i = 0; i < m_rowReach; ++i) {
         m_rows[i].Reset();
     }
@@ -141,8 +132,6 @@ void CZantobyDoc::ResetToNewList()
         extractConditions->Reset();
     }
     m_undo.Reset();
-    readOnly = false;
-    sample = false;
 }
 
 void CZantobyDoc::BuildColumnMap()

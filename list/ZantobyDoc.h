@@ -3,19 +3,17 @@
 #include "list/ColumnRecord.h"
 #include "list/ExtractConditions.h"
 #include "list/ListCursor.h"
-#include "list/ListFolderIdentity.h"
 #include "list/ListHintArg.h"
 #include "list/ListLimits.h"
 #include "list/ListPhotos.h"
+#include "list/ListPlace.h"
 #include "list/ListSettings.h"
 #include "list/ListUndo.h"
 #include "list/PhotoRecord.h"
 #include "list/ProductRecord.h"
-#include "platform/LockFile.h"
 
 #include <array>
 #include <memory>
-#include <set>
 #include <string_view>
 #include <vector>
 
@@ -171,9 +169,6 @@ class CZantobyDoc
     // Photos: slots, rows' photos, the four files of a photo, rendering and thumbnails.
     CListPhotos& Photos() { return m_listPhotos; }
     const CListPhotos& Photos() const { return m_listPhotos; }
-    // The list's folder, opened now as a confined folder: what the list names inside it is
-    // reached without following the links there. Not open when the folder is not there.
-    CConfinedFolder::Ptr OpenListFolder() const { return CConfinedFolder::Open(listFolder); }
 
     // The settings kept in the list file, and the grid's cursor.
     const CListSettings& Settings() const { return m_settings; }
@@ -181,25 +176,17 @@ class CZantobyDoc
     const CListCursor& Cursor() const { return m_cursor; }
     CListCursor& Cursor() { return m_cursor; }
 
+    // Where the list lives and how it is held: its folder or working file, its lock, its flags.
+    const CListPlace& Place() const { return m_place; }
+    CListPlace& Place() { return m_place; }
+
     // The list's own data. Names follow the list file and the records they describe.
-    CString workPath;    // working file of an untitled list; empty when the list has a file
-    int fileVersion = 0; // version number read from the list file
-    CString listFolder;  // without a trailing "/"
     int columnCount = 3;
     int photoColumns = 3;
     int lockedColumns = 0;
     std::vector<int> displayOrder; // row index of each display position; -1 is the new-row line
     int displayCount = 1;
-    std::set<int> editingPhotos;                          // photos open in the photo editor
     std::unique_ptr<ExtractConditions> extractConditions; // null until the first extract
-    bool readOnly = false;
-    bool sample = false;
-    bool open = true;
-    LockFile lockFile;                  // the list path with "$", held while the list is open from its file
-    CListFolderIdentity folderIdentity; // the folder it was opened from or last saved in
-    // The temporary folder (with a trailing "/") that holds the undo snapshots: the process's
-    // private one; empty when none could be made.
-    CString tempFolder;
 
   private:
     friend class CListLifecycle; // gives untitled lists their working names
@@ -230,6 +217,7 @@ class CZantobyDoc
     CString m_pathName;
     CString m_title;
     bool m_modified = false;
+    CListPlace m_place;
     std::vector<ProductRecord> m_rows;
     std::vector<PhotoRecord> m_photos;
     int m_rowReach = 0;

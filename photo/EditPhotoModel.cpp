@@ -281,7 +281,7 @@ void CEditPhotoModel::WriteDerivedImages(const CLinksMet& links)
 bool CEditPhotoModel::Save()
 {
     CZantobyDoc* list = FindList();
-    if (list != nullptr && list->readOnly) {
+    if (list != nullptr && list->Place().IsReadOnly()) {
         m_host.ShowWarningMessage(kReadOnlyListNotSaved, CString(), CString());
         return false;
     }

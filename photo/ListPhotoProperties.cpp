@@ -27,7 +27,7 @@ bool CListPhotoProperties::Load()
 bool CListPhotoProperties::IsEditable() const
 {
     // The editor keeps the photo's corrections and comment too and would write its own back.
-    return !m_list.readOnly && m_list.editingPhotos.count(m_photo) == 0;
+    return !m_list.Place().IsReadOnly() && !m_list.Place().IsInEditor(m_photo);
 }
 
 CFilePlace CListPhotoProperties::GetOriginalPath() const

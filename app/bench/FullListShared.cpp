@@ -186,7 +186,7 @@ void MakeFiles()
 
         FakeListHost host;
         CZantobyDoc doc(host);
-        doc.listFolder = FileSystem::FromNative(ListPath().parent_path());
+        doc.Place().SetFolder(FileSystem::FromNative(ListPath().parent_path()));
         doc.Settings().SetPhotoFolderName("Photo-goods");
         DefineColumns(doc);
         CCsvImporter importer(doc, ReplacingImport());

@@ -244,7 +244,7 @@ const ShopList& Shop()
         fs::create_directories(ListPath().parent_path() / "Photo-shop");
         {
             CZantobyDoc doc(*made.host);
-            doc.listFolder = FileSystem::FromNative(ListPath().parent_path());
+            doc.Place().SetFolder(FileSystem::FromNative(ListPath().parent_path()));
             doc.Settings().SetPhotoFolderName("Photo-shop");
             DefineShopColumns(doc);
             ImportCsvSettings settings;

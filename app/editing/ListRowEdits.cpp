@@ -398,7 +398,7 @@ std::vector<int> CListRowEdits::RotatePhotos(const std::vector<int>& photos, boo
 {
     std::vector<int> turned;
     if (std::any_of(photos.begin(), photos.end(),
-                    [this](int slot) { return m_doc.editingPhotos.count(slot) != 0; })) {
+                    [this](int slot) { return m_doc.Place().IsInEditor(slot); })) {
         ShowMessageBox(kPhotoInEditor, kProductName, MB_OK | MB_ICONEXCLAMATION);
         return turned;
     }

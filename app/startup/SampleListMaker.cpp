@@ -118,18 +118,19 @@ bool CSampleListMaker::Make(const CString& path, int rows, int photoRows, const 
 {
     CZantobyDoc doc(m_host);
     const CString full = FileSystem::GetFullPath(path);
-    doc.listFolder = GetFolderOfPath(full);
+    doc.Place().SetFolder(GetFolderOfPath(full));
     doc.Settings().SetPhotoFolderName(CListFileNames::StandardPhotoFolderName(full));
     std::error_code error;
     for (const char* sub : {"org", "m", "s", "draw"}) {
         std::filesystem::create_directories(
-            FileSystem::ToNative(doc.listFolder + "/" + doc.Settings().PhotoFolderName() + "/" + sub), error);
+            FileSystem::ToNative(doc.Place().Folder() + "/" + doc.Settings().PhotoFolderName() + "/" + sub),
+            error);
         if (error) {
             return false;
         }
     }
     doc.Settings().SetTitle(title);
-    doc.sample = m_sample;
+    doc.Place().SetSample(m_sample);
     DefineColumns(doc);
     doc.photoColumns = 3;
     for (int index = 0; index < rows && index < kMaxRows; ++index) {
@@ -137,7 +138,7 @@ bool CSampleListMaker::Make(const CString& path, int rows, int photoRows, const 
         FillRow(doc, row, index);
     }
     doc.ShowAllRows();
-    const CString drawn = doc.listFolder + "/zantoby-sample-photo.jpg";
+    const CString drawn = doc.Place().Folder() + "/zantoby-sample-photo.jpg";
     for (int line = 0, photo = 0; line < photoRows && line < rows; ++line) {
         for (int k = 0; k <= line % 3; ++k, ++photo) {
             if (!DrawPhoto(drawn, photo)) {

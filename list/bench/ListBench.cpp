@@ -261,7 +261,7 @@ CZantobyDoc& ListWithPhotos()
             doc.GetRow(row).photos[0] = row;
             doc.GetRow(row).photoCount = 1;
         }
-        doc.listFolder = PrivateTempFolder::Get().Left(PrivateTempFolder::Get().GetLength() - 1);
+        doc.Place().SetFolder(PrivateTempFolder::Get().Left(PrivateTempFolder::Get().GetLength() - 1));
         doc.Settings().SetPhotoFolderName("Photo-bench");
     }
     return doc;

@@ -49,7 +49,7 @@ void RegisterCameraPhotos(benchmark::State& state, bool wholeDecode)
     auto doc = std::make_unique<CZantobyDoc>(host);
     auto prepare = [&] {
         doc->ResetToNewList();
-        doc->listFolder = folder;
+        doc->Place().SetFolder(folder);
         doc->Settings().SetPhotoFolderName("Photo");
     };
     prepare();

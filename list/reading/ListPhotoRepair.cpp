@@ -57,7 +57,7 @@ void CListPhotoRepair::RebuildMissingPictures()
     // their standard picture or thumbnail, and half-written copies beside them; a folder that
     // went missing takes every picture of its kind with it. All are made again from the
     // originals.
-    if (m_doc.readOnly) {
+    if (m_doc.Place().IsReadOnly()) {
         return;
     }
     m_doc.Photos().RemoveWriteLeftovers();

@@ -33,7 +33,7 @@ void CListInformationsSection::Read()
     }
     switch (key->id) {
     case Key::Sample:
-        m_doc.sample = m_line.Bool(0);
+        m_doc.Place().SetSample(m_line.Bool(0));
         break;
     case Key::Title:
         m_doc.Settings().SetTitle(m_line.Text(0));
@@ -43,7 +43,7 @@ void CListInformationsSection::Read()
 
 void CListInformationsSection::Write(const CZantobyDoc& doc, CListFileText& out)
 {
-    if (doc.sample) {
+    if (doc.Place().IsSample()) {
         out.Line(kKeys, Key::Sample, "true");
     }
     out.Line(kKeys, Key::Title, CListFileFormat::QuoteEscaped(doc.Settings().Title()));

@@ -365,7 +365,7 @@ void CListOutputSection::ReadWebSortEntry(int index, bool eightFields)
 
 void CListOutputSection::Write(CZantobyDoc& doc, CListFileText& out)
 {
-    if (doc.sample) {
+    if (doc.Place().IsSample()) {
         doc.Settings().SetWebFolder("%Default%");
     }
     const WebOutputSettings& web = doc.Settings().Web();

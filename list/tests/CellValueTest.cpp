@@ -14,7 +14,7 @@ namespace {
 class CellValues : public ::testing::Test
 {
   protected:
-    CellValues() : doc(std::make_unique<CZantobyDoc>(host)) { doc->tempFolder = temp.Path(); }
+    CellValues() : doc(std::make_unique<CZantobyDoc>(host)) { doc->Place().SetTempFolder(temp.Path()); }
 
     ColumnRecord& Column(int type)
     {

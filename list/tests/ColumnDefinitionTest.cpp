@@ -24,7 +24,10 @@ class QuietObserver : public CPhotoReconverter::Observer
 class ColumnDefinitions : public ::testing::Test
 {
   protected:
-    ColumnDefinitions() : doc(std::make_unique<CZantobyDoc>(host)) { doc->tempFolder = temp.Path(); }
+    ColumnDefinitions() : doc(std::make_unique<CZantobyDoc>(host))
+    {
+        doc->Place().SetTempFolder(temp.Path());
+    }
 
     // A row whose first three cells hold the texts.
     int AddRow(const char* first, const char* second, const char* third)

@@ -15,7 +15,7 @@ namespace {
 class DisplayOrder : public ::testing::Test
 {
   protected:
-    DisplayOrder() : doc(std::make_unique<CZantobyDoc>(host)) { doc->tempFolder = temp.Path(); }
+    DisplayOrder() : doc(std::make_unique<CZantobyDoc>(host)) { doc->Place().SetTempFolder(temp.Path()); }
 
     // Makes one row per entry; texts go into columns 0, 1, 2 in order.
     void AddRows(std::initializer_list<std::vector<const char*>> rows)

@@ -68,8 +68,8 @@ class HostileList : public ::testing::Test
     {
         FakeListHost writerHost;
         CZantobyDoc list(writerHost);
-        list.tempFolder = work.Path();
-        list.listFolder = folder;
+        list.Place().SetTempFolder(work.Path());
+        list.Place().SetFolder(folder);
         list.Settings().SetPhotoFolderName("Photo-A");
         list.columnCount = 1;
         list.GetColumn(0).type = kTypeText;
@@ -105,7 +105,7 @@ class HostileList : public ::testing::Test
     std::unique_ptr<CZantobyDoc> Open(const CString& path)
     {
         auto doc = std::make_unique<CZantobyDoc>(host);
-        doc->tempFolder = work.Path();
+        doc->Place().SetTempFolder(work.Path());
         EXPECT_TRUE(doc->OnOpenDocument(path));
         return doc;
     }

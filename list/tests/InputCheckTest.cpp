@@ -16,7 +16,7 @@ class InputCheck : public ::testing::Test
   protected:
     InputCheck() : doc(std::make_unique<CZantobyDoc>(host))
     {
-        doc->tempFolder = temp.Path();
+        doc->Place().SetTempFolder(temp.Path());
         doc->GetColumn(1).type = kTypeNumber;
         doc->GetColumn(2).type = kTypeMark;
     }
@@ -117,10 +117,10 @@ TEST_F(InputCheck, CharacterRangesAreTestedInTextAndMarkColumnsOnly)
 
 TEST_F(InputCheck, APhotoWithoutItsThumbnailFailsThePhotoTest)
 {
-    doc->listFolder = temp.Path() + "list";
+    doc->Place().SetFolder(temp.Path() + "list");
     doc->Settings().SetPhotoFolderName("Photo-list");
-    ASSERT_TRUE(FileSystem::CreateFolder(doc->listFolder));
-    ASSERT_TRUE(FileSystem::CreateFolder(doc->listFolder + "/Photo-list"));
+    ASSERT_TRUE(FileSystem::CreateFolder(doc->Place().Folder()));
+    ASSERT_TRUE(FileSystem::CreateFolder(doc->Place().Folder() + "/Photo-list"));
     doc->GetPhoto(3).inUse = true;
     for (const CString& path :
          {doc->Photos().GetOriginalPhotoPath(3).Path(), doc->Photos().GetMiddlePhotoPath(3).Path(),

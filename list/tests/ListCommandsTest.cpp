@@ -24,8 +24,8 @@ class ListCommands : public ::testing::Test
   protected:
     ListCommands() : doc(std::make_unique<CZantobyDoc>(host)), commands(*doc)
     {
-        doc->tempFolder = temp.Path();
-        doc->listFolder = temp.Path().Left(temp.Path().GetLength() - 1);
+        doc->Place().SetTempFolder(temp.Path());
+        doc->Place().SetFolder(temp.Path().Left(temp.Path().GetLength() - 1));
         doc->Settings().SetPhotoFolderName("Photo-list");
         std::filesystem::create_directories(FileSystem::ToNative(temp.Path() + "Photo-list"));
         doc->AddView(&view);
@@ -196,14 +196,14 @@ TEST_F(ListCommands, CsvImportKeepsTheGridDisabledWhileItRuns)
 
 TEST_F(ListCommands, WebFilesNeedASavedListAndAPassedCheck)
 {
-    doc->workPath = temp.Path() + "Zantoby1.zbk";
+    doc->Place().WorkInTempFolder("Zantoby1.zbk");
     host.autoCheck = true;
     host.answers = {IDOK, IDOK};
     commands.OnCreateWeb();
     EXPECT_TRUE(host.HasMessage(kSaveBeforeWeb));
     EXPECT_EQ(host.answers.size(), 1u) << "after the warning neither the check nor the dialog ran";
 
-    doc->workPath.Empty();
+    doc->Place().SettleInFolder(doc->Place().Folder());
     host.answers = {IDCANCEL, IDOK};
     commands.OnCreateWeb();
     EXPECT_EQ(host.answers.size(), 1u) << "a failed check stops before the Web dialog";

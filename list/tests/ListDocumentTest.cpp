@@ -11,7 +11,7 @@ namespace {
 class ListDocument : public ::testing::Test
 {
   protected:
-    ListDocument() : doc(std::make_unique<CZantobyDoc>(host)) { doc->tempFolder = temp.Path(); }
+    ListDocument() : doc(std::make_unique<CZantobyDoc>(host)) { doc->Place().SetTempFolder(temp.Path()); }
 
     // Puts rows in use at the front of the display, followed by the new-row line.
     int AddRow(const char* first = "x")

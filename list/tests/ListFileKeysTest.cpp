@@ -100,7 +100,7 @@ class SectionKeys : public ::testing::Test
     std::unique_ptr<CZantobyDoc> NewDoc()
     {
         auto made = std::make_unique<CZantobyDoc>(host);
-        made->tempFolder = temp.Path();
+        made->Place().SetTempFolder(temp.Path());
         return made;
     }
 
@@ -114,7 +114,7 @@ class SectionKeys : public ::testing::Test
     // A list whose every key holds something other than a new list's.
     void FillEveryKey(CZantobyDoc& list)
     {
-        list.sample = true;
+        list.Place().SetSample(true);
         list.Settings().SetTitle("題名");
 
         list.columnCount = 3;

@@ -17,7 +17,7 @@ namespace {
 class ListFileLayouts : public ::testing::Test
 {
   protected:
-    ListFileLayouts() : doc(std::make_unique<CZantobyDoc>(host)) { doc->tempFolder = temp.Path(); }
+    ListFileLayouts() : doc(std::make_unique<CZantobyDoc>(host)) { doc->Place().SetTempFolder(temp.Path()); }
 
     CString Copy(const char* name)
     {
@@ -43,7 +43,7 @@ TEST_F(ListFileLayouts, FirstLayoutWithoutVersion)
     ASSERT_TRUE(TestPhotos::WriteJpeg(temp.Path() + "写真/org/0000.jpg", 32, 24));
 
     ASSERT_TRUE(Read("layout-v0.zbk"));
-    EXPECT_EQ(doc->fileVersion, 0);
+    EXPECT_EQ(doc->Place().FileVersion(), 0);
     EXPECT_EQ(doc->Settings().Title(), "旧リスト");
     EXPECT_EQ(doc->lockedColumns, 1);
     EXPECT_EQ(doc->columnCount, 5);

@@ -39,7 +39,7 @@ class ListFile : public ::testing::Test
     std::unique_ptr<CZantobyDoc> NewDoc()
     {
         auto made = std::make_unique<CZantobyDoc>(host);
-        made->tempFolder = temp.Path();
+        made->Place().SetTempFolder(temp.Path());
         return made;
     }
 

@@ -29,7 +29,7 @@ class ListLifecycle : public ::testing::Test
     std::unique_ptr<CZantobyDoc> NewDoc()
     {
         auto made = std::make_unique<CZantobyDoc>(host);
-        made->tempFolder = work.Path();
+        made->Place().SetTempFolder(work.Path());
         return made;
     }
 
@@ -60,7 +60,7 @@ TEST_F(ListLifecycle, UntitledListsTakeTheLowestFreeNumber)
     ASSERT_TRUE(second->OnNewDocument());
     ASSERT_TRUE(third->OnNewDocument());
     EXPECT_EQ(first->GetTitle(), "Zantoby1.zbk");
-    EXPECT_EQ(second->workPath, work.Path() + "Zantoby2.zbk");
+    EXPECT_EQ(second->Place().WorkPath(), work.Path() + "Zantoby2.zbk");
     EXPECT_EQ(third->Settings().PhotoFolderName(), "ZantobyPhoto-3");
     EXPECT_TRUE(Exists(work.Path() + "ZantobyPhoto-2/draw"));
 
@@ -95,7 +95,7 @@ TEST_F(ListLifecycle, TemplateGivesSettingsWithoutClaimingTheTemplate)
     EXPECT_EQ(first->Settings().Title(), "雛形の題");
     EXPECT_FALSE(first->GetRow(0).inUse) << "a template gives no rows";
     EXPECT_EQ(first->displayCount, 1);
-    EXPECT_FALSE(first->readOnly) << "a read-only template makes no read-only list";
+    EXPECT_FALSE(first->Place().IsReadOnly()) << "a read-only template makes no read-only list";
     EXPECT_FALSE(Exists(path + "$"));
     EXPECT_EQ(first->GetPathName(), "Zantoby1");
     EXPECT_EQ(first->Settings().Web().webFolder, work.Path() + "ZantobyWeb-1");
@@ -133,7 +133,7 @@ TEST_F(ListLifecycle, AnotherProgramsListOpensOnlyReadOnly)
     auto reader = NewDoc();
     host.answers = {IDYES};
     ASSERT_TRUE(reader->OnOpenDocument(path));
-    EXPECT_TRUE(reader->readOnly);
+    EXPECT_TRUE(reader->Place().IsReadOnly());
     EXPECT_TRUE(reader->GetRow(0).inUse);
     reader->OnCloseDocument();
     EXPECT_TRUE(Exists(path + "$")) << "only the lock's holder removes it";
@@ -166,7 +166,7 @@ TEST_F(ListLifecycle, ReadOnlyFileOpensReadOnlyWithoutALock)
     chmod(FileSystem::ToNative(path).c_str(), 0444);
     auto doc = NewDoc();
     ASSERT_TRUE(doc->OnOpenDocument(path));
-    EXPECT_TRUE(doc->readOnly);
+    EXPECT_TRUE(doc->Place().IsReadOnly());
     EXPECT_FALSE(Exists(path + "$"));
     EXPECT_TRUE(host.messages.empty()) << "a file marked read-only opens so without a word";
 }
@@ -182,7 +182,7 @@ TEST_F(ListLifecycle, AListInAFolderTheUserCannotWriteOpensReadOnlySayingSo)
         if (!doc->OnOpenDocument(path) || !doc->GetRow(0).inUse) {
             return 1;
         }
-        if (!doc->readOnly || Exists(path + "$")) {
+        if (!doc->Place().IsReadOnly() || Exists(path + "$")) {
             return 2;
         }
         if (host.HasMessage(kListInUse) || !host.HasMessage(kListFolderReadOnly)) {
@@ -239,7 +239,7 @@ TEST_F(ListLifecycle, PhotoEditorsFollowTheList)
     EXPECT_EQ(view.received[0].hint, 4);
     EXPECT_EQ(view.received[0].arg.photo, 3);
     doc->OnPhotoEditorClosed(4);
-    EXPECT_EQ(doc->editingPhotos.size(), 1u);
+    EXPECT_EQ(doc->Place().PhotosInEditor().size(), 1u);
 
     doc->OnSaveDocument(path);
     ASSERT_EQ(host.editorSaveRequests.size(), 1u);

@@ -27,15 +27,18 @@ class ListPhotos : public ::testing::Test
   protected:
     ListPhotos() : doc(std::make_unique<CZantobyDoc>(host))
     {
-        doc->tempFolder = temp.Path();
-        doc->listFolder = temp.Path().Left(temp.Path().GetLength() - 1);
+        doc->Place().SetTempFolder(temp.Path());
+        doc->Place().SetFolder(temp.Path().Left(temp.Path().GetLength() - 1));
         doc->Settings().SetPhotoFolderName("Photo-商品");
         for (const char* sub : {"org", "m", "s", "draw"}) {
             fs::create_directories(Native(PhotoFolder() + sub));
         }
     }
 
-    CString PhotoFolder() const { return doc->listFolder + "/" + doc->Settings().PhotoFolderName() + "/"; }
+    CString PhotoFolder() const
+    {
+        return doc->Place().Folder() + "/" + doc->Settings().PhotoFolderName() + "/";
+    }
     static fs::path Native(const CString& path) { return FileSystem::ToNative(path); }
 
     CString Photo(int width, int height, const char* name = "camera.jpg")
@@ -71,7 +74,7 @@ class ListPhotos : public ::testing::Test
 
 TEST_F(ListPhotos, SlotSevenNamesItsFourFilesByFourDigitsInBothLayouts)
 {
-    doc->listFolder = "/lists";
+    doc->Place().SetFolder("/lists");
     doc->Settings().SetPhotoFolderName("Photo-A");
     EXPECT_EQ(doc->Photos().GetOriginalPhotoPath(7).Path(), "/lists/Photo-A/org/0007.jpg");
     EXPECT_EQ(doc->Photos().GetMiddlePhotoPath(7).Path(), "/lists/Photo-A/m/0007m.jpg");

@@ -93,14 +93,14 @@ class ListSave : public ::testing::Test
   protected:
     ListSave() : doc(std::make_unique<CZantobyDoc>(host))
     {
-        doc->tempFolder = work.Path();
+        doc->Place().SetTempFolder(work.Path());
         folder = user.Path().Left(user.Path().GetLength() - 1);
     }
 
     // A saved list A.zbk in the user's folder with its photo folder.
     void MakeSavedList()
     {
-        doc->listFolder = folder;
+        doc->Place().SetFolder(folder);
         doc->Settings().SetPhotoFolderName("Photo-A");
         for (const char* sub : {"", "/org", "/m", "/s", "/draw"}) {
             FileSystem::CreateFolder(folder + "/Photo-A" + sub);
@@ -120,8 +120,8 @@ class ListSave : public ::testing::Test
     void AddFlatPhoto(int slot, int row, bool withStandard = true)
     {
         CString base;
-        base.Format("%s/%s/%04d", doc->listFolder.GetString(), doc->Settings().PhotoFolderName().GetString(),
-                    slot);
+        base.Format("%s/%s/%04d", doc->Place().Folder().GetString(),
+                    doc->Settings().PhotoFolderName().GetString(), slot);
         Touch(base + ".jpg");
         if (withStandard) {
             Touch(base + "m.jpg");
@@ -173,7 +173,7 @@ TEST_F(ListSave, UntitledListGetsItsFileAndCompanionFolders)
     ASSERT_TRUE(doc->DoSave());
     EXPECT_EQ(host.saveDialogInitialPath, "/nowhere/Zantoby1.zbk");
     EXPECT_EQ(host.newEntryFolder, folder);
-    EXPECT_TRUE(doc->workPath.IsEmpty());
+    EXPECT_TRUE(doc->Place().WorkPath().IsEmpty());
     EXPECT_EQ(doc->GetPathName(), folder + "/A.zbk");
     EXPECT_EQ(doc->Settings().PhotoFolderName(), "Photo-A");
     EXPECT_EQ(doc->Settings().Web().webFolder, folder + "/Web-A");
@@ -192,6 +192,23 @@ TEST_F(ListSave, UntitledListGetsItsFileAndCompanionFolders)
     EXPECT_EQ(host.lastDocumentPath, folder + "/A.zbk");
 }
 
+TEST_F(ListSave, AnUntitledListWhoseFirstSaveFailedIsClaimedByItsFile)
+{
+    ASSERT_TRUE(doc->OnNewDocument());
+    AddRow("品");
+    host.savePath = folder + "/A.zbk";
+    FileSystem::SetCommitHook([](const CString&) { return ENOSPC; });
+    EXPECT_FALSE(doc->DoSave());
+    FileSystem::SetCommitHook(nullptr);
+    EXPECT_TRUE(host.HasMessage(kFileNotSaved));
+    ASSERT_EQ(doc->GetPathName(), folder + "/A.zbk") << "the list goes by its file from now on";
+
+    ASSERT_TRUE(doc->DoSave());
+    EXPECT_TRUE(Exists(folder + "/A.zbk$")) << "claimed as a list saved at the first try is";
+    doc->OnCloseDocument();
+    EXPECT_FALSE(Exists(folder + "/A.zbk$"));
+}
+
 TEST_F(ListSave, KeepingAnExistingPhotoFolderFailsTheSave)
 {
     ASSERT_TRUE(doc->OnNewDocument());
@@ -201,14 +218,14 @@ TEST_F(ListSave, KeepingAnExistingPhotoFolderFailsTheSave)
     EXPECT_FALSE(doc->DoSave());
     EXPECT_TRUE(host.HasMessage(kOverwritePhotoFolder));
     EXPECT_TRUE(host.HasMessage(kCannotCreatePhotoFolder));
-    EXPECT_FALSE(doc->workPath.IsEmpty());
+    EXPECT_FALSE(doc->Place().WorkPath().IsEmpty());
     EXPECT_FALSE(Exists(folder + "/A.zbk"));
 }
 
 TEST_F(ListSave, ReadOnlyListIsNotSaved)
 {
     MakeSavedList();
-    doc->readOnly = true;
+    doc->Place().MarkReadOnly();
     EXPECT_FALSE(doc->DoSave());
     EXPECT_TRUE(host.HasMessage(kReadOnlyListNotSaved));
     EXPECT_FALSE(Exists(folder + "/A.zbk"));
@@ -305,7 +322,7 @@ TEST_F(ListSave, LoosePhotoThatCannotBeCopiedKeepsItsFiles)
 
     // Reading the list again finds the photo where it still lies.
     auto reread = std::make_unique<CZantobyDoc>(host);
-    doc->lockFile.Release();
+    doc->Place().ReleaseLock();
     ASSERT_TRUE(reread->ReadListFile(folder + "/A.zbk", CListFileReader::ReadAll));
     EXPECT_TRUE(reread->GetPhoto(2).flatFiles);
     EXPECT_FALSE(reread->GetPhoto(1).flatFiles);
@@ -354,7 +371,7 @@ TEST_F(ListSave, ASaveThatFailsHalfwayLeavesTheOldListWithEveryPhotoAndDrawing)
     for (const char* file : {"org/0007.jpg", "m/0007m.jpg", "s/0007s.jpg", "draw/0007.drw"}) {
         EXPECT_TRUE(Exists(Photo(file))) << file;
     }
-    doc->lockFile.Release();
+    doc->Place().ReleaseLock();
     auto reread = std::make_unique<CZantobyDoc>(host);
     ASSERT_TRUE(reread->ReadListFile(folder + "/A.zbk", CListFileReader::ReadAll));
     EXPECT_FALSE(host.HasMessage(kListFileRepaired)) << "nothing to repair";
@@ -399,7 +416,7 @@ TEST_F(ListSave, TemporaryFilesOfAKilledSaveAreClearedByTheNextSaveOrOpen)
     }
 
     plant();
-    doc->lockFile.Release();
+    doc->Place().ReleaseLock();
     auto reread = std::make_unique<CZantobyDoc>(host);
     ASSERT_TRUE(reread->ReadListFile(folder + "/A.zbk", CListFileReader::ReadAll));
     for (const CString& file : leftovers) {
@@ -410,7 +427,7 @@ TEST_F(ListSave, TemporaryFilesOfAKilledSaveAreClearedByTheNextSaveOrOpen)
     // A list opened read-only is someone else's to tidy.
     plant();
     auto readOnly = std::make_unique<CZantobyDoc>(host);
-    readOnly->readOnly = true;
+    readOnly->Place().MarkReadOnly();
     ASSERT_TRUE(readOnly->ReadListFile(folder + "/A.zbk", CListFileReader::ReadAll));
     EXPECT_TRUE(Exists(leftovers[0]));
 }
@@ -454,8 +471,8 @@ void MakeOldLayoutList(CZantobyDoc& doc, int row, int photos)
     ProductRecord& record = doc.GetRow(row);
     for (int slot = 0; slot < photos; ++slot) {
         CString base;
-        base.Format("%s/%s/%04d", doc.listFolder.GetString(), doc.Settings().PhotoFolderName().GetString(),
-                    slot);
+        base.Format("%s/%s/%04d", doc.Place().Folder().GetString(),
+                    doc.Settings().PhotoFolderName().GetString(), slot);
         ASSERT_TRUE(TestPhotos::WriteJpeg(base + ".jpg", 64, 48));
         ASSERT_TRUE(TestPhotos::WriteJpeg(base + "m.jpg", 32, 24));
         ASSERT_TRUE(TestPhotos::WriteJpeg(base + "s.jpg", 16, 12));
@@ -556,7 +573,7 @@ TEST_F(ListSave, APhotoAnOlderSaveLeftWithoutItsThumbnailGetsItBackOnOpen)
     std::filesystem::remove(FileSystem::ToNative(Photo("s/0004s.jpg")));
     Touch(Photo("s/0004s.jpg.Ab12Cd"), "half");
 
-    doc->lockFile.Release();
+    doc->Place().ReleaseLock();
     auto reread = std::make_unique<CZantobyDoc>(host);
     ASSERT_TRUE(reread->ReadListFile(folder + "/A.zbk", CListFileReader::ReadAll));
     CBitmapEx thumbnail;
@@ -580,7 +597,7 @@ TEST_F(ListSave, AnOpenRemakesAMissingThumbnailFolderAndNamesTheOriginalsItCanno
         record.photos[record.photoCount++] = slot;
     }
     ASSERT_TRUE(doc->DoSave());
-    doc->lockFile.Release();
+    doc->Place().ReleaseLock();
     // A tool that tidies folders took the thumbnails away, and the last original is cut short.
     std::filesystem::remove_all(FileSystem::ToNative(Photo("s")));
     std::filesystem::remove(FileSystem::ToNative(Photo("m/0003m.jpg")));

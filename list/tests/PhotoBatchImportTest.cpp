@@ -24,8 +24,8 @@ class PhotoBatchImport : public ::testing::Test
   protected:
     PhotoBatchImport() : doc(std::make_unique<CZantobyDoc>(host))
     {
-        doc->tempFolder = temp.Path();
-        doc->listFolder = temp.Path().Left(temp.Path().GetLength() - 1);
+        doc->Place().SetTempFolder(temp.Path());
+        doc->Place().SetFolder(temp.Path().Left(temp.Path().GetLength() - 1));
         doc->Settings().SetPhotoFolderName("Photo");
         fs::create_directories(FileSystem::ToNative(temp.Path() + "Photo"));
     }
@@ -117,8 +117,8 @@ TEST_F(PhotoBatchImport, AStopKeepsOnlyWhatWasHandedOn)
     const auto photos = Photos(20);
     for (const char* how : {"done", "accept", "waiting"}) {
         auto list = std::make_unique<CZantobyDoc>(host);
-        list->tempFolder = doc->tempFolder;
-        list->listFolder = doc->listFolder;
+        list->Place().SetTempFolder(doc->Place().TempFolder());
+        list->Place().SetFolder(doc->Place().Folder());
         list->Settings().SetPhotoFolderName(doc->Settings().PhotoFolderName());
         fs::remove_all(FileSystem::ToNative(temp.Path() + "Photo"));
         fs::create_directories(FileSystem::ToNative(temp.Path() + "Photo"));
@@ -191,8 +191,8 @@ TEST_F(PhotoBatchImport, TheFirstPhotoMakesAMissingPhotoFolderButNoLinkIsFollowe
     EXPECT_EQ(single, 3) << "a single photo too";
 
     auto list = std::make_unique<CZantobyDoc>(host);
-    list->tempFolder = doc->tempFolder;
-    list->listFolder = doc->listFolder;
+    list->Place().SetTempFolder(doc->Place().TempFolder());
+    list->Place().SetFolder(doc->Place().Folder());
     list->Settings().SetPhotoFolderName("Linked");
     const fs::path elsewhere = FileSystem::ToNative(temp.Path() + "elsewhere");
     fs::create_directories(elsewhere);

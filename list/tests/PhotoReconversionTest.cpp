@@ -37,8 +37,8 @@ class PhotoReconversion : public ::testing::Test
   protected:
     PhotoReconversion() : doc(std::make_unique<CZantobyDoc>(host))
     {
-        doc->tempFolder = temp.Path();
-        doc->listFolder = temp.Path().Left(temp.Path().GetLength() - 1);
+        doc->Place().SetTempFolder(temp.Path());
+        doc->Place().SetFolder(temp.Path().Left(temp.Path().GetLength() - 1));
         doc->Settings().SetPhotoFolderName("Photo-商品");
         std::filesystem::create_directories(FileSystem::ToNative(temp.Path() + "Photo-商品"));
         doc->SetPathName(temp.Path() + "商品.zbk", false);
@@ -124,7 +124,7 @@ TEST_F(PhotoReconversion, AnAbandonedResumeDeletesTheFile)
     EXPECT_TRUE(quiet.slots.empty());
 
     // An untitled list keeps its resume file beside its working file.
-    doc->workPath = temp.Path() + "Zantoby1.zbk";
+    doc->Place().WorkInTempFolder("Zantoby1.zbk");
     EXPECT_EQ(converter.ResumeFilePath().Path(), temp.Path() + "Zantoby1.cnv");
 }
 

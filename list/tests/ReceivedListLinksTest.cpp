@@ -81,7 +81,7 @@ class ReceivedListLinks : public ::testing::Test
     CZantobyDoc& Open(const CString& path)
     {
         doc = std::make_unique<CZantobyDoc>(host);
-        doc->tempFolder = scratch.Path();
+        doc->Place().SetTempFolder(scratch.Path());
         EXPECT_TRUE(doc->OnOpenDocument(path));
         return *doc;
     }
@@ -213,7 +213,7 @@ TEST_F(ReceivedListLinks, ALockFileThatIsALinkOpensTheListReadOnlyAndMakesNothin
                        FileSystem::ToNative(Received("A.zbk$")));
     fs::create_symlink(FileSystem::ToNative(root + "/secret.txt"), FileSystem::ToNative(Received("A.cnv")));
     Open(Received("A.zbk"));
-    EXPECT_TRUE(doc->readOnly);
+    EXPECT_TRUE(doc->Place().IsReadOnly());
     EXPECT_TRUE(host.HasMessage(kListFolderReadOnly));
     EXPECT_FALSE(fs::exists(FileSystem::ToNative(root + "/other/made-by-a-link")));
 
@@ -231,7 +231,7 @@ TEST_F(ReceivedListLinks, AListOpenedThroughTheUsersOwnLinkToItsFolderWorksAsEve
     fs::create_directory_symlink(FileSystem::ToNative(root + "/received"),
                                  FileSystem::ToNative(root + "/mine"));
     Open(root + "/mine/A.zbk");
-    EXPECT_FALSE(doc->readOnly);
+    EXPECT_FALSE(doc->Place().IsReadOnly());
     DeleteRowOfPhotoAndSave(1);
     EXPECT_FALSE(host.HasMessage(kLinkInListFolder));
     EXPECT_FALSE(fs::exists(FileSystem::ToNative(Received("Photo-A/m/0001m.jpg"))));

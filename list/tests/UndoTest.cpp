@@ -16,7 +16,7 @@ namespace {
 class Undo : public ::testing::Test
 {
   protected:
-    Undo() : doc(std::make_unique<CZantobyDoc>(host)) { doc->tempFolder = temp.Path(); }
+    Undo() : doc(std::make_unique<CZantobyDoc>(host)) { doc->Place().SetTempFolder(temp.Path()); }
 
     // Types a text on the new-row line, as the grid does, and returns the new row.
     int TypeNewRow(const char* text)
@@ -186,7 +186,7 @@ TEST_F(Undo, UnwritableTemporaryFolderSwitchesUndoOffSilently)
     // A folder below a plain file can never be made, whoever runs the test.
     CString blocker = temp.Path() + "file";
     std::fclose(std::fopen(blocker, "w"));
-    doc->tempFolder = blocker + "/sub/";
+    doc->Place().SetTempFolder(blocker + "/sub/");
     TypeNewRow("a");
     doc->SetCellTextAt(0, 0, "b");
     EXPECT_EQ(Text(0), "b");
@@ -197,7 +197,7 @@ TEST_F(Undo, UnwritableTemporaryFolderSwitchesUndoOffSilently)
     EXPECT_TRUE(host.errorReports.empty());
     EXPECT_FALSE(doc->Undo().SaveSnapshot(1, 0, 0));
 
-    doc->tempFolder = temp.Path();
+    doc->Place().SetTempFolder(temp.Path());
     doc->Undo().SwitchOn();
     doc->SetCellTextAt(0, 0, "c");
     EXPECT_TRUE(doc->Undo().CanUndo());
@@ -206,8 +206,8 @@ TEST_F(Undo, UnwritableTemporaryFolderSwitchesUndoOffSilently)
 TEST_F(Undo, SnapshotsGoToThePrivateTemporaryFolderByDefault)
 {
     CZantobyDoc fresh(host);
-    EXPECT_EQ(fresh.tempFolder, GetTempFolder());
-    fresh.tempFolder.Empty();
+    EXPECT_EQ(fresh.Place().TempFolder(), GetTempFolder());
+    fresh.Place().SetTempFolder(CString());
     fresh.SetCellTextAt(0, 0, "a");
     EXPECT_FALSE(fresh.Undo().IsOn());
 }
@@ -370,7 +370,7 @@ TEST_F(Undo, DamagedSnapshotStopsUndoAndKeepsWhatWasRead)
 TEST_F(Undo, TwoListsOfTheSameNameKeepTheirOwnSteps)
 {
     CZantobyDoc other(host);
-    other.tempFolder = temp.Path();
+    other.Place().SetTempFolder(temp.Path());
     doc->SetPathName("/a/list.zbk");
     other.SetPathName("/b/list.zbk");
     TypeNewRow("mine");

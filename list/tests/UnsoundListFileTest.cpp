@@ -47,7 +47,7 @@ class UnsoundListFile : public ::testing::Test
     std::unique_ptr<CZantobyDoc> NewDoc()
     {
         auto made = std::make_unique<CZantobyDoc>(host);
-        made->tempFolder = temp.Path();
+        made->Place().SetTempFolder(temp.Path());
         return made;
     }
 
@@ -73,8 +73,8 @@ class UnsoundListFile : public ::testing::Test
         const CString path = temp.Path() + "x.zbk";
         WriteFileBytes(path, bytes);
         ASSERT_TRUE(doc->OnOpenDocument(path));
-        EXPECT_TRUE(doc->readOnly);
-        EXPECT_FALSE(doc->lockFile.IsHeld()) << "a list opened read-only is not claimed";
+        EXPECT_TRUE(doc->Place().IsReadOnly());
+        EXPECT_FALSE(doc->Place().HoldsLock()) << "a list opened read-only is not claimed";
         doc->Settings().SetTitle("変更");
         doc->SetModifiedFlag(true);
         EXPECT_FALSE(doc->DoSave());
@@ -103,7 +103,7 @@ TEST_F(UnsoundListFile, RandomBytesAreRefusedAsNoList)
     EXPECT_FALSE(doc->OnOpenDocument(path));
     ASSERT_TRUE(host.HasMessage(kNotAListFile));
     EXPECT_EQ(host.path, path);
-    EXPECT_FALSE(doc->lockFile.IsHeld());
+    EXPECT_FALSE(doc->Place().HoldsLock());
     EXPECT_EQ(ReadFileBytes(path), bytes);
     EXPECT_EQ(temp.CountFiles("x.zbk"), 1) << "no lock file";
 
@@ -160,7 +160,7 @@ TEST_F(UnsoundListFile, SoundListsOfEveryVersionOpenWritableWithoutAWord)
     const CString sound = temp.Path() + "sound.zbk";
     WriteFileBytes(sound, SoundList());
     ASSERT_TRUE(doc->OnOpenDocument(sound));
-    EXPECT_FALSE(doc->readOnly);
+    EXPECT_FALSE(doc->Place().IsReadOnly());
     EXPECT_TRUE(host.messages.empty());
     doc->OnCloseDocument();
 
@@ -171,7 +171,7 @@ TEST_F(UnsoundListFile, SoundListsOfEveryVersionOpenWritableWithoutAWord)
         ASSERT_TRUE(CopyFiles(CString(std::getenv("ZANTOBY_TEST_DATA")) + "/" + name, temp.Path()));
         auto old = NewDoc();
         ASSERT_TRUE(old->OnOpenDocument(temp.Path() + name)) << name;
-        EXPECT_FALSE(old->readOnly) << name;
+        EXPECT_FALSE(old->Place().IsReadOnly()) << name;
         EXPECT_FALSE(host.HasMessage(kListFileFromNewerVersion) || host.HasMessage(kListFileCutShort))
             << name;
         old->OnCloseDocument();

@@ -112,7 +112,7 @@ TEST_F(EditPhotoModel, SavingAnAreaStoresItsSizeAndCropsTheJpegs)
 TEST_F(EditPhotoModel, AReadOnlyListOrAJpegAloneSavesNothing)
 {
     OpenPhoto();
-    list->readOnly = true;
+    list->Place().MarkReadOnly();
     AddBox(CRect(1, 1, 9, 9));
     EXPECT_FALSE(model.Save());
     EXPECT_TRUE(host.HasMessage(kReadOnlyListNotSaved));

@@ -27,7 +27,7 @@ class EditorLinks : public EditorFixture
 
     CString Photos(const char* relative) const
     {
-        return list->listFolder + "/" + list->Settings().PhotoFolderName() + "/" + relative;
+        return list->Place().Folder() + "/" + list->Settings().PhotoFolderName() + "/" + relative;
     }
 
     // Draws a box and saves; the save's outcome.

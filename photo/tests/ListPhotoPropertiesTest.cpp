@@ -66,7 +66,7 @@ TEST_F(ListPhotoProperties, CorrectionsAndCommentGoIntoTheDrawingFileAndThePictu
     EXPECT_TRUE(list->IsModified());
     EXPECT_GT(MeanRed(list->Photos().GetMiddlePhotoPath(0).Path()), before);
     // The properties do not hold the photo as the editor does.
-    EXPECT_EQ(list->editingPhotos.count(0), 0u);
+    EXPECT_FALSE(list->Place().IsInEditor(0));
 }
 
 TEST_F(ListPhotoProperties, AnUnusedSlotOpensNothingAndAReadOnlyListWritesNothing)
@@ -74,7 +74,7 @@ TEST_F(ListPhotoProperties, AnUnusedSlotOpensNothingAndAReadOnlyListWritesNothin
     CListPhotoProperties unused(*list, 1, host);
     EXPECT_FALSE(unused.Load());
 
-    list->readOnly = true;
+    list->Place().MarkReadOnly();
     ExpectOnlyShown(*list, host);
     EXPECT_FALSE(list->IsModified());
 }

@@ -300,5 +300,5 @@ bool CBackupEngine::CreateFolders(const CString& folder)
 CString CBackupEngine::ListFilePath() const
 {
     // An untitled list lives in its working file until its first save.
-    return m_doc.workPath.IsEmpty() ? m_doc.GetPathName() : m_doc.workPath;
+    return m_doc.Place().WorkPath().IsEmpty() ? m_doc.GetPathName() : m_doc.Place().WorkPath();
 }

@@ -121,7 +121,7 @@ void CWebFileCreator::SetStatusText(const CString& text)
 WebCreateForm CWebFileCreator::LoadSettings()
 {
     m_doc.Settings().SetWebFolder(
-        CListFileNames::ResolveWebFolder(m_doc.Settings().Web().webFolder, m_doc.listFolder));
+        CListFileNames::ResolveWebFolder(m_doc.Settings().Web().webFolder, m_doc.Place().Folder()));
     const WebOutputSettings& web = m_doc.Settings().Web();
     WebCreateForm form;
     form.outputMode = web.outputMode;
@@ -228,11 +228,12 @@ bool CWebFileCreator::IsListOwnFolder(const CString& folder) const
     // The run writes into m and s subfolders, which in the photo folder hold the list's own
     // photos.
     if (!m_doc.Settings().PhotoFolderName().IsEmpty() &&
-        FileSystem::IsSameOrInside(folder, m_doc.listFolder + "/" + m_doc.Settings().PhotoFolderName())) {
+        FileSystem::IsSameOrInside(folder,
+                                   m_doc.Place().Folder() + "/" + m_doc.Settings().PhotoFolderName())) {
         return true;
     }
-    return FileSystem::IsSameOrInside(folder, m_doc.listFolder) &&
-           FileSystem::IsSameOrInside(m_doc.listFolder, folder);
+    return FileSystem::IsSameOrInside(folder, m_doc.Place().Folder()) &&
+           FileSystem::IsSameOrInside(m_doc.Place().Folder(), folder);
 }
 
 bool CWebFileCreator::CheckForm(WebCreateForm& form)
@@ -355,7 +356,7 @@ bool CWebFileCreator::AcceptFolder(const CString& previousFolder)
 {
     const CString& folder = m_doc.Settings().Web().webFolder;
     // The folder the list held came with it, and may be any folder of the user's.
-    return !CWebOutputFolder::InsideListFolder(folder, m_doc.listFolder).IsEmpty() ||
+    return !CWebOutputFolder::InsideListFolder(folder, m_doc.Place().Folder()).IsEmpty() ||
            m_doc.Host().AcceptChosenFolder(IListHost::FolderUse::Web, folder, folder == previousFolder);
 }
 
@@ -363,7 +364,7 @@ bool CWebFileCreator::PrepareFolders()
 {
     IListFeedback& feedback = m_doc.Feedback();
     const CString& folder = m_doc.Settings().Web().webFolder;
-    const CString inside = CWebOutputFolder::InsideListFolder(folder, m_doc.listFolder);
+    const CString inside = CWebOutputFolder::InsideListFolder(folder, m_doc.Place().Folder());
     // A link on the way is told here, as what stopped the run, and not again at its end.
     CLinksMet links;
     auto refuse = [&](const CString& path) {
@@ -394,7 +395,7 @@ bool CWebFileCreator::PrepareFolders()
         m_output = CWebOutputFolder(CConfinedFolder::Open(folder));
     } else {
         // Inside the list's folder no link leads on, the output folder itself included.
-        const CConfinedFolder::Ptr list = m_doc.OpenListFolder();
+        const CConfinedFolder::Ptr list = m_doc.Place().OpenFolder();
         if (list->KindOf(inside) == CConfinedFolder::Kind::Missing && links.First().IsEmpty()) {
             if (feedback.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) != IDYES) {
                 return false;
@@ -444,11 +445,11 @@ void CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
     // chose gives its contents: one that a received list named may be any folder of theirs.
     const bool inside = folder.Find(previousFolder + "/") == 0;
     if (folder == previousFolder || inside || !CListFileNames::IsFolderPath(previousFolder) ||
-        (CWebOutputFolder::InsideListFolder(previousFolder, m_doc.listFolder).IsEmpty() &&
+        (CWebOutputFolder::InsideListFolder(previousFolder, m_doc.Place().Folder()).IsEmpty() &&
          !m_doc.Host().IsChosenFolder(IListHost::FolderUse::Web, previousFolder))) {
         return;
     }
-    const CConfinedFolder::Ptr previous = CWebOutputFolder::OpenRoot(previousFolder, m_doc.listFolder);
+    const CConfinedFolder::Ptr previous = CWebOutputFolder::OpenRoot(previousFolder, m_doc.Place().Folder());
     if (previous->IsOpen() && !HoldsAnyFile(*m_output.Root(), CString()) &&
         m_doc.Feedback().AskMessage(kCopyOldWebFolder, MB_YESNO) == IDYES) {
         CopyFolderContents(previous, m_output.Root(), CString());

@@ -24,12 +24,13 @@ class ListGridTransferTest : public ::testing::Test
     std::unique_ptr<CZantobyDoc> MakeList(const char* name)
     {
         auto doc = std::make_unique<CZantobyDoc>(host);
-        doc->listFolder = scratch / name;
+        doc->Place().SetFolder(scratch / name);
         doc->Settings().SetPhotoFolderName("Photo");
         for (const char* sub : {"org", "m", "s", "draw"}) {
-            std::filesystem::create_directories(FileSystem::ToNative(doc->listFolder + "/Photo/" + sub));
+            std::filesystem::create_directories(
+                FileSystem::ToNative(doc->Place().Folder() + "/Photo/" + sub));
         }
-        doc->SetPathName(doc->listFolder + "/list.zbk", false);
+        doc->SetPathName(doc->Place().Folder() + "/list.zbk", false);
         return doc;
     }
     CString Jpeg(const char* name)

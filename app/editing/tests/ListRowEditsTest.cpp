@@ -296,9 +296,9 @@ TEST_F(ListRowEditsTest, TakingInAPhotoChecksRoomAndTheFileKindFirst)
 TEST_F(ListRowEditsTest, ManyPhotosGoInInTheirOrderUntilTheRowIsFull)
 {
     ScratchFolder scratch;
-    doc->listFolder = scratch / "list";
+    doc->Place().SetFolder(scratch / "list");
     doc->Settings().SetPhotoFolderName("Photo");
-    std::filesystem::create_directories(FileSystem::ToNative(doc->listFolder + "/Photo"));
+    std::filesystem::create_directories(FileSystem::ToNative(doc->Place().Folder() + "/Photo"));
     AddRow("a", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
     CStringArray paths;
     for (int i = 0; i < 4; ++i) {

@@ -17,7 +17,7 @@ class SortKeyEditorTest : public testing::Test
   protected:
     SortKeyEditorTest() : doc(std::make_unique<CZantobyDoc>(host))
     {
-        doc->tempFolder = scratch.Path() + "/";
+        doc->Place().SetTempFolder(scratch.Path() + "/");
         doc->columnCount = 5;
         const char* names[] = {"品名", "価格", "", "入荷日", "在庫"};
         for (int i = 0; i < 5; ++i) {

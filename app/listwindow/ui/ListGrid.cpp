@@ -595,7 +595,7 @@ void CListGrid::OnCellRButton(int column, int row, int down, const CRect&, CPoin
     if (!down || files == nullptr || m_doc == nullptr || row < 0 || row >= GetRowCount()) {
         return;
     }
-    if (m_doc->readOnly) {
+    if (m_doc->Place().IsReadOnly()) {
         m_doc->Feedback().ShowWarningMessage(kReadOnlyListTakesNoPhoto, 0);
         return;
     }

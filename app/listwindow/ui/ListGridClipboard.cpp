@@ -156,7 +156,7 @@ bool CListGridClipboard::PasteCells(const COleDataObject* data, int column, int 
             result = transfer.PasteTable(table, ListByPath(table.sourcePath), column, line, mode);
         } else if (clip.GetDib(image)) {
             // A picture from another program goes in as a photo through a JPEG of its own.
-            picture = doc->tempFolder + "zantoby.jpg";
+            picture = doc->Place().TempFolder() + "zantoby.jpg";
             CBitmapEx jpeg;
             static_cast<Bitmap&>(jpeg) = image;
             if (jpeg.SaveJpeg(picture, 100)) {

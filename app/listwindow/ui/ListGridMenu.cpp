@@ -40,7 +40,7 @@ int CListGridMenu::Start(int column, int row, int section)
             menu.AppendSeparator();
             AddItem(menu, ID_AUTO_INPUT, "自動入力", m_grid.IsSingleRange());
         } else {
-            const bool writable = !doc->readOnly;
+            const bool writable = !doc->Place().IsReadOnly();
             const bool photo = CListRowEdits(*doc).PhotoAt(column, row) >= 0;
             AddItem(menu, ID_PASTE_REFERENCE, "参照貼り付け", true);
             menu.AppendSeparator();

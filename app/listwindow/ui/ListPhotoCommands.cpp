@@ -162,7 +162,7 @@ void CListPhotoCommands::OnUpdatePhotoCommand(wxUpdateUIEvent& event)
     case ID_DELETE_PHOTO:
     case ID_IMPORT_PHOTO:
         event.Enable(Grid()->CurrentRow() >= 0 && Grid()->CurrentRow() < Grid()->GetRowCount() &&
-                     !List()->readOnly);
+                     !List()->Place().IsReadOnly());
         break;
     case ID_PHOTO_OUTPUT:
         event.Enable(true);
@@ -175,7 +175,7 @@ void CListPhotoCommands::OnUpdatePhotoCommand(wxUpdateUIEvent& event)
         break;
     case ID_ROTATE_RIGHT:
     case ID_ROTATE_LEFT:
-        event.Enable(CurrentPhoto() >= 0 && !List()->readOnly);
+        event.Enable(CurrentPhoto() >= 0 && !List()->Place().IsReadOnly());
         break;
     default:
         event.Enable(false);

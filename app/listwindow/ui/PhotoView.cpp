@@ -221,7 +221,7 @@ void CPhotoView::OnRightUp(wxMouseEvent& event)
     RebuildIfPending();
     m_selected = HitPhoto(event.GetPosition());
     const bool enabled = m_selected >= 0;
-    const bool writable = Doc() != nullptr && !Doc()->readOnly;
+    const bool writable = Doc() != nullptr && !Doc()->Place().IsReadOnly();
     wxMenu menu;
     menu.Append(ID_PHOTO_VIEW_PROPERTIES, ToWx("ﾌﾟﾛﾊﾟﾃｨを表示"))
         ->Enable(enabled && CPhotoPropertiesHook::IsSet());

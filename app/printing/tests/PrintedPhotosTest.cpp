@@ -186,7 +186,7 @@ class PrintedPhotos : public ::testing::Test
         fs::create_directories(FileSystem::ToNative(m_scratch / "list/Photo"));
         m_doc = std::make_unique<CZantobyDoc>(m_host);
         m_doc->ResetToNewList();
-        m_doc->listFolder = m_scratch / "list";
+        m_doc->Place().SetFolder(m_scratch / "list");
         m_doc->Settings().SetPhotoFolderName("Photo");
         ColumnRecord& name = m_doc->GetColumn(0);
         name.type = kTypeText;

@@ -8,7 +8,7 @@ bool WriteFullListFile(const CString& folder, const CString& path)
 {
     FakeListHost host;
     CZantobyDoc doc(host);
-    doc.listFolder = folder;
+    doc.Place().SetFolder(folder);
     doc.Settings().SetPhotoFolderName("Photo-full");
     FileSystem::CreateFolder(folder);
     FileSystem::CreateFolder(folder + "/Photo-full");

@@ -53,7 +53,7 @@ struct OpenList
     bool Read(const CString& path, const CString& tempFolder)
     {
         doc.ResetToNewList();
-        doc.tempFolder = tempFolder;
+        doc.Place().SetTempFolder(tempFolder);
         return doc.ReadListFile(path, CListFileReader::ReadAll);
     }
 

@@ -10,7 +10,7 @@ void WriteSentList(const CString& listPath, int photos)
 {
     FakeListHost sender;
     CZantobyDoc sent(sender);
-    sent.listFolder = GetFolderOfPath(listPath);
+    sent.Place().SetFolder(GetFolderOfPath(listPath));
     sent.Settings().SetPhotoFolderName("Photo-A");
     sent.Settings().SetWebFolder(CListFileNames::kDefaultWebFolder);
     WebOutputSettings web = sent.Settings().Web();

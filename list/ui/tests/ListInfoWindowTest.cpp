@@ -194,7 +194,7 @@ TEST_F(ListInfoWindow, ChangedTypesConvertTheCellsAsTypingReadsThem)
 TEST_F(ListInfoWindow, ATypeChangeThatEmptiesCellsAsksFirstAndOneUndoTakesItBack)
 {
     // Undo keeps its steps in the process's own folder, as the program's lists do.
-    doc->tempFolder = PrivateTempFolder::Get();
+    doc->Place().SetTempFolder(PrivateTempFolder::Get());
     doc->SetCellTextAt(0, 0, "ねじ");
     doc->AppendNewRowLine();
     doc->SetCellTextAt(0, 1, "12");
@@ -333,8 +333,8 @@ TEST_F(ListInfoWindow, EscStopsThePhotoConversionAtThePhotoItIsAt)
 {
     const CString folder = PrivateTempFolder::Get() + "写真変換/";
     std::filesystem::create_directories(FileSystem::ToNative(folder + "Photo-商品"));
-    doc->tempFolder = PrivateTempFolder::Get();
-    doc->listFolder = folder.Left(folder.GetLength() - 1);
+    doc->Place().SetTempFolder(PrivateTempFolder::Get());
+    doc->Place().SetFolder(folder.Left(folder.GetLength() - 1));
     doc->Settings().SetPhotoFolderName("Photo-商品");
     doc->SetPathName(folder + "商品.zbk", false);
     const CString source = folder + "camera.jpg";

@@ -75,7 +75,7 @@ void Organise(benchmark::State& state, bool baseline)
     const CString folder = CameraFolder();
     FakeListHost host;
     auto doc = std::make_unique<CZantobyDoc>(host);
-    doc->tempFolder = PrivateTempFolder::Get();
+    doc->Place().SetTempFolder(PrivateTempFolder::Get());
     QuietMonitor monitor;
     for (auto _ : state) {
         const bool built = baseline ? OrganiseOneByOne(*doc, folder)

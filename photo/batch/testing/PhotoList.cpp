@@ -9,7 +9,7 @@
 
 PhotoList::PhotoList() : doc(std::make_unique<CZantobyDoc>(host))
 {
-    doc->tempFolder = temp.Path();
+    doc->Place().SetTempFolder(temp.Path());
     EXPECT_TRUE(doc->CreateWorkFolders(CString()));
 }
 

@@ -174,7 +174,7 @@ TEST_F(AutoPhotoBuilderTest, APhotoThatCannotBeReadIsNamedWhileItsMessageShows)
     std::ofstream(FileSystem::ToNative(broken), std::ios::binary | std::ios::trunc) << "no picture";
     WatchingHost host(monitor);
     auto doc = std::make_unique<CZantobyDoc>(host);
-    doc->tempFolder = list.temp.Path();
+    doc->Place().SetTempFolder(list.temp.Path());
     CAutoPhotoBuilder builder(*doc, monitor);
     ASSERT_TRUE(builder.Build(list.temp.Path() + "写真", true, 20));
     ASSERT_EQ(host.messages.size(), 1u);

@@ -7,13 +7,13 @@
 
 EditorFixture::EditorFixture() : list(std::make_unique<CZantobyDoc>(listHost)), host(temp.Path()), model(host)
 {
-    list->tempFolder = temp.Path();
-    list->listFolder = temp.Path() + "list";
+    list->Place().SetTempFolder(temp.Path());
+    list->Place().SetFolder(temp.Path() + "list");
     list->Settings().SetPhotoFolderName("Photo-商品");
-    list->SetPathName(list->listFolder + "/商品.zbk", false);
+    list->SetPathName(list->Place().Folder() + "/商品.zbk", false);
     for (const char* sub : {"org", "m", "s"}) {
-        std::filesystem::create_directories(
-            FileSystem::ToNative(list->listFolder + "/" + list->Settings().PhotoFolderName() + "/" + sub));
+        std::filesystem::create_directories(FileSystem::ToNative(
+            list->Place().Folder() + "/" + list->Settings().PhotoFolderName() + "/" + sub));
     }
     list->GetPhoto(0).inUse = true;
     list->GetPhoto(0).name = "表紙";

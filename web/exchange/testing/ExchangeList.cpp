@@ -4,10 +4,10 @@
 
 ExchangeList::ExchangeList() : doc(std::make_unique<CZantobyDoc>(host))
 {
-    doc->tempFolder = temp.Path();
-    doc->listFolder = temp.Path() + "list";
+    doc->Place().SetTempFolder(temp.Path());
+    doc->Place().SetFolder(temp.Path() + "list");
     doc->Settings().SetPhotoFolderName("Photo-商品");
-    FileSystem::CreateFolder(doc->listFolder);
+    FileSystem::CreateFolder(doc->Place().Folder());
     FileSystem::CreateFolder(PhotoFolder());
     doc->SetPathName(ListPath(), false);
 }

@@ -21,8 +21,8 @@ class ExchangeList
     // row index.
     int AddRow(std::initializer_list<const char*> texts);
 
-    CString ListPath() const { return doc->listFolder + "/商品.zbk"; }
-    CString PhotoFolder() const { return doc->listFolder + "/" + doc->Settings().PhotoFolderName(); }
+    CString ListPath() const { return doc->Place().Folder() + "/商品.zbk"; }
+    CString PhotoFolder() const { return doc->Place().Folder() + "/" + doc->Settings().PhotoFolderName(); }
 
     TempFolder temp;
     ExchangeHost host;

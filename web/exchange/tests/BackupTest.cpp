@@ -127,8 +127,9 @@ TEST_F(Backup, TheListsOwnFolderIsRefusedBeforeAnyFileIsTouched)
 {
     doc->SetModifiedFlag();
     const std::string before = ReadFileBytes(ListPath());
-    for (const CString& folder : {doc->listFolder, doc->listFolder + "/", doc->listFolder + "/控え",
-                                  PhotoFolder() + "/org", doc->listFolder + "/控え/.."}) {
+    for (const CString& folder :
+         {doc->Place().Folder(), doc->Place().Folder() + "/", doc->Place().Folder() + "/控え",
+          PhotoFolder() + "/org", doc->Place().Folder() + "/控え/.."}) {
         destination = folder;
         host.messages.clear();
         EXPECT_FALSE(Run(false)) << folder.GetString();
@@ -138,8 +139,9 @@ TEST_F(Backup, TheListsOwnFolderIsRefusedBeforeAnyFileIsTouched)
     }
     EXPECT_EQ(engine.copies, 0);
     EXPECT_EQ(ReadFileBytes(ListPath()), before);
-    EXPECT_FALSE(FileSystem::Exists(doc->listFolder + "/控え"));
-    EXPECT_EQ(doc->Settings().BackupFolder(), doc->listFolder + "/控え/..") << "kept for the user to correct";
+    EXPECT_FALSE(FileSystem::Exists(doc->Place().Folder() + "/控え"));
+    EXPECT_EQ(doc->Settings().BackupFolder(), doc->Place().Folder() + "/控え/..")
+        << "kept for the user to correct";
 }
 
 TEST_F(Backup, PhotosWithoutADrawingAreNoError)

@@ -68,13 +68,13 @@ void CreateWebFiles(benchmark::State& state)
     FakeListHost host;
     auto doc = std::make_unique<CZantobyDoc>(host);
     FillList(*doc);
-    doc->listFolder = temp.Path() + "list";
+    doc->Place().SetFolder(temp.Path() + "list");
     WebOutputSettings web = doc->Settings().Web();
     web.listName = "goods";
-    web.webFolder = doc->listFolder + "/Web";
+    web.webFolder = doc->Place().Folder() + "/Web";
     web.rowCount = static_cast<int>(state.range(0));
     doc->Settings().SetWeb(web);
-    FileSystem::CreateFolder(doc->listFolder);
+    FileSystem::CreateFolder(doc->Place().Folder());
     FileSystem::CreateFolder(doc->Settings().Web().webFolder);
     CWebFileCreator creator(*doc);
     creator.SetBaseFolder(ZANTOBY_WEB_BASE);

@@ -47,7 +47,7 @@ class HostileWebSettings : public ::testing::Test
     // received: the document the user then works on.
     CZantobyDoc& Receive(const std::function<void(CZantobyDoc&)>& change)
     {
-        list.doc->listFolder = folder;
+        list.doc->Place().SetFolder(folder);
         list.doc->Settings().SetPhotoFolderName("Photo-A");
         change(*list.doc);
         const CString path = folder + "/A.zbk";
@@ -56,7 +56,7 @@ class HostileWebSettings : public ::testing::Test
             received->OnCloseDocument();
         }
         received = std::make_unique<CZantobyDoc>(list.host);
-        received->tempFolder = work.Path();
+        received->Place().SetTempFolder(work.Path());
         EXPECT_TRUE(received->OnOpenDocument(path));
         creator = std::make_unique<CWebFileCreator>(*received);
         creator->SetBaseFolder(ZANTOBY_WEB_BASE);

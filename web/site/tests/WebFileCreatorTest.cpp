@@ -585,7 +585,7 @@ TEST_F(WebFileCreator, AListOpenedThroughTheUsersOwnLinkToItsFolderWritesItsWebF
     const CString mine = list.temp.Path() + "mine";
     std::filesystem::create_directory_symlink(FileSystem::ToNative(list.Folder()),
                                               FileSystem::ToNative(mine));
-    list.doc->listFolder = mine;
+    list.doc->Place().SetFolder(mine);
     list.AddRow({"机"});
     WebCreateForm form = creator.LoadSettings();
     EXPECT_EQ(form.folder, mine + "/Web");

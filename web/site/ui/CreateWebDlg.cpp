@@ -234,7 +234,7 @@ bool CCreateWebDlg::OnInitDialog()
     SetAnchorTable(m_items.data(), true);
     m_folder.AttachToDialogItem(this, idFolder, FindItemInfo(idFolder));
     m_folder.SetFolderMode(false);
-    m_folder.EnableControl(!m_doc.sample);
+    m_folder.EnableControl(!m_doc.Place().IsSample());
     for (auto [field, id, format] :
          {std::tuple{&m_listName, idListName, &kPlainName}, std::tuple{&m_fullName, idFullName, &kPlainName},
           std::tuple{&m_title, idTitle, &kAnyText}}) {
@@ -387,7 +387,7 @@ void CCreateWebDlg::OnOpenBaseFile(wxCommandEvent& event)
     }
     // Only a plain file of the folder is opened, never one a link there points to.
     const CString name = kBaseFiles[event.GetId() - idFirstBaseFile];
-    const CConfinedFolder::Ptr root = CWebOutputFolder::OpenRoot(folder, m_doc.listFolder);
+    const CConfinedFolder::Ptr root = CWebOutputFolder::OpenRoot(folder, m_doc.Place().Folder());
     if (root->KindOf(name) == CConfinedFolder::Kind::File) {
         const CString path = root->PathOf(name);
         ShowOpenFailure(path, OpenInTextEditor(path));
@@ -414,7 +414,7 @@ void CCreateWebDlg::OnOpenHtml(wxCommandEvent&)
     }
     // Only a plain file of the folder is opened, never one a link there points to.
     const CString name = web.listName + "." + web.extList;
-    const CConfinedFolder::Ptr root = CWebOutputFolder::OpenRoot(web.webFolder, m_doc.listFolder);
+    const CConfinedFolder::Ptr root = CWebOutputFolder::OpenRoot(web.webFolder, m_doc.Place().Folder());
     const CString path = root->PathOf(name);
     if (root->KindOf(name) != CConfinedFolder::Kind::File) {
         m_doc.Feedback().ShowWarningMessage(kWebPathNotFound, MB_OK, path.GetString());

@@ -77,10 +77,10 @@ void Paste(const CClipTable& table)
     static CZantobyDoc doc(host);
     static const bool ready = [] {
         doc.Undo().SwitchOff();
-        doc.listFolder = temp.Path() + "list";
+        doc.Place().SetFolder(temp.Path() + "list");
         doc.Settings().SetPhotoFolderName("Photo");
-        FileSystem::CreateFolder(doc.listFolder);
-        doc.SetPathName(doc.listFolder + "/list.zbk", false);
+        FileSystem::CreateFolder(doc.Place().Folder());
+        doc.SetPathName(doc.Place().Folder() + "/list.zbk", false);
         // Every type refuses texts its own way.
         const int types[] = {kTypeText, kTypeYesNo, kTypeMark, kTypeNumber, kTypeDate};
         doc.columnCount = static_cast<int>(std::size(types));

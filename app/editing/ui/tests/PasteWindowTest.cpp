@@ -36,10 +36,10 @@ bool MakeList(const CString& path)
 {
     FakeListHost host;
     CZantobyDoc doc(host);
-    doc.listFolder = GetFolderOfPath(path);
+    doc.Place().SetFolder(GetFolderOfPath(path));
     doc.Settings().SetPhotoFolderName("Photo");
     for (const char* sub : {"org", "m", "s", "draw"}) {
-        std::filesystem::create_directories(FileSystem::ToNative(doc.listFolder + "/Photo/" + sub));
+        std::filesystem::create_directories(FileSystem::ToNative(doc.Place().Folder() + "/Photo/" + sub));
     }
     const struct
     {

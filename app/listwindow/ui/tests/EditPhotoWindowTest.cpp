@@ -141,10 +141,10 @@ TEST(EditPhotoWindowTest, APhotoOfAListOpensTakesShapesUndoesAndSavesIntoTheList
     EXPECT_FALSE(editor->IsModified());
     EXPECT_TRUE(FileSystem::Exists(list.Photos().GetDrawingPath(photo).Path()));
     EXPECT_TRUE(list.IsModified());
-    EXPECT_TRUE(list.editingPhotos.count(photo) == 1);
+    EXPECT_TRUE(list.Place().IsInEditor(photo));
 
     ASSERT_TRUE(App().GetDocManager()->CloseDocument(editor, true));
     WxTestEnvironment::PumpFor(100);
     EXPECT_EQ(FindDocument<CEditPhotoDoc>(), nullptr);
-    EXPECT_EQ(list.editingPhotos.count(photo), 0u);
+    EXPECT_FALSE(list.Place().IsInEditor(photo));
 }

@@ -178,13 +178,13 @@ void UseList(const fs::path& root, bool recreate)
 {
     YesHost host;
     auto doc = std::make_unique<CZantobyDoc>(host);
-    doc->tempFolder = FileSystem::FromNative(root / "work") + "/";
+    doc->Place().SetTempFolder(FileSystem::FromNative(root / "work") + "/");
     const CString path = FileSystem::FromNative(root / "list/A.zbk");
     if (!doc->OnOpenDocument(path)) {
         return;
     }
     {
-        EditorHost editorHost(*doc, doc->tempFolder);
+        EditorHost editorHost(*doc, doc->Place().TempFolder());
         CEditPhotoModel model(editorHost);
         if (model.Open(path + "?0")) {
             auto box = std::make_unique<CDrawBox>();

@@ -220,7 +220,7 @@ TEST(ProgramLifecycleWindowTest, TheOrganiserBuildsItsListFromAFolderOfPhotos)
     EXPECT_EQ(ShownTabs()[1], made->List().GetPathName());
     EXPECT_EQ(wxGetApp().GetMainFrame()->GetActiveChild(), made->GetFirstView()->GetFrame());
     CZantobyDoc& list = made->List();
-    EXPECT_FALSE(list.workPath.IsEmpty());
+    EXPECT_FALSE(list.Place().WorkPath().IsEmpty());
     ASSERT_EQ(list.displayCount, 4) << "a, b | c | d, and the new-row line";
     EXPECT_EQ(list.GetRow(list.displayOrder[0]).photoCount, 2);
     EXPECT_EQ(list.GetRow(list.displayOrder[1]).photoCount, 1);
@@ -232,7 +232,7 @@ TEST(ProgramLifecycleWindowTest, TheOrganiserBuildsItsListFromAFolderOfPhotos)
     WxTestEnvironment::SaveScreenshot(*view->GetFrame(), "organised-list");
 
     // Closed without saving, the list takes its working copies of the photos with it.
-    const CString workPhotos = list.listFolder + "/" + list.Settings().PhotoFolderName();
+    const CString workPhotos = list.Place().Folder() + "/" + list.Settings().PhotoFolderName();
     ASSERT_TRUE(FileSystem::Exists(
         list.Photos().GetOriginalPhotoPath(list.GetRow(list.displayOrder[0]).photos[0]).Path()));
     int answered = 0;

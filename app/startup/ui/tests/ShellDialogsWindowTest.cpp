@@ -176,7 +176,8 @@ TEST_F(ShellDialogsWindowTest, NewListFromATemplateOpensAnUntitledListWithTheTem
     ASSERT_EQ(App().GetDocManager()->GetDocumentsVector().size(), before + 1);
     auto* made = wxDynamicCast(App().GetDocManager()->GetCurrentDocument(), CListDocument);
     ASSERT_NE(made, nullptr);
-    EXPECT_FALSE(made->List().workPath.IsEmpty()) << "a new list lives in its working folder until saved";
+    EXPECT_FALSE(made->List().Place().WorkPath().IsEmpty())
+        << "a new list lives in its working folder until saved";
     EXPECT_EQ(made->List().Settings().Title(), "商品カタログ");
     EXPECT_EQ(made->List().columnCount, 8);
     made->Modify(false);
@@ -363,7 +364,7 @@ TEST_F(ShellDialogsWindowTest, TheSampleListKeepsTheWebFolderOfItsOwn)
     // The samples' navigator opens on the user's copy of the sample list.
     CListDocument* sample = OpenFirstNavigatorEntry("ｻﾝﾌﾟﾙを開く(&E)...", path);
     ASSERT_NE(sample, nullptr);
-    EXPECT_TRUE(sample->List().sample);
+    EXPECT_TRUE(sample->List().Place().IsSample());
 
     // Its Web output goes to the sample's own folder: the dialog does not let it change.
     auto* frame = dynamic_cast<wxFrame*>(sample->GetFirstView()->GetFrame());

@@ -2,8 +2,8 @@
 
 WebTestList::WebTestList() : doc(std::make_unique<CZantobyDoc>(host))
 {
-    doc->tempFolder = temp.Path();
-    doc->listFolder = Folder();
+    doc->Place().SetTempFolder(temp.Path());
+    doc->Place().SetFolder(Folder());
     doc->Settings().SetPhotoFolderName("Photo-test");
     doc->Settings().SetTitle("テスト");
     const struct
