@@ -3,6 +3,7 @@
 #include "list/ColumnRecord.h"
 #include "list/ExtractConditions.h"
 #include "list/InputCheckSwitches.h"
+#include "list/ListColumns.h"
 #include "list/ListFolderIdentity.h"
 #include "list/ListHintArg.h"
 #include "list/ListLimits.h"
@@ -71,20 +72,11 @@ class CZantobyDoc
     // use stops there, and a small list costs little however large the capacity.
     int RowReach() const { return m_rowReach; }
     int PhotoReach() const { return m_photoReach; }
-    ColumnRecord& GetColumn(int displayColumn) { return m_columns[displayColumn]; }
-    const ColumnRecord& GetColumn(int displayColumn) const { return m_columns[displayColumn]; }
-    // The column that uses a cell slot (the shared empty column when none does), and the display
-    // index of the slot (-1 when no column uses it). Valid after BuildColumnMap.
-    const ColumnRecord& GetColumnOfSlot(int slot) const { return *m_columnOfSlot[slot]; }
-    int GetDisplayIndexOfSlot(int slot) const { return m_displayIndexOfSlot[slot]; }
-    // The slots that a column with a type uses, lowest first. Valid after BuildColumnMap.
-    std::vector<int> TypedSlots() const;
-    // The column of a display index, or the shared empty column outside 0..127.
-    const ColumnRecord& ColumnOrEmpty(int displayColumn) const;
+    const CListColumns& Columns() const { return m_columns; }
+    CListColumns& Columns() { return m_columns; }
 
     // Records and layout
     void ResetToNewList();
-    void BuildColumnMap();
     // Cell slot and row index of a display position; each -1 when there is none.
     void MapDisplayCell(int displayColumn, int displayRow, int& slot, int& row) const;
     // Lowest free row, reset and marked in use; -1 when all rows are in use.
@@ -93,7 +85,6 @@ class CZantobyDoc
     bool HasFreePhotoSlot() const;
     void AppendNewRowLine();
     void RebuildAutoDropList(int displayColumn);
-    bool FindColumnByName(const CString& nameAndSubName, int& displayColumn) const;
 
     // Cell values by column type and output mode (kOutputGrid ... kOutputFind)
     CString GetCellText(int displayColumn, int slot, int row, int mode) const;
@@ -227,9 +218,6 @@ class CZantobyDoc
     CString title;
     CString listFolder; // without a trailing "/"
     CString photoFolderName;
-    int columnCount = 3;
-    int photoColumns = 3;
-    int lockedColumns = 0;
     std::array<SortKeyEntry, kMaxColumns> sortKeys;
     InputCheckSwitches inputChecks;
     int currentColumn = -1; // the grid cursor, kept in the list file and in undo snapshots
@@ -288,9 +276,7 @@ class CZantobyDoc
     std::vector<PhotoRecord> m_photos;
     int m_rowReach = 0;
     int m_photoReach = 0;
-    std::array<ColumnRecord, kMaxColumns> m_columns;
-    std::array<const ColumnRecord*, kMaxColumns> m_columnOfSlot;
-    std::array<int, kMaxColumns> m_displayIndexOfSlot;
+    CListColumns m_columns;
     CListUndo m_undo;
     CListPhotos m_listPhotos;
 };

@@ -178,7 +178,7 @@ TEST_F(ShellDialogsWindowTest, NewListFromATemplateOpensAnUntitledListWithTheTem
     ASSERT_NE(made, nullptr);
     EXPECT_FALSE(made->List().workPath.IsEmpty()) << "a new list lives in its working folder until saved";
     EXPECT_EQ(made->List().title, "商品カタログ");
-    EXPECT_EQ(made->List().columnCount, 8);
+    EXPECT_EQ(made->List().Columns().Count(), 8);
     made->Modify(false);
     // The parent frame takes the new window's menus at idle time; closing before that would
     // leave it attaching the menus of the window below a second time.
