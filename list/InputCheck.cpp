@@ -125,8 +125,8 @@ void CInputCheck::FlagDuplicates()
 {
     std::unordered_map<std::string, int> firstRowOfValue;
     std::string key;
-    for (int c = 0; c < m_doc.columnCount && c < kMaxColumns; ++c) {
-        const ColumnRecord& column = m_doc.GetColumn(c);
+    for (int c = 0; c < m_doc.Columns().Count() && c < kMaxColumns; ++c) {
+        const ColumnRecord& column = m_doc.Columns().Get(c);
         if (!TakesPart(column) || !column.unique) {
             continue;
         }
@@ -147,8 +147,8 @@ void CInputCheck::FlagDuplicates()
 
 bool CInputCheck::FailsRequired(const ProductRecord& row) const
 {
-    for (int c = 0; c < m_doc.columnCount && c < kMaxColumns; ++c) {
-        const ColumnRecord& column = m_doc.GetColumn(c);
+    for (int c = 0; c < m_doc.Columns().Count() && c < kMaxColumns; ++c) {
+        const ColumnRecord& column = m_doc.Columns().Get(c);
         if (!TakesPart(column) || !column.required) {
             continue;
         }
@@ -174,8 +174,8 @@ bool CInputCheck::FailsRequired(const ProductRecord& row) const
 
 bool CInputCheck::FailsCharacters(const ProductRecord& row, const InputCheckSwitches& switches) const
 {
-    for (int c = 0; c < m_doc.columnCount && c < kMaxColumns; ++c) {
-        const ColumnRecord& column = m_doc.GetColumn(c);
+    for (int c = 0; c < m_doc.Columns().Count() && c < kMaxColumns; ++c) {
+        const ColumnRecord& column = m_doc.Columns().Get(c);
         if (!TakesPart(column) || (column.type != kTypeText && column.type != kTypeMark)) {
             continue;
         }

@@ -158,7 +158,7 @@ void CListCommands::OnSortSettings()
 
 bool CListCommands::SortByColumn(int column, bool descending)
 {
-    if (column < 0 || column >= m_doc.columnCount || column >= kMaxColumns) {
+    if (column < 0 || column >= m_doc.Columns().Count() || column >= kMaxColumns) {
         m_doc.Feedback().Beep();
         return false;
     }
@@ -292,8 +292,8 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
     bool grew = false;
     for (int r = 0; r < rows; ++r) {
         const int row = m_doc.displayOrder[insertAt + r];
-        if (row >= 0 && row < kMaxRows && m_doc.GetRow(row).photoCount > m_doc.photoColumns) {
-            m_doc.photoColumns = std::min(m_doc.GetRow(row).photoCount, kMaxPhotosPerRow);
+        if (row >= 0 && row < kMaxRows && m_doc.GetRow(row).photoCount > m_doc.Columns().PhotoColumns()) {
+            m_doc.Columns().WidenPhotoColumns(m_doc.GetRow(row).photoCount);
             grew = true;
         }
     }
@@ -347,14 +347,14 @@ void CListCommands::EditColumnInfo(int column)
         return;
     }
     Guarded(__LINE__, [this, column] {
-        ColumnRecord working = m_doc.GetColumn(column);
+        ColumnRecord working = m_doc.Columns().Get(column);
         if (working.type < kTypeYesNo || working.type > kTypeDate) {
             return;
         }
         if (m_doc.Dialogs().RunColumnDetailDialog(working) != IDOK) {
             return;
         }
-        m_doc.GetColumn(column) = working;
+        m_doc.Columns().Replace(column, working);
         if (working.dropType == 1) {
             m_doc.RebuildAutoDropList(column);
         }

@@ -93,7 +93,7 @@ bool CListFileReader::Read(const CString& path, int flags)
         }
         m_line.version = shape.Version();
         m_section.reset();
-        m_doc.columnCount = 0;
+        m_doc.Columns().SetCount(0);
         ReadLines(text);
         m_line.fields.clear(); // they point into the text
         m_lineNumber = 0;
@@ -114,9 +114,8 @@ bool CListFileReader::Read(const CString& path, int flags)
             repair.RebuildMissingPictures();
         }
         m_doc.Place().SetFileVersion(m_line.version);
-        m_doc.BuildColumnMap();
         for (int i = 0; i < kMaxColumns; ++i) {
-            if (m_doc.GetColumn(i).dropType == 1) {
+            if (m_doc.Columns().Get(i).dropType == 1) {
                 m_doc.RebuildAutoDropList(i);
             }
         }

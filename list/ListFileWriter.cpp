@@ -70,7 +70,6 @@ std::string CListFileWriter::Format(const CString& path)
         }
     }
     m_out.Text().reserve(rowBytes + kSettingsBytes);
-    m_doc.BuildColumnMap();
     m_doc.Feedback().SetProgressText(ProgressText(ListFileSection::Informations));
     WriteHead(path);
     SectionStart(ListFileSection::Informations);

@@ -104,9 +104,9 @@ CString NumberCharacters(const CString& text)
 void CListInfoColumns::Load(const CZantobyDoc& doc)
 {
     for (int i = 0; i < kMaxColumns; ++i) {
-        m_records[static_cast<size_t>(i)] = doc.GetColumn(i);
+        m_records[static_cast<size_t>(i)] = doc.Columns().Get(i);
     }
-    m_count = std::clamp(doc.columnCount, 0, kMaxColumns);
+    m_count = std::clamp(doc.Columns().Count(), 0, kMaxColumns);
     m_changed = false;
     m_freshSlots.fill(false);
     EnsureTrailingRow();
@@ -414,19 +414,18 @@ bool CListInfoColumns::ConvertsCells(const CZantobyDoc& doc, int index) const
         working.slot >= kMaxColumns || m_freshSlots[static_cast<size_t>(working.slot)]) {
         return false;
     }
-    return doc.GetColumnOfSlot(working.slot).type != working.type;
+    return doc.Columns().OfSlot(working.slot).type != working.type;
 }
 
-CString CListInfoColumns::LostValues(CZantobyDoc& doc) const
+CString CListInfoColumns::LostValues(const CZantobyDoc& doc) const
 {
-    doc.BuildColumnMap();
     CString lost;
     for (int i = 0; i < kMaxColumns; ++i) {
         if (!ConvertsCells(doc, i)) {
             continue;
         }
         const ColumnRecord& working = Record(i);
-        const ColumnRecord& before = doc.GetColumnOfSlot(working.slot);
+        const ColumnRecord& before = doc.Columns().OfSlot(working.slot);
         int count = 0;
         CString first;
         for (int row = 0; row < doc.RowReach(); ++row) {
@@ -451,7 +450,6 @@ CString CListInfoColumns::LostValues(CZantobyDoc& doc) const
 
 void CListInfoColumns::ApplyTo(CZantobyDoc& doc, const CString& title, int lockedColumns)
 {
-    doc.BuildColumnMap();
     // Columns without a name leave the list; records past the count were never in it.
     for (int i = 0; i < kMaxColumns; ++i) {
         if (i >= m_count || Record(i).name.IsEmpty()) {
@@ -473,7 +471,7 @@ void CListInfoColumns::ApplyTo(CZantobyDoc& doc, const CString& title, int locke
         if (working.slot < 0 || working.slot >= kMaxColumns || working.type == kTypeNone) {
             continue;
         }
-        const ColumnRecord& before = doc.GetColumnOfSlot(working.slot);
+        const ColumnRecord& before = doc.Columns().OfSlot(working.slot);
         const bool fresh = m_freshSlots[static_cast<size_t>(working.slot)];
         if (!fresh && !ConvertsCells(doc, i)) {
             continue;
@@ -508,7 +506,7 @@ void CListInfoColumns::ApplyTo(CZantobyDoc& doc, const CString& title, int locke
         if (column < 0 || column >= kMaxColumns) {
             return;
         }
-        const int slot = doc.GetColumn(column).slot;
+        const int slot = doc.Columns().Get(column).slot;
         if (slot >= 0 && slot < kMaxColumns && newIndexOfSlot[static_cast<size_t>(slot)] >= 0) {
             column = newIndexOfSlot[static_cast<size_t>(slot)];
         }
@@ -524,23 +522,24 @@ void CListInfoColumns::ApplyTo(CZantobyDoc& doc, const CString& title, int locke
     }
     doc.Settings().SetWebSortEntries(entries);
 
+    CListColumns& columns = doc.Columns();
     for (int position = 0; position < kMaxColumns; ++position) {
-        doc.GetColumn(position) = Record(order[static_cast<size_t>(position)]);
+        ColumnRecord column = Record(order[static_cast<size_t>(position)]);
+        if (column.type != kTypeText && column.type != kTypeMark) {
+            column.dropType = 0;
+        }
+        columns.Replace(position, column);
     }
     int count = 0;
-    while (count < kMaxColumns && doc.GetColumn(count).type != kTypeNone) {
+    while (count < kMaxColumns && columns.Get(count).type != kTypeNone) {
         ++count;
     }
     for (int i = 0; i < kMaxColumns; ++i) {
-        ColumnRecord& column = doc.GetColumn(i);
-        if (column.type != kTypeText && column.type != kTypeMark) {
-            column.dropType = 0;
-        } else if (column.dropType == 1) {
+        if (columns.Get(i).dropType == 1) {
             doc.RebuildAutoDropList(i);
         }
     }
-    doc.columnCount = count;
-    doc.BuildColumnMap();
-    doc.lockedColumns = std::clamp(lockedColumns, 0, count);
+    doc.Columns().SetCount(count);
+    doc.Columns().SetLockedCount(std::clamp(lockedColumns, 0, count));
     doc.Settings().SetTitle(title);
 }

@@ -69,7 +69,7 @@ class CListInfoColumns
 
     // The values that a change of type would lose, one line per column that loses some: its
     // name, how many and the first of them as shown; empty when nothing is lost.
-    CString LostValues(CZantobyDoc& doc) const;
+    CString LostValues(const CZantobyDoc& doc) const;
 
     // Reads a cell's value under one column definition as the text of another's. False when
     // the new type cannot read the value the cell held, which is lost.

@@ -235,7 +235,7 @@ bool CListSaver::IsBlankRow(const ProductRecord& row) const
     }
     for (int slot = 0; slot < kMaxColumns; ++slot) {
         const CellRecord& cell = row.GetCell(slot);
-        switch (m_doc.GetColumnOfSlot(slot).type) {
+        switch (m_doc.Columns().OfSlot(slot).type) {
         case kTypeYesNo:
             if (cell.yesNo) {
                 return false;
@@ -266,7 +266,6 @@ bool CListSaver::IsBlankRow(const ProductRecord& row) const
 
 bool CListSaver::RemoveBlankRows()
 {
-    m_doc.BuildColumnMap();
     std::vector<int> blank;
     for (int row = 0; row < m_doc.RowReach(); ++row) {
         if (m_doc.GetRow(row).inUse && IsBlankRow(m_doc.GetRow(row))) {

@@ -33,9 +33,10 @@ void ClampFont(HeaderFooterSettings& band)
 void CListSettingLimits::Apply(CZantobyDoc& doc)
 {
     for (int i = 0; i < kMaxColumns; ++i) {
-        Clamp(doc.GetColumn(i).width, 0, kMaxColumnWidth);
+        doc.Columns().SetWidth(i, std::clamp(doc.Columns().Get(i).width, 0, kMaxColumnWidth));
     }
-    Clamp(doc.lockedColumns, 0, std::clamp(doc.columnCount, 0, kMaxColumns));
+    doc.Columns().SetLockedCount(
+        std::clamp(doc.Columns().LockedCount(), 0, std::clamp(doc.Columns().Count(), 0, kMaxColumns)));
 
     PhotoSizeSettings sizes = doc.Settings().PhotoSizes();
     Clamp(sizes.standardSize, 100, 1280);

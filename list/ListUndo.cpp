@@ -447,10 +447,10 @@ bool CListUndo::SaveSnapshot(int kind, int row, int phase)
         if (kind == 4) {
             Definitions& kept = m_definitions[{step, phase}];
             for (int i = 0; i < kMaxColumns; ++i) {
-                kept.columns[static_cast<size_t>(i)] = m_doc.GetColumn(i);
+                kept.columns[static_cast<size_t>(i)] = m_doc.Columns().Get(i);
             }
-            kept.columnCount = m_doc.columnCount;
-            kept.lockedColumns = m_doc.lockedColumns;
+            kept.columnCount = m_doc.Columns().Count();
+            kept.lockedColumns = m_doc.Columns().LockedCount();
             kept.title = m_doc.Settings().Title();
             kept.webSortEntries = m_doc.Settings().Web().sortEntries;
         }
@@ -545,13 +545,12 @@ void CListUndo::Restore(int phase)
         // The definitions first, so that the rows read back under the columns they belong to.
         if (const auto kept = m_definitions.find({m_step, phase}); kept != m_definitions.end()) {
             for (int i = 0; i < kMaxColumns; ++i) {
-                m_doc.GetColumn(i) = kept->second.columns[static_cast<size_t>(i)];
+                m_doc.Columns().Replace(i, kept->second.columns[static_cast<size_t>(i)]);
             }
-            m_doc.columnCount = kept->second.columnCount;
-            m_doc.lockedColumns = kept->second.lockedColumns;
+            m_doc.Columns().SetCount(kept->second.columnCount);
+            m_doc.Columns().SetLockedCount(kept->second.lockedColumns);
             m_doc.Settings().SetTitle(kept->second.title);
             m_doc.Settings().SetWebSortEntries(kept->second.webSortEntries);
-            m_doc.BuildColumnMap();
             m_doc.UpdateAllViews(nullptr, kHintColumnsAndRows);
         }
         if (!ReadImage(image)) {

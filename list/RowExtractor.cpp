@@ -57,7 +57,7 @@ std::vector<int> CRowExtractor::ByKeywords(const CStringArray& keywords, bool an
         }
         singleByteColumns.clear();
         for (int column = 0; column < kMaxColumns; ++column) {
-            const ColumnRecord& definition = m_doc.GetColumn(column);
+            const ColumnRecord& definition = m_doc.Columns().Get(column);
             if (definition.type == kTypeNone || definition.slot < 0 || definition.slot >= kMaxColumns) {
                 continue;
             }
@@ -75,7 +75,7 @@ std::vector<int> CRowExtractor::ByKeywords(const CStringArray& keywords, bool an
         CKeywordMatcher::Verdict verdict = matcher.TestRow();
         if (verdict == CKeywordMatcher::Verdict::NeedsSingleByteTexts) {
             for (int column : singleByteColumns) {
-                const ColumnRecord& definition = m_doc.GetColumn(column);
+                const ColumnRecord& definition = m_doc.Columns().Get(column);
                 matcher.AddText(
                     CCellCodec::Format(definition, record.GetCell(definition.slot), kOutputGrid).view());
             }
@@ -128,12 +128,12 @@ bool CRowExtractor::RowMeetsConditions(int row, const ExtractConditions& conditi
     const ProductRecord& record = m_doc.GetRow(row);
     bool anyActive = false;
     bool lastMet = false;
-    for (int column = 0; column < m_doc.columnCount && column < kMaxColumns; ++column) {
+    for (int column = 0; column < m_doc.Columns().Count() && column < kMaxColumns; ++column) {
         const ColumnCondition& condition = conditions.columns[column];
         if (!condition.useFrom && !condition.useTo) {
             continue;
         }
-        const ColumnRecord& definition = m_doc.GetColumn(column);
+        const ColumnRecord& definition = m_doc.Columns().Get(column);
         anyActive = true;
         bool hasSlot = definition.slot >= 0 && definition.slot < kMaxColumns;
         lastMet =

@@ -56,7 +56,7 @@ CRowSorter::CRowSorter(const CZantobyDoc& doc, int* rows, const SortKeyEntry* ke
         if (entry.column < 0 || entry.column >= kMaxColumns) {
             continue;
         }
-        const ColumnRecord& column = doc.GetColumn(entry.column);
+        const ColumnRecord& column = doc.Columns().Get(entry.column);
         if (column.type == kTypeNone || column.slot < 0 || column.slot >= kMaxColumns) {
             continue;
         }

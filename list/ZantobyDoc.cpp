@@ -13,7 +13,6 @@
 #include "list/ListSaver.h"
 #include "list/RowExtractor.h"
 #include "list/RowSorter.h"
-#include "platform/Mbcs.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>
@@ -28,37 +27,6 @@ bool IsRowIndex(int row)
 bool IsSlot(int slot)
 {
     return slot >= 0 && slot < kMaxColumns;
-}
-
-// The column record that stands for every slot no column uses: it has no type, so its cells
-// read and write nothing.
-const ColumnRecord& EmptyColumn()
-{
-    static const ColumnRecord empty = [] {
-        ColumnRecord column;
-        column.type = kTypeNone;
-        return column;
-    }();
-    return empty;
-}
-
-// The columns of a new list: three text columns and unused ones, named 項目1 onwards, each in the
-// slot of its own number. Made once; a reset copies them.
-const std::array<ColumnRecord, kMaxColumns>& NewListColumns()
-{
-    static const std::array<ColumnRecord, kMaxColumns> columns = [] {
-        std::array<ColumnRecord, kMaxColumns> made;
-        for (int n = 0; n < kMaxColumns; ++n) {
-            ColumnRecord& column = made[n];
-            column.slot = n;
-            column.name = ColumnRecord::DefaultName(n);
-            if (n >= 3) {
-                column.type = kTypeNone;
-            }
-        }
-        return made;
-    }();
-    return columns;
 }
 
 } // namespace
@@ -99,11 +67,6 @@ void CZantobyDoc::UpdateAllViews(IListView* sender, int hint, const ListHintArg*
     }
 }
 
-const ColumnRecord& CZantobyDoc::ColumnOrEmpty(int displayColumn) const
-{
-    return (displayColumn >= 0 && displayColumn < kMaxColumns) ? m_columns[displayColumn] : EmptyColumn();
-}
-
 CDateEx CZantobyDoc::Now()
 {
     return CDateEx(COleDateTime::GetCurrentTime());
@@ -120,11 +83,7 @@ void CZantobyDoc::ResetToNewList()
         m_photos[i].Reset();
     }
     m_photoReach = 0;
-    m_columns = NewListColumns();
-    columnCount = 3;
-    photoColumns = 3;
-    lockedColumns = 0;
-    BuildColumnMap();
+    m_columns.Reset();
     m_settings.Reset();
     m_cursor.Reset();
     HideAllRows();
@@ -134,37 +93,13 @@ void CZantobyDoc::ResetToNewList()
     m_undo.Reset();
 }
 
-void CZantobyDoc::BuildColumnMap()
-{
-    m_columnOfSlot.fill(&EmptyColumn());
-    m_displayIndexOfSlot.fill(-1);
-    for (int i = 0; i < kMaxColumns; ++i) {
-        int slot = m_columns[i].slot;
-        if (IsSlot(slot)) {
-            m_columnOfSlot[slot] = &m_columns[i];
-            m_displayIndexOfSlot[slot] = i;
-        }
-    }
-}
-
-std::vector<int> CZantobyDoc::TypedSlots() const
-{
-    std::vector<int> slots;
-    for (int slot = 0; slot < kMaxColumns; ++slot) {
-        if (m_columnOfSlot[slot]->type != kTypeNone) {
-            slots.push_back(slot);
-        }
-    }
-    return slots;
-}
-
 void CZantobyDoc::MapDisplayCell(int displayColumn, int displayRow, int& slot, int& row) const
 {
     slot = -1;
     row = -1;
-    if (displayColumn >= 0 && displayColumn < columnCount && displayColumn < kMaxColumns &&
-        m_columns[displayColumn].type != kTypeNone && IsSlot(m_columns[displayColumn].slot)) {
-        slot = m_columns[displayColumn].slot;
+    if (displayColumn >= 0 && displayColumn < m_columns.Count() && displayColumn < kMaxColumns &&
+        m_columns.Get(displayColumn).type != kTypeNone && IsSlot(m_columns.Get(displayColumn).slot)) {
+        slot = m_columns.Get(displayColumn).slot;
     }
     if (displayRow >= 0 && displayRow < displayCount && IsRowIndex(displayOrder[displayRow])) {
         row = displayOrder[displayRow];
@@ -229,7 +164,7 @@ void CZantobyDoc::RebuildAutoDropList(int displayColumn)
     if (displayColumn < 0 || displayColumn >= kMaxColumns) {
         return;
     }
-    ColumnRecord& column = m_columns[displayColumn];
+    const ColumnRecord& column = m_columns.Get(displayColumn);
     if (column.dropType != 1 || column.type == kTypeNone || !IsSlot(column.slot)) {
         return;
     }
@@ -244,26 +179,7 @@ void CZantobyDoc::RebuildAutoDropList(int displayColumn)
             entries.push_back(std::move(text));
         }
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const CString& a, const CString& b) { return Mbcs::Compare(a.view(), b.view()) < 0; });
-    column.dropEntries.RemoveAll();
-    for (CString& entry : entries) {
-        column.dropEntries.Add(entry);
-    }
-}
-
-bool CZantobyDoc::FindColumnByName(const CString& nameAndSubName, int& displayColumn) const
-{
-    int separator = nameAndSubName.Find("::");
-    CString name = separator >= 0 ? nameAndSubName.Left(separator) : nameAndSubName;
-    CString subName = separator >= 0 ? nameAndSubName.Mid(separator + 2) : CString();
-    for (int i = 0; i < columnCount && i < kMaxColumns; ++i) {
-        if (m_columns[i].name == name && m_columns[i].subName == subName) {
-            displayColumn = i;
-            return true;
-        }
-    }
-    return false;
+    m_columns.SetAutoDropEntries(displayColumn, std::move(entries));
 }
 
 CString CZantobyDoc::GetCellText(int displayColumn, int slot, int row, int mode) const
@@ -271,7 +187,7 @@ CString CZantobyDoc::GetCellText(int displayColumn, int slot, int row, int mode)
     if (!IsRowIndex(row) || !IsSlot(slot) || !m_rows[row].inUse) {
         return CString();
     }
-    return CCellCodec::Format(ColumnOrEmpty(displayColumn), m_rows[row].Cells(), slot, mode);
+    return CCellCodec::Format(m_columns.GetOrEmpty(displayColumn), m_rows[row].Cells(), slot, mode);
 }
 
 CString CZantobyDoc::GetCellTextAt(int displayColumn, int displayRow, int mode) const
@@ -308,7 +224,7 @@ CString CZantobyDoc::SetCellTextAt(int displayColumn, int displayRow, const CStr
     if (row < 0) {
         return CString();
     }
-    m_rows[row].SetCell(slot, ColumnOrEmpty(displayColumn).type, value);
+    m_rows[row].SetCell(slot, m_columns.GetOrEmpty(displayColumn).type, value);
     m_undo.SaveSnapshot(1, row, 1);
     return stored;
 }
@@ -321,7 +237,7 @@ void CZantobyDoc::StoreCellText(int displayColumn, int displayRow, std::string_v
     if (slot < 0 || displayRow < 0 || displayRow >= displayCount) {
         return;
     }
-    const ColumnRecord& column = ColumnOrEmpty(displayColumn);
+    const ColumnRecord& column = m_columns.GetOrEmpty(displayColumn);
     CellValue value;
     const bool taken = CCellCodec::ParseValue(column, value, text, m_feedback);
     if (!taken && row >= 0) {
@@ -361,13 +277,13 @@ int CZantobyDoc::BeginCellWrite(int displayRow, int row, int& freeRowFrom)
 
 CString CZantobyDoc::FormatCellForOutput(int displayColumn, const CellValue& cell, int mode) const
 {
-    return CCellCodec::Format(ColumnOrEmpty(displayColumn), cell, mode);
+    return CCellCodec::Format(m_columns.GetOrEmpty(displayColumn), cell, mode);
 }
 
 CString CZantobyDoc::ParseCellText(int displayColumn, CellValue& target, const CString& text, int mode,
                                    CString* refusal)
 {
-    return CCellCodec::Parse(ColumnOrEmpty(displayColumn), target, text, mode, m_feedback, refusal);
+    return CCellCodec::Parse(m_columns.GetOrEmpty(displayColumn), target, text, mode, m_feedback, refusal);
 }
 
 bool CZantobyDoc::SetCellColor(int displayColumn, int displayRow, COLORREF CellRecord::*which, COLORREF color)

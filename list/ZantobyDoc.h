@@ -2,6 +2,7 @@
 
 #include "list/ColumnRecord.h"
 #include "list/ExtractConditions.h"
+#include "list/ListColumns.h"
 #include "list/ListCursor.h"
 #include "list/ListHintArg.h"
 #include "list/ListLimits.h"
@@ -70,20 +71,11 @@ class CZantobyDoc
     // use stops there, and a small list costs little however large the capacity.
     int RowReach() const { return m_rowReach; }
     int PhotoReach() const { return m_photoReach; }
-    ColumnRecord& GetColumn(int displayColumn) { return m_columns[displayColumn]; }
-    const ColumnRecord& GetColumn(int displayColumn) const { return m_columns[displayColumn]; }
-    // The column that uses a cell slot (the shared empty column when none does), and the display
-    // index of the slot (-1 when no column uses it). Valid after BuildColumnMap.
-    const ColumnRecord& GetColumnOfSlot(int slot) const { return *m_columnOfSlot[slot]; }
-    int GetDisplayIndexOfSlot(int slot) const { return m_displayIndexOfSlot[slot]; }
-    // The slots that a column with a type uses, lowest first. Valid after BuildColumnMap.
-    std::vector<int> TypedSlots() const;
-    // The column of a display index, or the shared empty column outside 0..127.
-    const ColumnRecord& ColumnOrEmpty(int displayColumn) const;
+    const CListColumns& Columns() const { return m_columns; }
+    CListColumns& Columns() { return m_columns; }
 
     // Records and layout
     void ResetToNewList();
-    void BuildColumnMap();
     // Cell slot and row index of a display position; each -1 when there is none.
     void MapDisplayCell(int displayColumn, int displayRow, int& slot, int& row) const;
     // Lowest free row, reset and marked in use; -1 when all rows are in use.
@@ -92,7 +84,6 @@ class CZantobyDoc
     bool HasFreePhotoSlot() const;
     void AppendNewRowLine();
     void RebuildAutoDropList(int displayColumn);
-    bool FindColumnByName(const CString& nameAndSubName, int& displayColumn) const;
 
     // Cell values by column type and output mode (kOutputGrid ... kOutputFind)
     CString GetCellText(int displayColumn, int slot, int row, int mode) const;
@@ -181,9 +172,6 @@ class CZantobyDoc
     CListPlace& Place() { return m_place; }
 
     // The list's own data. Names follow the list file and the records they describe.
-    int columnCount = 3;
-    int photoColumns = 3;
-    int lockedColumns = 0;
     std::vector<int> displayOrder; // row index of each display position; -1 is the new-row line
     int displayCount = 1;
     std::unique_ptr<ExtractConditions> extractConditions; // null until the first extract
@@ -222,9 +210,7 @@ class CZantobyDoc
     std::vector<PhotoRecord> m_photos;
     int m_rowReach = 0;
     int m_photoReach = 0;
-    std::array<ColumnRecord, kMaxColumns> m_columns;
-    std::array<const ColumnRecord*, kMaxColumns> m_columnOfSlot;
-    std::array<int, kMaxColumns> m_displayIndexOfSlot;
+    CListColumns m_columns;
     CListUndo m_undo;
     CListPhotos m_listPhotos;
     CListSettings m_settings;

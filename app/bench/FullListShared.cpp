@@ -145,16 +145,20 @@ fs::path ListPath()
 
 void DefineColumns(CZantobyDoc& doc)
 {
-    doc.columnCount = kMaxColumns;
+    doc.Columns().SetCount(kMaxColumns);
     for (int i = 0; i < kMaxColumns; ++i) {
-        ColumnRecord& column = doc.GetColumn(i);
+        ColumnRecord column = doc.Columns().Get(i);
         column.slot = i;
         column.type = TypeOfColumn(i);
-        column.name.Format("項目%d", i + 1);
+        if (i == 0) {
+            column.name = "品名";
+        } else if (i == 1) {
+            column.name = "メーカー";
+        } else {
+            column.name.Format("項目%d", i + 1);
+        }
+        doc.Columns().Replace(i, column);
     }
-    doc.GetColumn(0).name = "品名";
-    doc.GetColumn(1).name = "メーカー";
-    doc.BuildColumnMap();
 }
 
 // The import that replaces the rows of a list, without photos.

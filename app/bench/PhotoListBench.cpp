@@ -210,14 +210,14 @@ void DefineShopColumns(CZantobyDoc& doc)
 {
     const int types[kColumns] = {kTypeText, kTypeText, kTypeNumber, kTypeDate, kTypeYesNo, kTypeText};
     const char* const names[kColumns] = {"品名", "メーカー", "価格", "入荷日", "在庫", "備考"};
-    doc.columnCount = kColumns;
+    doc.Columns().SetCount(kColumns);
     for (int i = 0; i < kColumns; ++i) {
-        ColumnRecord& column = doc.GetColumn(i);
+        ColumnRecord column = doc.Columns().Get(i);
         column.slot = i;
         column.type = types[i];
         column.name = names[i];
+        doc.Columns().Replace(i, column);
     }
-    doc.BuildColumnMap();
 }
 
 // The seconds a shell command took; 0 when it failed.

@@ -77,7 +77,7 @@ int CPlainPageWriter::Write(const CZantobyDoc& doc, const std::string& path, int
         cairo_set_source_rgb(cr, 0, 0, 0);
         for (int column = 0; column < columns; ++column) {
             const double x = kMargin + column * cellWidth;
-            ShowCell(cr, layout, Cp932::ToUtf8(doc.GetColumn(column).name.view()), x, kMargin, cellWidth,
+            ShowCell(cr, layout, Cp932::ToUtf8(doc.Columns().Get(column).name.view()), x, kMargin, cellWidth,
                      rowHeight);
             for (int i = 0; i < count; ++i) {
                 ShowCell(cr, layout, Cp932::ToUtf8(doc.GetCellTextAt(column, first + i, kOutputPrint).view()),

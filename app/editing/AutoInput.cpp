@@ -285,8 +285,8 @@ CAutoInput::Result CAutoInput::Fill(const Block& block, int endLine, bool oneCel
     CListGridEdits edits(m_doc);
     edits.BeginLinesUndo(result.lines);
     const int count = static_cast<int>(result.lines.size());
-    for (int column = block.left; column <= block.right && column < m_doc.columnCount; ++column) {
-        const ColumnRecord& definition = m_doc.GetColumn(column);
+    for (int column = block.left; column <= block.right && column < m_doc.Columns().Count(); ++column) {
+        const ColumnRecord& definition = m_doc.Columns().Get(column);
         std::vector<CString> sources;
         for (int i = 0; i <= block.bottom - block.top; ++i) {
             const int line = direction > 0 ? block.top + i : block.bottom - i;

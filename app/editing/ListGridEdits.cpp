@@ -1,7 +1,6 @@
 #include "app/editing/ListGridEdits.h"
 
 #include "list/ZantobyDoc.h"
-#include "platform/Mbcs.h"
 
 #include <algorithm>
 #include <set>
@@ -134,7 +133,7 @@ std::vector<int> CListGridEdits::ClearCells(const std::vector<Block>& blocks)
     if (blocks.empty()) {
         return lines;
     }
-    const int dataColumns = m_doc.columnCount;
+    const int dataColumns = m_doc.Columns().Count();
     BeginSelectionUndo(blocks);
     for (const Block& block : blocks) {
         const int firstPhoto = std::max(block.left - dataColumns, 0);
@@ -165,10 +164,10 @@ std::vector<int> CListGridEdits::ClearCells(const std::vector<Block>& blocks)
 
 bool CListGridEdits::AddToAutoDropList(int column, const CString& text)
 {
-    if (column < 0 || column >= m_doc.columnCount || column >= kMaxColumns) {
+    if (column < 0 || column >= m_doc.Columns().Count() || column >= kMaxColumns) {
         return false;
     }
-    ColumnRecord& record = m_doc.GetColumn(column);
+    const ColumnRecord& record = m_doc.Columns().Get(column);
     if (record.dropType != 1) {
         return false;
     }
@@ -180,11 +179,6 @@ bool CListGridEdits::AddToAutoDropList(int column, const CString& text)
         entries.push_back(record.dropEntries[i]);
     }
     entries.push_back(text);
-    std::sort(entries.begin(), entries.end(),
-              [](const CString& a, const CString& b) { return Mbcs::Compare(a.view(), b.view()) < 0; });
-    record.dropEntries.RemoveAll();
-    for (const CString& entry : entries) {
-        record.dropEntries.Add(entry);
-    }
+    m_doc.Columns().SetAutoDropEntries(column, std::move(entries));
     return true;
 }

@@ -30,7 +30,7 @@ bool CListGridTransfer::FillTable(const std::vector<Block>& blocks, CClipTable& 
         return false;
     }
     const Block& block = blocks[0];
-    const int dataColumns = m_doc.columnCount;
+    const int dataColumns = m_doc.Columns().Count();
     table.sourceDocument = &m_doc;
     for (int line = block.top; line <= block.bottom; ++line) {
         const int row = RowOf(line);
@@ -102,7 +102,7 @@ void CListGridTransfer::AfterPhoto(int line, Result& result)
 
 void CListGridTransfer::StoreText(int column, int line, const CString& text, CellsLeft& left)
 {
-    CString reason = CCellCodec::PasteRefusal(m_doc.GetColumn(column), text);
+    CString reason = CCellCodec::PasteRefusal(m_doc.Columns().Get(column), text);
     if (reason.IsEmpty()) {
         m_doc.SetCellTextAt(column, line, text, &reason);
     }
@@ -134,7 +134,7 @@ void CListGridTransfer::ReportLeftOut(const Result& result) const
         }
         return;
     }
-    const ColumnRecord& column = m_doc.GetColumn(left.column);
+    const ColumnRecord& column = m_doc.Columns().Get(left.column);
     const CString name = column.subName.IsEmpty() ? column.name : column.name + "/" + column.subName;
     if (parts.IsEmpty()) {
         m_doc.Feedback().ShowWarningMessage(kPasteKeptUnfitValues, 0, left.count, name.GetString(),
@@ -165,7 +165,7 @@ CListGridTransfer::Result CListGridTransfer::PasteTable(const CClipTable& table,
     while (m_doc.displayCount < line + rows && m_doc.displayCount < kMaxDisplayRows) {
         m_doc.displayOrder[m_doc.displayCount++] = kNewRowLine;
     }
-    const int dataColumns = m_doc.columnCount;
+    const int dataColumns = m_doc.Columns().Count();
     const bool sameList = source == &m_doc && (mode == kReference || mode == kMove);
     std::vector<bool> columnLeft(static_cast<size_t>(columns), false);
     for (int i = 0; i < rows; ++i) {
@@ -227,7 +227,7 @@ CListGridTransfer::Result CListGridTransfer::PasteFiles(const CStringArray& file
     result.lines.push_back(line);
     CListGridEdits edits(m_doc);
     edits.BeginLinesUndo(result.lines);
-    const int first = column - m_doc.columnCount;
+    const int first = column - m_doc.Columns().Count();
     // The JPEG files, made on all cores, each at the position of its place among the files.
     std::vector<CPhotoBatchImport::Photo> photos;
     std::vector<int> positions;

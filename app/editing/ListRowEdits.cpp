@@ -192,10 +192,10 @@ bool CListRowEdits::ReserveRows(int count, std::vector<int>& reserved)
 void CListRowEdits::CopyBlockCells(const Block& block, int from, int to)
 {
     ProductRecord& target = m_doc.GetRow(to);
-    const int dataColumns = m_doc.columnCount;
+    const int dataColumns = m_doc.Columns().Count();
     for (int column = block.left; column <= block.right; ++column) {
         if (column < dataColumns) {
-            const int slot = m_doc.GetColumn(column).slot;
+            const int slot = m_doc.Columns().Get(column).slot;
             if (slot < 0 || slot >= kMaxColumns) {
                 continue;
             }
@@ -349,7 +349,7 @@ bool CListRowEdits::DeleteCellsShiftUp(const std::vector<Block>& blocks)
 int CListRowEdits::PhotoAt(int column, int line) const
 {
     const int row = RowOf(line);
-    const int k = column - m_doc.columnCount;
+    const int k = column - m_doc.Columns().Count();
     if (row < 0 || k < 0 || k >= m_doc.GetRow(row).photoCount) {
         return -1;
     }
@@ -362,7 +362,8 @@ std::vector<int> CListRowEdits::PhotosOf(const std::vector<Block>& blocks) const
     std::vector<int> photos;
     for (const Block& block : blocks) {
         for (int line = block.top; line <= block.bottom; ++line) {
-            for (int column = std::max(block.left, m_doc.columnCount); column <= block.right; ++column) {
+            for (int column = std::max(block.left, m_doc.Columns().Count()); column <= block.right;
+                 ++column) {
                 const int slot = PhotoAt(column, line);
                 if (slot >= 0 && std::find(photos.begin(), photos.end(), slot) == photos.end()) {
                     photos.push_back(slot);
@@ -376,7 +377,7 @@ std::vector<int> CListRowEdits::PhotosOf(const std::vector<Block>& blocks) const
 bool CListRowEdits::DeletePhoto(int column, int line)
 {
     const int row = RowOf(line);
-    const int k = column - m_doc.columnCount;
+    const int k = column - m_doc.Columns().Count();
     if (row < 0 || k < 0 || k >= m_doc.GetRow(row).photoCount) {
         return false;
     }
@@ -470,10 +471,10 @@ int CListRowEdits::ImportPhotos(int line, const CStringArray& paths)
 bool CListRowEdits::EnsurePhotoColumn(int line)
 {
     const int row = RowOf(line);
-    if (row < 0 || m_doc.GetRow(row).photoCount < m_doc.photoColumns ||
-        m_doc.photoColumns >= kMaxPhotosPerRow) {
+    if (row < 0 || m_doc.GetRow(row).photoCount < m_doc.Columns().PhotoColumns() ||
+        m_doc.Columns().PhotoColumns() >= kMaxPhotosPerRow) {
         return false;
     }
-    ++m_doc.photoColumns;
+    m_doc.Columns().WidenPhotoColumns(m_doc.Columns().PhotoColumns() + 1);
     return true;
 }

@@ -25,8 +25,8 @@ CExtractForm::CExtractForm(CZantobyDoc& doc) : m_doc(doc), m_conditions(Conditio
     if (!m_conditions.keywordHistory.IsEmpty()) {
         keywordText = m_conditions.keywordHistory[0];
     }
-    for (int column = 0; column < doc.columnCount && column < kMaxColumns; ++column) {
-        const ColumnRecord& definition = doc.GetColumn(column);
+    for (int column = 0; column < doc.Columns().Count() && column < kMaxColumns; ++column) {
+        const ColumnRecord& definition = doc.Columns().Get(column);
         const ColumnCondition& condition = m_conditions.columns[column];
         Row row;
         row.column = column;

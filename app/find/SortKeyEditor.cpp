@@ -10,7 +10,7 @@ namespace {
 
 bool InUse(const CZantobyDoc& doc, int column)
 {
-    return column >= 0 && column < kMaxColumns && doc.GetColumn(column).type != kTypeNone;
+    return column >= 0 && column < kMaxColumns && doc.Columns().Get(column).type != kTypeNone;
 }
 
 } // namespace
@@ -42,7 +42,7 @@ CString CSortKeyEditor::NumberText(int row) const
 
 CString CSortKeyEditor::NameText(int row) const
 {
-    const ColumnRecord& column = m_doc.GetColumn(m_rows[static_cast<size_t>(row)].column);
+    const ColumnRecord& column = m_doc.Columns().Get(m_rows[static_cast<size_t>(row)].column);
     return column.subName.IsEmpty() ? column.name : column.name + "/" + column.subName;
 }
 

@@ -50,14 +50,14 @@ int CListCellSource::DeleteRow(int row)
 bool CListCellSource::ReadDocumentCell(int column, int line, CCellRecord& record) const
 {
     if (m_doc == nullptr || line < 0 || line >= m_doc->displayCount || column < 0 ||
-        column >= m_doc->columnCount || (m_grid != nullptr && column >= m_grid->GetColCount())) {
+        column >= m_doc->Columns().Count() || (m_grid != nullptr && column >= m_grid->GetColCount())) {
         return false;
     }
     const int row = m_doc->displayOrder[line];
     if (row < 0 || row >= kMaxRows || !m_doc->GetRow(row).inUse) {
         return false;
     }
-    const ColumnRecord& definition = m_doc->GetColumn(column);
+    const ColumnRecord& definition = m_doc->Columns().Get(column);
     const RowCells& cells = m_doc->GetRow(row).Cells();
     if (const COLORREF text = cells.TextColor(definition.slot); text != kDefaultColor) {
         record.SetForeColor(text);

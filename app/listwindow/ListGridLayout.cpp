@@ -6,15 +6,15 @@
 
 CListGridLayout::CListGridLayout(const CZantobyDoc& doc, int charWidth)
 {
-    const int dataColumns = std::clamp(doc.columnCount, 0, kMaxColumns);
-    const int photoColumns = std::clamp(doc.photoColumns, 0, kMaxPhotosPerRow);
+    const int dataColumns = std::clamp(doc.Columns().Count(), 0, kMaxColumns);
+    const int photoColumns = std::clamp(doc.Columns().PhotoColumns(), 0, kMaxPhotosPerRow);
     for (int j = 0; j < dataColumns; ++j) {
-        if (!doc.GetColumn(j).subName.IsEmpty()) {
+        if (!doc.Columns().Get(j).subName.IsEmpty()) {
             m_headingRows = 2;
         }
     }
     for (int j = 0; j < dataColumns; ++j) {
-        const ColumnRecord& record = doc.GetColumn(j);
+        const ColumnRecord& record = doc.Columns().Get(j);
         Column column;
         column.upper = record.name;
         column.lower = record.subName;
@@ -38,12 +38,12 @@ CListGridLayout::CListGridLayout(const CZantobyDoc& doc, int charWidth)
     if (m_headingRows == 2) {
         for (int j = 0; j < dataColumns;) {
             int last = j;
-            while (last + 1 < dataColumns && doc.GetColumn(last + 1).name == doc.GetColumn(j).name) {
+            while (last + 1 < dataColumns && doc.Columns().Get(last + 1).name == doc.Columns().Get(j).name) {
                 ++last;
             }
             if (last > j) {
                 m_joins.push_back({j, -2, last, -2});
-            } else if (doc.GetColumn(j).subName.IsEmpty()) {
+            } else if (doc.Columns().Get(j).subName.IsEmpty()) {
                 m_joins.push_back({j, -2, j, -1});
             }
             j = last + 1;

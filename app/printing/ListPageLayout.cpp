@@ -85,10 +85,10 @@ void CListPageLayout::MeasureColumns()
 {
     // A character of an automatic column is half the font's height, plus a little room.
     const int character = PointsToTenthMm(m_settings.listFontSize) + 2;
-    const int columns = std::clamp(m_doc.columnCount, 0, kMaxColumns);
+    const int columns = std::clamp(m_doc.Columns().Count(), 0, kMaxColumns);
     m_columnWidths.assign(columns, 0);
     for (int i = 0; i < columns; ++i) {
-        const ColumnRecord& column = m_doc.GetColumn(i);
+        const ColumnRecord& column = m_doc.Columns().Get(i);
         const int listWidth = m_settings.ColumnEntryOf(column.slot, PrintSettings::kListWidth);
         m_columnWidths[i] = listWidth < 0 ? column.width * character / 2 + 10 : listWidth * 10;
     }

@@ -59,7 +59,7 @@ void CListPagePrinter::DrawCells(Canvas& canvas, const PageRows& rows) const
         if (widths[column] <= 0) {
             continue;
         }
-        const ColumnRecord& record = m_doc.GetColumn(column);
+        const ColumnRecord& record = m_doc.Columns().Get(column);
         const unsigned align = record.align == 1 ? DT_CENTER : record.align == 2 ? DT_RIGHT : DT_LEFT;
         int top = rows.top;
         for (int i = 0; i < rows.count; ++i) {
@@ -192,13 +192,13 @@ void CListPagePrinter::DrawHeadings(Canvas& canvas, const PageRows& rows) const
             groupColumns = 0;
         }
         ++groupColumns;
-        const ColumnRecord& record = m_doc.GetColumn(column);
+        const ColumnRecord& record = m_doc.Columns().Get(column);
         if (subNames && !record.subName.IsEmpty()) {
             CRect box(left + inset, y0 - 2 * line, right - inset, y0 - 4 * line);
             canvas.DrawText(record.subName, box, centred);
         }
         const int next = NextPrintedColumn(column);
-        if (next >= 0 && m_doc.GetColumn(next).name == record.name) {
+        if (next >= 0 && m_doc.Columns().Get(next).name == record.name) {
             // Columns of one name share it; the rule between them stops under the name.
             canvas.MoveTo(right, y0 - 2 * line);
             canvas.LineTo(right, rows.bottom);

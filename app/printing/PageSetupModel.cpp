@@ -12,8 +12,8 @@
 CPageSetupModel::CPageSetupModel(CZantobyDoc& doc) : m_doc(doc), m_settings(doc.Settings().Print())
 {
     m_printers.EnumPrinters();
-    for (int column = 0; column < std::clamp(doc.columnCount, 0, kMaxColumns); ++column) {
-        const ColumnRecord& record = doc.GetColumn(column);
+    for (int column = 0; column < std::clamp(doc.Columns().Count(), 0, kMaxColumns); ++column) {
+        const ColumnRecord& record = doc.Columns().Get(column);
         ColumnRow row;
         row.slot = record.slot;
         row.label = record.subName.IsEmpty() ? record.name : record.name + "/" + record.subName;

@@ -10,7 +10,7 @@
 
 bool CSheetPageLayout::IsOnSheet(int column) const
 {
-    return m_settings.ColumnEntryOf(m_doc.GetColumn(column).slot, PrintSettings::kOnSheet) != 0;
+    return m_settings.ColumnEntryOf(m_doc.Columns().Get(column).slot, PrintSettings::kOnSheet) != 0;
 }
 
 LogFont CSheetPageLayout::Font() const
@@ -63,9 +63,9 @@ void CSheetPageLayout::MeasureLabels(Canvas& canvas)
 {
     int widestName = 0;
     int widestSubName = 0;
-    for (int column = 0; column < std::clamp(m_doc.columnCount, 0, kMaxColumns); ++column) {
+    for (int column = 0; column < std::clamp(m_doc.Columns().Count(), 0, kMaxColumns); ++column) {
         if (IsOnSheet(column)) {
-            const ColumnRecord& record = m_doc.GetColumn(column);
+            const ColumnRecord& record = m_doc.Columns().Get(column);
             widestName = std::max(widestName, canvas.GetTextExtent(record.name).cx);
             widestSubName = std::max(widestSubName, canvas.GetTextExtent(record.subName).cx);
         }
@@ -78,7 +78,7 @@ SheetPage& CSheetPageLayout::StartPage(int record)
 {
     SheetPage& page = m_pages.emplace_back();
     page.record = record;
-    page.blockHeights.assign(std::clamp(m_doc.columnCount, 0, kMaxColumns), 0);
+    page.blockHeights.assign(std::clamp(m_doc.Columns().Count(), 0, kMaxColumns), 0);
     return page;
 }
 

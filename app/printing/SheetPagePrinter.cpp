@@ -75,7 +75,7 @@ void CSheetPagePrinter::DrawValues(Canvas& canvas, const PrintArea& area, const 
         if (block <= 0) {
             continue;
         }
-        const CellRecord& cell = row.GetCell(m_doc.GetColumn(column).slot);
+        const CellRecord& cell = row.GetCell(m_doc.Columns().Get(column).slot);
         if (cell.backColor != kDefaultColor) {
             canvas.FillRect(CRect(label, y - t, area.printableWidth, y - block - t), cell.backColor);
         }
@@ -121,7 +121,7 @@ void CSheetPagePrinter::DrawLabels(Canvas& canvas, const PrintArea& area, const 
     int groupTop = top;
     int groupBlocks = 0;
     for (size_t i = 0; i < columns.size(); ++i) {
-        const ColumnRecord& record = m_doc.GetColumn(columns[i]);
+        const ColumnRecord& record = m_doc.Columns().Get(columns[i]);
         const int bottom = top - page.blockHeights[columns[i]];
         if (groupBlocks == 0) {
             groupTop = top;
@@ -132,7 +132,7 @@ void CSheetPagePrinter::DrawLabels(Canvas& canvas, const PrintArea& area, const 
             canvas.DrawText(record.subName, box, kCentred);
         }
         const bool last = i + 1 == columns.size();
-        if (!last && m_doc.GetColumn(columns[i + 1]).name == record.name) {
+        if (!last && m_doc.Columns().Get(columns[i + 1]).name == record.name) {
             canvas.MoveTo(nameWidth, bottom);
             canvas.LineTo(right, bottom);
             top = bottom;

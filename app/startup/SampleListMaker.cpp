@@ -67,27 +67,32 @@ bool CSampleListMaker::DrawPhoto(const CString& path, int index)
 
 void CSampleListMaker::DefineColumns(CZantobyDoc& doc) const
 {
-    doc.columnCount = static_cast<int>(std::size(kColumns));
-    for (int j = 0; j < doc.columnCount; ++j) {
-        ColumnRecord& column = doc.GetColumn(j);
+    CListColumns& columns = doc.Columns();
+    columns.SetCount(static_cast<int>(std::size(kColumns)));
+    for (int j = 0; j < columns.Count(); ++j) {
+        ColumnRecord column = columns.Get(j);
         column.type = kColumns[j].type;
         column.name = kColumns[j].name;
         column.subName = kColumns[j].subName;
         column.width = kColumns[j].width;
         column.align = kColumns[j].align;
         column.thousands = column.type == kTypeNumber;
+        if (j == 0) {
+            column.remark = "商品の名前";
+        } else if (j == 2) {
+            column.dropType = 1;
+        } else if (j == 7) {
+            column.multiLine = true;
+        }
+        columns.Replace(j, column);
     }
-    doc.GetColumn(2).dropType = 1;
-    doc.GetColumn(7).multiLine = true;
-    doc.GetColumn(0).remark = "商品の名前";
-    doc.BuildColumnMap();
 }
 
 void CSampleListMaker::FillRow(CZantobyDoc& doc, int row, int index) const
 {
     ProductRecord& record = doc.GetRow(row);
     auto set = [&](int column, const CString& text) {
-        const ColumnRecord& definition = doc.GetColumn(column);
+        const ColumnRecord& definition = doc.Columns().Get(column);
         CellRecord cell;
         doc.ParseCellText(column, cell, text, 0);
         record.SetCell(definition.slot, definition.type, cell);
@@ -109,8 +114,8 @@ void CSampleListMaker::FillRow(CZantobyDoc& doc, int row, int index) const
         set(7, "色違いあり。まとめ買いの割引は店頭でお問い合わせください。");
     }
     if (index == 2) {
-        record.EditCells().SetColors(doc.GetColumn(0).slot, RGB(200, 0, 0), kDefaultColor);
-        record.EditCells().SetColors(doc.GetColumn(3).slot, kDefaultColor, RGB(255, 255, 180));
+        record.EditCells().SetColors(doc.Columns().Get(0).slot, RGB(200, 0, 0), kDefaultColor);
+        record.EditCells().SetColors(doc.Columns().Get(3).slot, kDefaultColor, RGB(255, 255, 180));
     }
 }
 
@@ -132,7 +137,7 @@ bool CSampleListMaker::Make(const CString& path, int rows, int photoRows, const 
     doc.Settings().SetTitle(title);
     doc.Place().SetSample(m_sample);
     DefineColumns(doc);
-    doc.photoColumns = 3;
+    doc.Columns().SetPhotoColumns(3);
     for (int index = 0; index < rows && index < kMaxRows; ++index) {
         const int row = doc.AllocProductRecord();
         FillRow(doc, row, index);
@@ -152,7 +157,7 @@ bool CSampleListMaker::Make(const CString& path, int rows, int photoRows, const 
         }
     }
     std::filesystem::remove(FileSystem::ToNative(drawn), error);
-    for (int j = 0; j < doc.columnCount; ++j) {
+    for (int j = 0; j < doc.Columns().Count(); ++j) {
         doc.RebuildAutoDropList(j);
     }
     doc.Cursor().SetCurrentCell(0, 0);

@@ -21,15 +21,15 @@ using namespace BenchProducts;
 
 void DefineColumns(CZantobyDoc& doc, int count = kMaxColumns)
 {
-    doc.columnCount = count;
+    doc.Columns().SetCount(count);
     for (int i = 0; i < count; ++i) {
-        ColumnRecord& column = doc.GetColumn(i);
+        ColumnRecord column = doc.Columns().Get(i);
         column.type = TypeOfColumn(i);
         column.name.Format("項目%d", i + 1);
         column.thousands = true;
         column.dateKind = i % 3 == 0 ? 2 : 0;
+        doc.Columns().Replace(i, column);
     }
-    doc.BuildColumnMap();
 }
 
 void FillRows(CZantobyDoc& doc)
@@ -38,8 +38,8 @@ void FillRows(CZantobyDoc& doc)
     for (int row = 0; row < kMaxRows; ++row) {
         ProductRecord& record = doc.GetRow(row);
         record.inUse = true;
-        for (int i = 0; i < doc.columnCount; ++i) {
-            const ColumnRecord& column = doc.GetColumn(i);
+        for (int i = 0; i < doc.Columns().Count(); ++i) {
+            const ColumnRecord& column = doc.Columns().Get(i);
             CellRecord cell;
             switch (column.type) {
             case kTypeNumber:
@@ -140,7 +140,7 @@ void BM_FormatEveryCellForTheGrid(benchmark::State& state)
     size_t bytes = 0;
     for (auto _ : state) {
         for (int row = 0; row < doc.displayCount; ++row) {
-            for (int column = 0; column < doc.columnCount; ++column) {
+            for (int column = 0; column < doc.Columns().Count(); ++column) {
                 bytes += doc.GetCellTextAt(column, row, kOutputGrid).GetLength();
             }
         }

@@ -52,7 +52,7 @@ void CListColumnsSection::Read()
     const int index = m_line.KeyNumber(*key);
     switch (key->id) {
     case Key::Locks:
-        m_doc.lockedColumns = m_line.Int(0);
+        m_doc.Columns().SetLockedCount(m_line.Int(0));
         break;
     case Key::Column:
         if (IsColumnIndex(index)) {
@@ -60,9 +60,9 @@ void CListColumnsSection::Read()
         }
         break;
     case Key::Choices:
-        if (IsColumnIndex(index) && m_doc.GetColumn(index).dropType == 2) {
+        if (IsColumnIndex(index) && m_doc.Columns().Get(index).dropType == 2) {
             for (int i = 0; i < m_line.FieldCount(); ++i) {
-                m_doc.GetColumn(index).dropEntries.Add(m_line.Text(i));
+                m_doc.Columns().AddDropEntry(index, m_line.Text(i));
             }
         }
         break;
@@ -71,7 +71,7 @@ void CListColumnsSection::Read()
 
 void CListColumnsSection::ReadColumnLine(int index)
 {
-    ColumnRecord& column = m_doc.GetColumn(index);
+    ColumnRecord column = m_doc.Columns().Get(index);
     column.slot = m_line.Int(1);
     // Where the type's own fields start, by layout.
     int first;
@@ -111,17 +111,19 @@ void CListColumnsSection::ReadColumnLine(int index)
         type = -1; // the oldest layout has no Yes/No columns
     }
     column.type = type < 0 ? kTypeNone : type;
+    ReadColumnTypeFields(column, first);
+    CListColumns& columns = m_doc.Columns();
+    columns.Replace(index, column);
     if (column.type == kTypeNone) {
         // A column given again as unused no longer counts: the list ends at its last column
         // in use, as it will when the list is read again.
-        while (m_doc.columnCount > 0 && m_doc.GetColumn(m_doc.columnCount - 1).type == kTypeNone) {
-            --m_doc.columnCount;
+        int count = columns.Count();
+        while (count > 0 && columns.Get(count - 1).type == kTypeNone) {
+            --count;
         }
-        return;
-    }
-    ReadColumnTypeFields(column, first);
-    if (index >= m_doc.columnCount) {
-        m_doc.columnCount = index + 1;
+        columns.SetCount(count);
+    } else if (index >= columns.Count()) {
+        columns.SetCount(index + 1);
     }
 }
 
@@ -222,13 +224,13 @@ CString CListColumnsSection::ColumnLine(const ColumnRecord& column)
 void CListColumnsSection::Write(const CZantobyDoc& doc, CListFileText& out)
 {
     CString line;
-    line.Format("%d", doc.lockedColumns);
+    line.Format("%d", doc.Columns().LockedCount());
     out.Line(kKeys, Key::Locks, line);
     out.Line();
     std::string& text = out.Text();
     for (int i = 0; i < kMaxColumns; ++i) {
         out.Key(kKeys, Key::Column, i);
-        const ColumnRecord& column = doc.GetColumn(i);
+        const ColumnRecord& column = doc.Columns().Get(i);
         if (column.type < kTypeYesNo || column.type > kTypeDate) {
             // A column without a type keeps only its slot.
             text += "none,";
@@ -241,7 +243,7 @@ void CListColumnsSection::Write(const CZantobyDoc& doc, CListFileText& out)
     // Manual drop-down choices, ten a line; a column without a type keeps none.
     bool first = true;
     for (int i = 0; i < kMaxColumns; ++i) {
-        const ColumnRecord& column = doc.GetColumn(i);
+        const ColumnRecord& column = doc.Columns().Get(i);
         if (column.type == kTypeNone || column.dropType != 2) {
             continue;
         }

@@ -424,8 +424,8 @@ void CListOutputSection::Write(CZantobyDoc& doc, CListFileText& out)
     const WebOutputSettings& standard = WebOutputSettings::Standard();
     for (int i = 0; i < kMaxColumns; ++i) {
         const OutputSortEntry& entry = web.sortEntries[i];
-        const bool inUse =
-            entry.column >= 0 && entry.column < kMaxColumns && doc.GetColumn(entry.column).type != kTypeNone;
+        const bool inUse = entry.column >= 0 && entry.column < kMaxColumns &&
+                           doc.Columns().Get(entry.column).type != kTypeNone;
         if (!inUse && entry == standard.sortEntries[i]) {
             continue;
         }

@@ -31,8 +31,7 @@ std::vector<std::string_view> CListProductsSection::Keys()
 
 void CListProductsSection::BeginRows()
 {
-    m_doc.BuildColumnMap();
-    m_typedSlots = m_doc.TypedSlots();
+    m_typedSlots = m_doc.Columns().TypedSlots();
 }
 
 void CListProductsSection::Read()
@@ -81,7 +80,7 @@ void CListProductsSection::ReadRow(int row)
     size_t textBytes = 0;
     for (auto slot = m_typedSlots.begin(); slot != typedEnd; ++slot) {
         if (!fields[*slot].empty()) {
-            const int type = m_doc.GetColumnOfSlot(*slot).type;
+            const int type = m_doc.Columns().OfSlot(*slot).type;
             ++values;
             textBytes += (type == kTypeText || type == kTypeMark) ? fields[*slot].size() : 0;
         }
@@ -91,7 +90,7 @@ void CListProductsSection::ReadRow(int row)
     }
     for (auto typed = m_typedSlots.begin(); typed != typedEnd; ++typed) {
         const int slot = *typed;
-        const ColumnRecord& column = m_doc.GetColumnOfSlot(slot);
+        const ColumnRecord& column = m_doc.Columns().OfSlot(slot);
         const std::string_view field = fields[slot];
         if (field.empty()) {
             continue;
@@ -143,7 +142,7 @@ void CListProductsSection::ReadRow(int row)
             record.photos[record.photoCount++] = photo;
         }
     }
-    m_doc.photoColumns = std::min(std::max(m_doc.photoColumns, record.photoCount + 1), kMaxPhotosPerRow);
+    m_doc.Columns().WidenPhotoColumns(record.photoCount + 1);
     record.inUse = true;
 }
 
@@ -159,7 +158,7 @@ void CListProductsSection::AppendRow(CZantobyDoc& doc, int row, const std::vecto
     for (int slot : typedSlots) {
         text.append(static_cast<size_t>(slot - written), ',');
         written = slot;
-        const ColumnRecord& column = doc.GetColumnOfSlot(slot);
+        const ColumnRecord& column = doc.Columns().OfSlot(slot);
         if (column.type == kTypeText || column.type == kTypeMark) {
             FileFormat::AppendQuoteEscaped(text, cells.Text(slot));
             continue;
@@ -198,7 +197,7 @@ void CListProductsSection::AppendRow(CZantobyDoc& doc, int row, const std::vecto
 
 void CListProductsSection::Write(CZantobyDoc& doc, CListFileText& out)
 {
-    const std::vector<int> typedSlots = doc.TypedSlots();
+    const std::vector<int> typedSlots = doc.Columns().TypedSlots();
     for (int row = 0; row < doc.RowReach(); ++row) {
         if (doc.GetRow(row).inUse) {
             out.Key(kKeys, Key::Row, row);

@@ -16,23 +16,33 @@ class CellValues : public ::testing::Test
   protected:
     CellValues() : doc(std::make_unique<CZantobyDoc>(host)) { doc->Place().SetTempFolder(temp.Path()); }
 
+    // Column 0 with the type; a test changes the definition returned, which Parse and Show put
+    // into the list before they read through it.
     ColumnRecord& Column(int type)
     {
-        ColumnRecord& column = doc->GetColumn(0);
-        column.type = type;
-        return column;
+        definition = doc->Columns().Get(0);
+        definition.type = type;
+        Define();
+        return definition;
     }
+    void Define() { doc->Columns().Replace(0, definition); }
 
     // Stores the text in a cell of column 0 and returns the parsed text.
-    CString Parse(const char* text, int mode = kOutputGrid)
+    CString Parse(const char* text, int mode = kOutputGrid, CString* refusal = nullptr)
     {
-        return doc->ParseCellText(0, cell, text, mode);
+        Define();
+        return doc->ParseCellText(0, cell, text, mode, refusal);
     }
-    CString Show(int mode = kOutputGrid) const { return doc->FormatCellForOutput(0, cell, mode); }
+    CString Show(int mode = kOutputGrid)
+    {
+        Define();
+        return doc->FormatCellForOutput(0, cell, mode);
+    }
 
     TempFolder temp;
     FakeListHost host;
     std::unique_ptr<CZantobyDoc> doc;
+    ColumnRecord definition;
     CellRecord cell;
 };
 
@@ -112,20 +122,20 @@ TEST_F(CellValues, RefusedNumbersKeepTheOldValueWithABeepAndAReason)
     column.thousands = true;
     Parse("1200");
     CString reason = "stale";
-    EXPECT_EQ(doc->ParseCellText(0, cell, "abc", kOutputGrid, &reason), "1,200");
+    EXPECT_EQ(Parse("abc", kOutputGrid, &reason), "1,200");
     EXPECT_EQ(reason, "abc は数値として変換できません");
     EXPECT_EQ(cell.number.GetValue().GetUnits(), 12000000);
     EXPECT_EQ(host.beeps, 1);
     for (const char* refused : {"5/0", "1e3", "1,2.3.4", "１０÷２"}) {
-        doc->ParseCellText(0, cell, refused, kOutputGrid, &reason);
+        Parse(refused, kOutputGrid, &reason);
         EXPECT_FALSE(reason.IsEmpty()) << refused;
         EXPECT_EQ(cell.number.GetValue().GetUnits(), 12000000) << refused;
     }
     EXPECT_EQ(host.beeps, 5);
-    EXPECT_EQ(doc->ParseCellText(0, cell, "１０／２", kOutputGrid, &reason), "5");
+    EXPECT_EQ(Parse("１０／２", kOutputGrid, &reason), "5");
     EXPECT_TRUE(reason.IsEmpty());
     // Blank text is no refusal: it stores 0.
-    EXPECT_EQ(doc->ParseCellText(0, cell, " ", kOutputGrid, &reason), "");
+    EXPECT_EQ(Parse(" ", kOutputGrid, &reason), "");
     EXPECT_TRUE(reason.IsEmpty());
     EXPECT_EQ(cell.number.GetValue().GetUnits(), 0);
     EXPECT_EQ(host.beeps, 5);
@@ -191,16 +201,16 @@ TEST_F(CellValues, TextThatIsNoDateKeepsTheOldDate)
     Parse("2008/03/04");
     CString reason;
     for (const char* refused : {"昨日", "2024/11/31", "2024/2/30", "2024/13/1", "R1.4.30"}) {
-        EXPECT_EQ(doc->ParseCellText(0, cell, refused, kOutputGrid, &reason), "2008/03/04") << refused;
+        EXPECT_EQ(Parse(refused, kOutputGrid, &reason), "2008/03/04") << refused;
         EXPECT_EQ(reason, CString(refused) + " は日付として変換できません");
     }
     EXPECT_EQ(host.beeps, 5);
     column.dateKind = 1;
-    doc->ParseCellText(0, cell, "25:00", kOutputGrid, &reason);
+    Parse("25:00", kOutputGrid, &reason);
     EXPECT_EQ(reason, "25:00 は時刻として変換できません");
     // A blank text empties the cell without a word.
     column.dateKind = 0;
-    EXPECT_EQ(doc->ParseCellText(0, cell, "  ", kOutputGrid, &reason), "");
+    EXPECT_EQ(Parse("  ", kOutputGrid, &reason), "");
     EXPECT_TRUE(reason.IsEmpty());
     EXPECT_FALSE(cell.date.IsValid());
     EXPECT_EQ(host.beeps, 6);
@@ -224,7 +234,7 @@ TEST_F(CellValues, DatesAsPeopleTypeThemAndAsTheColumnShowsThem)
     EXPECT_EQ(host.beeps, 0);
     column.dateKind = 0;
     CString reason;
-    doc->ParseCellText(0, cell, "0905", kOutputGrid, &reason);
+    Parse("0905", kOutputGrid, &reason);
     EXPECT_FALSE(reason.IsEmpty()) << "bare digits are a time only in a time column";
 }
 
@@ -232,6 +242,7 @@ TEST_F(CellValues, RefusedTextLeavesTheRowAlone)
 {
     ColumnRecord& column = Column(kTypeNumber);
     column.showZero = true;
+    Define();
     doc->displayCount = 1;
     doc->displayOrder[0] = kNewRowLine;
     CString reason;

@@ -4,6 +4,7 @@
 #include "list/ListInfoColumns.h"
 #include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
 
@@ -63,7 +64,7 @@ TEST_F(ColumnDefinitions, ChangingATypeConvertsTheCellsOfThatColumn)
 
     EXPECT_EQ(Cell(0, 0), "1234");
     EXPECT_EQ(Cell(0, 1), "") << "abc becomes 0, shown blank";
-    EXPECT_EQ(doc->GetRow(doc->displayOrder[1]).GetCell(doc->GetColumn(0).slot).number.ToInt(), 0);
+    EXPECT_EQ(doc->GetRow(doc->displayOrder[1]).GetCell(doc->Columns().Get(0).slot).number.ToInt(), 0);
     EXPECT_EQ(Cell(1, 0), "true");
     EXPECT_EQ(Cell(1, 1), "true");
     EXPECT_EQ(Cell(1, 2), "false");
@@ -81,9 +82,10 @@ TEST_F(ColumnDefinitions, AConversionReadsCellsAsTypingReadsThem)
 {
     AddRow("１２３", "20240324", "");
     AddRow("－４５", "-7", "");
-    doc->GetColumn(1).type = kTypeNumber;
-    doc->GetColumn(1).thousands = true;
-    doc->BuildColumnMap();
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) {
+        definition.type = kTypeNumber;
+        definition.thousands = true;
+    });
     doc->SetCellTextAt(1, 0, "20240324");
     doc->SetCellTextAt(1, 1, "-7");
     ASSERT_EQ(Cell(1, 0), "20,240,324");
@@ -92,7 +94,7 @@ TEST_F(ColumnDefinitions, AConversionReadsCellsAsTypingReadsThem)
     columns.SetTypeByName(1, "日付");
     Apply();
 
-    const int slot = doc->GetColumn(0).slot;
+    const int slot = doc->Columns().Get(0).slot;
     EXPECT_EQ(doc->GetRow(doc->displayOrder[0]).GetCell(slot).number.ToInt(), 123) << "full-width digits";
     EXPECT_EQ(Cell(0, 1), "-45") << "a full-width sign";
     EXPECT_EQ(Cell(1, 0), "2024/03/24") << "a number is read by its value, not its separators";
@@ -148,7 +150,7 @@ TEST_F(ColumnDefinitions, EveryTypeChangeLeavesTheRowOnlyTheNewTypesValue)
             Apply();
             const RowCells& cells = doc->GetRow(doc->displayOrder[0]).Cells();
             EXPECT_EQ(Cell(0, 0), outcomes[from][to].shown) << types[from].name << " to " << types[to].name;
-            EXPECT_EQ(cells.KindAt(doc->GetColumn(0).slot), outcomes[from][to].kind)
+            EXPECT_EQ(cells.KindAt(doc->Columns().Get(0).slot), outcomes[from][to].kind)
                 << types[from].name << " to " << types[to].name;
             EXPECT_EQ(cells.ValueCount(), outcomes[from][to].kind == Kind::Empty ? 0 : 1);
         }
@@ -176,7 +178,7 @@ TEST_F(ColumnDefinitions, ATypeChangeThatLosesValuesAsksFirstAndIsOneUndoStep)
     EXPECT_EQ(changeTypes(), CListInfoApply::Outcome::StayOpen);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].id, kChangeColumnTypeLosingValues.Number());
-    EXPECT_EQ(doc->GetColumn(0).type, kTypeText) << "No changes nothing";
+    EXPECT_EQ(doc->Columns().Get(0).type, kTypeText) << "No changes nothing";
     EXPECT_EQ(Cell(0, 1), "abc");
 
     host.answers = {IDYES};
@@ -184,15 +186,15 @@ TEST_F(ColumnDefinitions, ATypeChangeThatLosesValuesAsksFirstAndIsOneUndoStep)
     EXPECT_EQ(Cell(0, 0), "1234");
     EXPECT_EQ(Cell(0, 1), "");
     EXPECT_EQ(Cell(1, 1), "false");
-    EXPECT_EQ(doc->GetColumn(2).name, "備考");
+    EXPECT_EQ(doc->Columns().Get(2).name, "備考");
     EXPECT_FALSE(doc->Undo().IsStepOpen());
 
     // One undo gives back the types, the name and every value; redo makes the change again.
     ASSERT_TRUE(doc->Undo().CanUndo());
     doc->OnUndo();
-    EXPECT_EQ(doc->GetColumn(0).type, kTypeText);
-    EXPECT_EQ(doc->GetColumn(1).type, kTypeText);
-    EXPECT_EQ(doc->GetColumn(2).name, "項目3");
+    EXPECT_EQ(doc->Columns().Get(0).type, kTypeText);
+    EXPECT_EQ(doc->Columns().Get(1).type, kTypeText);
+    EXPECT_EQ(doc->Columns().Get(2).name, "項目3");
     EXPECT_EQ(doc->Settings().Title(), "新規リスト");
     const char* const before[][2] = {{"1,234円", "TRUE"}, {"abc", "はい"}, {"", "0"}, {"def", ""}};
     for (int line = 0; line < 4; ++line) {
@@ -200,10 +202,10 @@ TEST_F(ColumnDefinitions, ATypeChangeThatLosesValuesAsksFirstAndIsOneUndoStep)
         EXPECT_EQ(Cell(1, line), before[line][1]) << "line " << line;
     }
     doc->OnRedo();
-    EXPECT_EQ(doc->GetColumn(0).type, kTypeNumber);
+    EXPECT_EQ(doc->Columns().Get(0).type, kTypeNumber);
     EXPECT_EQ(Cell(0, 0), "1234");
     EXPECT_EQ(Cell(1, 0), "true");
-    EXPECT_EQ(doc->GetColumn(2).name, "備考");
+    EXPECT_EQ(doc->Columns().Get(2).name, "備考");
 }
 
 TEST_F(ColumnDefinitions, TheQuestionNamesEachColumnThatLosesValuesWithHowManyAndTheFirst)
@@ -241,9 +243,9 @@ TEST_F(ColumnDefinitions, RenamingAndMovingKeepTheCellsAndTheSortKeys)
     ASSERT_TRUE(columns.MoveUp(2));
     Apply(5);
 
-    EXPECT_EQ(doc->GetColumn(0).name, "項目1");
-    EXPECT_EQ(doc->GetColumn(1).name, "項目3");
-    EXPECT_EQ(doc->GetColumn(2).name, "品名");
+    EXPECT_EQ(doc->Columns().Get(0).name, "項目1");
+    EXPECT_EQ(doc->Columns().Get(1).name, "項目3");
+    EXPECT_EQ(doc->Columns().Get(2).name, "品名");
     EXPECT_EQ(Cell(1, 0), "c");
     EXPECT_EQ(Cell(2, 0), "b");
     EXPECT_EQ(doc->Settings().SortKeys()[0].column, 1) << "the key follows its column";
@@ -251,7 +253,7 @@ TEST_F(ColumnDefinitions, RenamingAndMovingKeepTheCellsAndTheSortKeys)
     EXPECT_EQ(doc->Settings().SortKeys()[1].column, 2);
     EXPECT_EQ(doc->Settings().SortKeys()[2].column, 0);
     EXPECT_EQ(doc->Settings().Title(), "商品一覧");
-    EXPECT_EQ(doc->lockedColumns, 3) << "no more locked columns than columns";
+    EXPECT_EQ(doc->Columns().LockedCount(), 3) << "no more locked columns than columns";
 }
 
 TEST_F(ColumnDefinitions, AddedColumnsStartEmptyAndRemovedOnesKeepTheirValues)
@@ -264,24 +266,24 @@ TEST_F(ColumnDefinitions, AddedColumnsStartEmptyAndRemovedOnesKeepTheirValues)
     ASSERT_TRUE(columns.Delete(2));
     Apply();
 
-    ASSERT_EQ(doc->columnCount, 3);
-    EXPECT_EQ(doc->GetColumn(0).name, "新項目");
+    ASSERT_EQ(doc->Columns().Count(), 3);
+    EXPECT_EQ(doc->Columns().Get(0).name, "新項目");
     EXPECT_EQ(Cell(0, 0), "");
     EXPECT_EQ(Cell(1, 0), "a");
     EXPECT_EQ(Cell(2, 0), "c");
-    EXPECT_EQ(doc->GetColumn(0).slot, 127) << "a slot of its own";
+    EXPECT_EQ(doc->Columns().Get(0).slot, 127) << "a slot of its own";
 
     // The removed column's values wait in the rows under its slot.
     const int removedSlot = 1;
     EXPECT_EQ(doc->GetRow(doc->displayOrder[0]).GetCell(removedSlot).text, "b");
-    EXPECT_EQ(doc->GetDisplayIndexOfSlot(removedSlot), kMaxColumns - 1) << "behind every other column";
+    EXPECT_EQ(doc->Columns().DisplayIndexOfSlot(removedSlot), kMaxColumns - 1) << "behind every other column";
 
     // A name cleared in the grid takes the column out on set.
     columns.Load(*doc);
     columns.ClearCell(0, CListInfoColumns::kName);
     Apply();
-    EXPECT_EQ(doc->columnCount, 2);
-    EXPECT_EQ(doc->GetColumn(0).name, "項目1");
+    EXPECT_EQ(doc->Columns().Count(), 2);
+    EXPECT_EQ(doc->Columns().Get(0).name, "項目1");
 }
 
 TEST_F(ColumnDefinitions, AColumnAddedToAFullListReadsEmptyAndHoldsNothing)
@@ -289,7 +291,7 @@ TEST_F(ColumnDefinitions, AColumnAddedToAFullListReadsEmptyAndHoldsNothing)
     for (int i = 0; i < kMaxRows; ++i) {
         CString text;
         text.Format("商品%d", i);
-        doc->GetRow(doc->AllocProductRecord()).EditCells().SetText(doc->GetColumn(0).slot, text.view());
+        doc->GetRow(doc->AllocProductRecord()).EditCells().SetText(doc->Columns().Get(0).slot, text.view());
     }
     doc->ShowAllRows();
     ASSERT_EQ(doc->displayCount, kMaxRows) << "a full list has no line for new rows";
@@ -299,8 +301,8 @@ TEST_F(ColumnDefinitions, AColumnAddedToAFullListReadsEmptyAndHoldsNothing)
     columns.SetTypeByName(1, "数値");
     Apply();
 
-    ASSERT_EQ(doc->columnCount, 4);
-    const int slot = doc->GetColumn(1).slot;
+    ASSERT_EQ(doc->Columns().Count(), 4);
+    const int slot = doc->Columns().Get(1).slot;
     int filled = 0;
     int lost = 0;
     for (int line = 0; line < kMaxRows; ++line) {
@@ -327,9 +329,9 @@ TEST_F(ColumnDefinitions, AColumnInsertedAfterADeleteStartsEmpty)
     columns.SetCellText(3, CListInfoColumns::kName, "末尾");
     Apply();
 
-    ASSERT_EQ(doc->columnCount, 4);
-    EXPECT_EQ(doc->GetColumn(0).name, "新項目");
-    EXPECT_EQ(doc->GetColumn(3).name, "末尾");
+    ASSERT_EQ(doc->Columns().Count(), 4);
+    EXPECT_EQ(doc->Columns().Get(0).name, "新項目");
+    EXPECT_EQ(doc->Columns().Get(3).name, "末尾");
     for (int line = 0; line < 2; ++line) {
         EXPECT_EQ(Cell(0, line), "") << "nothing of the deleted column shows";
         EXPECT_EQ(Cell(3, line), "");

@@ -1,5 +1,6 @@
 #include "list/RowSorter.h"
 #include "list/ZantobyDoc.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
 
@@ -94,14 +95,14 @@ TEST_F(DisplayOrder, LaterKeysDecideWhereEarlierOnesTie)
 
 TEST_F(DisplayOrder, BlankNumbersAndMissingDatesGoLast)
 {
-    doc->GetColumn(1).type = kTypeNumber;
-    doc->GetColumn(2).type = kTypeDate;
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeDate; });
     AddRows({{"a", "0", ""}, {"b", "-5", "2001/1/1"}, {"c", "7", "1999/1/1"}, {"d", "", "2005/1/1"}});
     SortBy(1, false);
     EXPECT_EQ(Shown(), "b,c,a,d,|");
     SortBy(1, true);
     EXPECT_EQ(Shown(), "c,b,a,d,|");
-    doc->GetColumn(1).showZero = true;
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.showZero = true; });
     SortBy(1, false);
     EXPECT_EQ(Shown(), "b,a,d,c,|");
     SortBy(2, false);
@@ -112,7 +113,7 @@ TEST_F(DisplayOrder, BlankNumbersAndMissingDatesGoLast)
 
 TEST_F(DisplayOrder, YesNoSortsNoBeforeYes)
 {
-    doc->GetColumn(1).type = kTypeYesNo;
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeYesNo; });
     AddRows({{"a", "1"}, {"b", "0"}, {"c", "1"}});
     SortBy(1, false);
     EXPECT_EQ(Shown(), "b,a,c,|");
@@ -120,11 +121,12 @@ TEST_F(DisplayOrder, YesNoSortsNoBeforeYes)
 
 TEST_F(DisplayOrder, ManualChoiceListSortsInItsOwnOrder)
 {
-    ColumnRecord& column = doc->GetColumn(1);
+    ColumnRecord column = doc->Columns().Get(1);
     column.dropType = 2;
     for (const char* entry : {"大", "中", "小"}) {
         column.dropEntries.Add(entry);
     }
+    doc->Columns().Replace(1, column);
     AddRows({{"1", "小"}, {"2", "特"}, {"3", "大"}, {"4", "中"}, {"5", "X"}});
     SortBy(1, false);
     EXPECT_EQ(Shown(), "3,4,1,5,2,|");
@@ -132,7 +134,7 @@ TEST_F(DisplayOrder, ManualChoiceListSortsInItsOwnOrder)
 
 TEST_F(DisplayOrder, MarksSortInNaturalOrder)
 {
-    doc->GetColumn(0).type = kTypeMark;
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = kTypeMark; });
     AddRows({{"file10"}, {"file2"}, {"a"}, {"10"}});
     SortBy(0, false);
     EXPECT_EQ(Shown(), "10,a,file2,file10,|");
@@ -265,8 +267,10 @@ TEST_F(DisplayOrder, KeywordModeWithoutKeywordsShowsOnlyTheNewRowLine)
 
 TEST_F(DisplayOrder, NumberKeywordsSearchTheGridText)
 {
-    doc->GetColumn(1).type = kTypeNumber;
-    doc->GetColumn(1).thousands = true;
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) {
+        definition.type = kTypeNumber;
+        definition.thousands = true;
+    });
     AddRows({{"a", "1234"}, {"b", "99"}});
     ExtractConditions& conditions = Conditions();
     conditions.keywords.Add("1,2");
@@ -276,11 +280,11 @@ TEST_F(DisplayOrder, NumberKeywordsSearchTheGridText)
 
 TEST_F(DisplayOrder, ColumnConditionsByType)
 {
-    doc->columnCount = 5;
-    doc->GetColumn(1).type = kTypeNumber;
-    doc->GetColumn(2).type = kTypeYesNo;
-    doc->GetColumn(3).type = kTypeDate;
-    doc->GetColumn(4).type = kTypeMark;
+    doc->Columns().SetCount(5);
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeYesNo; });
+    ChangeColumn(*doc, 3, [&](ColumnRecord& definition) { definition.type = kTypeDate; });
+    ChangeColumn(*doc, 4, [&](ColumnRecord& definition) { definition.type = kTypeMark; });
     AddRows({{"赤", "5", "1", "2001/1/1", "A10"},
              {"青", "15", "0", "2002/1/1", "A2"},
              {"赤い", "25", "1", "", "B1"}});

@@ -4,6 +4,7 @@
 #include "list/ListFileWriter.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
@@ -71,12 +72,11 @@ class HostileList : public ::testing::Test
         list.Place().SetTempFolder(work.Path());
         list.Place().SetFolder(folder);
         list.Settings().SetPhotoFolderName("Photo-A");
-        list.columnCount = 1;
-        list.GetColumn(0).type = kTypeText;
-        list.BuildColumnMap();
+        list.Columns().SetCount(1);
+        ChangeColumn(list, 0, [&](ColumnRecord& definition) { definition.type = kTypeText; });
         ProductRecord& row = list.GetRow(0);
         row.inUse = true;
-        row.EditCells().SetText(list.GetColumn(0).slot, "品");
+        row.EditCells().SetText(list.Columns().Get(0).slot, "品");
         row.photos[0] = 0;
         row.photoCount = 1;
         for (int slot : {0, 1}) {

@@ -1,6 +1,7 @@
 #include "list/InputCheck.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
 
@@ -17,8 +18,8 @@ class InputCheck : public ::testing::Test
     InputCheck() : doc(std::make_unique<CZantobyDoc>(host))
     {
         doc->Place().SetTempFolder(temp.Path());
-        doc->GetColumn(1).type = kTypeNumber;
-        doc->GetColumn(2).type = kTypeMark;
+        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeMark; });
     }
 
     // A row in use with the texts of columns 0 (text), 1 (number) and 2 (mark).
@@ -29,7 +30,7 @@ class InputCheck : public ::testing::Test
         for (int column = 0; column < 3; ++column) {
             CellRecord cell;
             doc->ParseCellText(column, cell, texts[column], kOutputGrid);
-            doc->GetRow(row).SetCell(column, doc->GetColumn(column).type, cell);
+            doc->GetRow(row).SetCell(column, doc->Columns().Get(column).type, cell);
         }
         return row;
     }
@@ -44,8 +45,8 @@ class InputCheck : public ::testing::Test
 
 TEST_F(InputCheck, RequiredColumnsMustHoldAValueAndZeroIsNoNumber)
 {
-    doc->GetColumn(0).required = true;
-    doc->GetColumn(1).required = true;
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.required = true; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.required = true; });
     int filled = AddRow("品名", "5");
     int zero = AddRow("品名", "0");
     int noText = AddRow("", "5");
@@ -60,8 +61,8 @@ TEST_F(InputCheck, RequiredColumnsMustHoldAValueAndZeroIsNoNumber)
 
 TEST_F(InputCheck, EveryRowSharingAUniqueValueIsFlagged)
 {
-    doc->GetColumn(0).unique = true;
-    doc->GetColumn(1).unique = true;
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.unique = true; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.unique = true; });
     int a = AddRow("同じ", "1");
     int b = AddRow("同じ", "2");
     int c = AddRow("別", "2"); // equals b only in the number column, which b was flagged through
@@ -92,8 +93,8 @@ TEST_F(InputCheck, CharacterRangesAreTestedInTextAndMarkColumnsOnly)
     };
     for (const Case& entry : cases) {
         doc->ResetToNewList();
-        doc->GetColumn(1).type = kTypeNumber;
-        doc->GetColumn(2).type = kTypeMark;
+        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeMark; });
         int row = AddRow("", "", entry.text);
         for (int which = 0; which < 3; ++which) {
             InputCheckSwitches switches;
@@ -106,7 +107,7 @@ TEST_F(InputCheck, CharacterRangesAreTestedInTextAndMarkColumnsOnly)
         }
     }
     doc->ResetToNewList();
-    doc->GetColumn(1).type = kTypeNumber;
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
     int row = doc->AllocProductRecord();
     doc->GetRow(row).EditCells().SetText(1, "\xB1"); // a stray text in a number cell is never scanned
     InputCheckSwitches kana;
@@ -142,7 +143,7 @@ TEST_F(InputCheck, APhotoWithoutItsThumbnailFailsThePhotoTest)
 
 TEST_F(InputCheck, RunStoresTheChosenSwitchesAndListsTheFailedRowsOnYes)
 {
-    doc->GetColumn(0).required = true;
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.required = true; });
     AddRow("ok");
     int hidden = AddRow("");
     int second = AddRow("");

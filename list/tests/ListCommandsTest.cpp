@@ -247,7 +247,7 @@ TEST_F(ListCommands, EditColumnInfoWritesTheDetailDialogsRecordBack)
         return IDCANCEL;
     };
     commands.EditColumnInfo(0);
-    EXPECT_EQ(doc->GetColumn(0).name, "項目1") << "a cancelled dialog changes nothing";
+    EXPECT_EQ(doc->Columns().Get(0).name, "項目1") << "a cancelled dialog changes nothing";
     EXPECT_TRUE(doc->Undo().CanUndo());
     EXPECT_FALSE(doc->IsModified());
 
@@ -257,9 +257,10 @@ TEST_F(ListCommands, EditColumnInfoWritesTheDetailDialogsRecordBack)
         return IDOK;
     };
     commands.EditColumnInfo(0);
-    EXPECT_EQ(doc->GetColumn(0).name, "品名");
-    ASSERT_EQ(doc->GetColumn(0).dropEntries.GetSize(), 2) << "the automatic list is gathered from the rows";
-    EXPECT_EQ(doc->GetColumn(0).dropEntries[0], "a");
+    EXPECT_EQ(doc->Columns().Get(0).name, "品名");
+    ASSERT_EQ(doc->Columns().Get(0).dropEntries.GetSize(), 2)
+        << "the automatic list is gathered from the rows";
+    EXPECT_EQ(doc->Columns().Get(0).dropEntries[0], "a");
     EXPECT_FALSE(doc->Undo().CanUndo());
     EXPECT_TRUE(doc->IsModified());
 
@@ -349,7 +350,7 @@ TEST_F(BulkImport, EachGridRowBecomesARowBeforeTheNewRowLine)
     EXPECT_EQ(Shown(), Texts({"a", "b", "", "-", "", "-"}));
     EXPECT_EQ(PhotoCount(2), 4);
     EXPECT_EQ(PhotoCount(4), 1);
-    EXPECT_EQ(doc->photoColumns, 4);
+    EXPECT_EQ(doc->Columns().PhotoColumns(), 4);
     EXPECT_EQ(Hints().front(), kHintColumnsAndRows) << "the photo columns grew";
     EXPECT_TRUE(doc->IsModified());
     EXPECT_FALSE(doc->Undo().IsStepOpen());

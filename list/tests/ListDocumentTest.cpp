@@ -1,4 +1,5 @@
 #include "list/ZantobyDoc.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
 
@@ -30,15 +31,15 @@ class ListDocument : public ::testing::Test
 TEST_F(ListDocument, NewListHasThreeTextColumnsTitleAndOnlyTheNewRowLine)
 {
     EXPECT_EQ(doc->Settings().Title(), "新規リスト");
-    EXPECT_EQ(doc->columnCount, 3);
+    EXPECT_EQ(doc->Columns().Count(), 3);
     for (int i = 0; i < 3; ++i) {
         CString name;
         name.Format("項目%d", i + 1);
-        EXPECT_EQ(doc->GetColumn(i).name, name);
-        EXPECT_EQ(doc->GetColumn(i).type, kTypeText);
-        EXPECT_EQ(doc->GetColumn(i).slot, i);
+        EXPECT_EQ(doc->Columns().Get(i).name, name);
+        EXPECT_EQ(doc->Columns().Get(i).type, kTypeText);
+        EXPECT_EQ(doc->Columns().Get(i).slot, i);
     }
-    EXPECT_EQ(doc->GetColumn(3).type, kTypeNone);
+    EXPECT_EQ(doc->Columns().Get(3).type, kTypeNone);
     EXPECT_EQ(doc->displayCount, 1);
     EXPECT_EQ(doc->displayOrder[0], kNewRowLine);
     EXPECT_FALSE(doc->GetRow(0).inUse);
@@ -50,13 +51,13 @@ TEST_F(ListDocument, NewListHasThreeTextColumnsTitleAndOnlyTheNewRowLine)
 TEST_F(ListDocument, ResetForgetsRowsColumnsAndDisplay)
 {
     AddRow("a");
-    doc->GetColumn(0).type = kTypeNumber;
-    doc->GetColumn(0).name = "価格";
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.name = "価格"; });
     doc->Settings().SetTitle("商品");
     doc->ResetToNewList();
     EXPECT_EQ(doc->Settings().Title(), "新規リスト");
-    EXPECT_EQ(doc->GetColumn(0).type, kTypeText);
-    EXPECT_EQ(doc->GetColumn(0).name, "項目1");
+    EXPECT_EQ(doc->Columns().Get(0).type, kTypeText);
+    EXPECT_EQ(doc->Columns().Get(0).name, "項目1");
     EXPECT_FALSE(doc->GetRow(0).inUse);
     EXPECT_EQ(doc->displayCount, 1);
     EXPECT_FALSE(doc->Undo().CanUndo());
@@ -80,16 +81,14 @@ TEST_F(ListDocument, MapDisplayCellOnNewRowLineAndUntypedColumn)
 
 TEST_F(ListDocument, ColumnMapFollowsSlotsNotDisplayPositions)
 {
-    doc->GetColumn(0).slot = 7;
-    doc->GetColumn(7).slot = 0;
-    doc->BuildColumnMap();
-    EXPECT_EQ(&doc->GetColumnOfSlot(7), &doc->GetColumn(0));
-    EXPECT_EQ(doc->GetDisplayIndexOfSlot(7), 0);
-    EXPECT_EQ(doc->GetDisplayIndexOfSlot(0), 7);
-    doc->GetColumn(5).slot = 200;
-    doc->BuildColumnMap();
-    EXPECT_EQ(doc->GetDisplayIndexOfSlot(5), -1);
-    EXPECT_EQ(doc->GetColumnOfSlot(5).type, kTypeNone);
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.slot = 7; });
+    ChangeColumn(*doc, 7, [&](ColumnRecord& definition) { definition.slot = 0; });
+    EXPECT_EQ(&doc->Columns().OfSlot(7), &doc->Columns().Get(0));
+    EXPECT_EQ(doc->Columns().DisplayIndexOfSlot(7), 0);
+    EXPECT_EQ(doc->Columns().DisplayIndexOfSlot(0), 7);
+    ChangeColumn(*doc, 5, [&](ColumnRecord& definition) { definition.slot = 200; });
+    EXPECT_EQ(doc->Columns().DisplayIndexOfSlot(5), -1);
+    EXPECT_EQ(doc->Columns().OfSlot(5).type, kTypeNone);
 }
 
 TEST_F(ListDocument, AllocationTakesTheLowestFreeRowAndStopsWhenFull)
@@ -117,10 +116,10 @@ TEST_F(ListDocument, RecordsAtTheEndOfTheCapacityAreFoundAndReset)
     ASSERT_EQ(doc->displayCount, 2);
     EXPECT_EQ(doc->displayOrder[0], kMaxRows - 1);
     EXPECT_EQ(doc->displayOrder[1], kNewRowLine);
-    doc->GetColumn(0).dropType = 1;
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.dropType = 1; });
     doc->RebuildAutoDropList(0);
-    ASSERT_EQ(doc->GetColumn(0).dropEntries.GetSize(), 1);
-    EXPECT_EQ(doc->GetColumn(0).dropEntries[0], "last");
+    ASSERT_EQ(doc->Columns().Get(0).dropEntries.GetSize(), 1);
+    EXPECT_EQ(doc->Columns().Get(0).dropEntries[0], "last");
 
     doc->ResetToNewList();
     EXPECT_FALSE(doc->GetRow(kMaxRows - 1).inUse);
@@ -166,17 +165,19 @@ TEST_F(ListDocument, NewRowLineIsAppendedOnceAndNeverBeyondTheLimit)
 
 TEST_F(ListDocument, ColumnsAreFoundByNameAndSubName)
 {
-    doc->GetColumn(1).name = "価格";
-    doc->GetColumn(2).name = "価格";
-    doc->GetColumn(2).subName = "税込";
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.name = "価格"; });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) {
+        definition.name = "価格";
+        definition.subName = "税込";
+    });
     int column = -1;
-    EXPECT_TRUE(doc->FindColumnByName("価格", column));
+    EXPECT_TRUE(doc->Columns().FindByName("価格", column));
     EXPECT_EQ(column, 1);
-    EXPECT_TRUE(doc->FindColumnByName("価格::税込", column));
+    EXPECT_TRUE(doc->Columns().FindByName("価格::税込", column));
     EXPECT_EQ(column, 2);
-    EXPECT_FALSE(doc->FindColumnByName("価格::税抜", column));
-    doc->GetColumn(1).subName = "x";
-    EXPECT_FALSE(doc->FindColumnByName("価格", column));
+    EXPECT_FALSE(doc->Columns().FindByName("価格::税抜", column));
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.subName = "x"; });
+    EXPECT_FALSE(doc->Columns().FindByName("価格", column));
 }
 
 TEST_F(ListDocument, TypeNamesByCode)
@@ -218,18 +219,20 @@ TEST_F(ListDocument, AutomaticDropListCollectsSortedDistinctTexts)
     AddRow("みかん");
     AddRow("りんご");
     AddRow("");
-    doc->GetColumn(0).dropType = 1;
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.dropType = 1; });
     doc->RebuildAutoDropList(0);
-    const CStringArray& entries = doc->GetColumn(0).dropEntries;
+    const CStringArray& entries = doc->Columns().Get(0).dropEntries;
     ASSERT_EQ(entries.GetSize(), 3);
     EXPECT_EQ(entries[0], "");
     EXPECT_EQ(entries[1], "みかん");
     EXPECT_EQ(entries[2], "りんご");
 
-    doc->GetColumn(1).dropType = 0;
-    doc->GetColumn(1).dropEntries.Add("keep");
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) {
+        definition.dropType = 0;
+        definition.dropEntries.Add("keep");
+    });
     doc->RebuildAutoDropList(1);
-    EXPECT_EQ(doc->GetColumn(1).dropEntries.GetSize(), 1);
+    EXPECT_EQ(doc->Columns().Get(1).dropEntries.GetSize(), 1);
 }
 
 TEST_F(ListDocument, EditOnTheNewRowLineMakesARowAndStampsIt)

@@ -14,6 +14,7 @@
 #include "list/sections/ListPageSection.h"
 #include "list/sections/ListPhotosSection.h"
 #include "list/sections/ListProductsSection.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -117,15 +118,15 @@ class SectionKeys : public ::testing::Test
         list.Place().SetSample(true);
         list.Settings().SetTitle("題名");
 
-        list.columnCount = 3;
-        list.lockedColumns = 1;
-        list.GetColumn(0).name = "品名";
-        ColumnRecord& choices = list.GetColumn(1);
+        list.Columns().SetCount(3);
+        list.Columns().SetLockedCount(1);
+        ChangeColumn(list, 0, [&](ColumnRecord& definition) { definition.name = "品名"; });
+        ColumnRecord choices = list.Columns().Get(1);
         choices.dropType = 2;
         choices.dropEntries.Add("赤");
         choices.dropEntries.Add("白");
-        list.GetColumn(2).type = kTypeNumber;
-        list.BuildColumnMap();
+        list.Columns().Replace(1, choices);
+        ChangeColumn(list, 2, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
 
         list.Cursor().SetCurrentCell(2, 1);
         list.Settings().SetSplitterPosition(200);
@@ -188,7 +189,7 @@ class SectionKeys : public ::testing::Test
 
         ProductRecord& row = list.GetRow(3);
         row.inUse = true;
-        row.EditCells().SetText(list.GetColumn(0).slot, "品");
+        row.EditCells().SetText(list.Columns().Get(0).slot, "品");
         row.lastChange.SetDateTime(2009, 1, 2, 3, 4, 5);
         row.photos[0] = 7;
         row.photoCount = 1;

@@ -45,19 +45,19 @@ TEST_F(ListFileLayouts, FirstLayoutWithoutVersion)
     ASSERT_TRUE(Read("layout-v0.zbk"));
     EXPECT_EQ(doc->Place().FileVersion(), 0);
     EXPECT_EQ(doc->Settings().Title(), "旧リスト");
-    EXPECT_EQ(doc->lockedColumns, 1);
-    EXPECT_EQ(doc->columnCount, 5);
-    EXPECT_EQ(doc->GetColumn(0).name, "品名");
-    EXPECT_EQ(doc->GetColumn(0).width, 20);
-    EXPECT_EQ(doc->GetColumn(1).align, 2);
-    EXPECT_TRUE(doc->GetColumn(1).hasMax);
-    EXPECT_EQ(doc->GetColumn(1).maxValue.ToInt(), 1000);
-    EXPECT_EQ(doc->GetColumn(3).type, kTypeNone) << "no Yes/No columns yet";
-    ASSERT_EQ(doc->GetColumn(0).dropEntries.GetSize(), 2);
-    EXPECT_EQ(doc->GetColumn(0).dropEntries[1], "表ソ");
+    EXPECT_EQ(doc->Columns().LockedCount(), 1);
+    EXPECT_EQ(doc->Columns().Count(), 5);
+    EXPECT_EQ(doc->Columns().Get(0).name, "品名");
+    EXPECT_EQ(doc->Columns().Get(0).width, 20);
+    EXPECT_EQ(doc->Columns().Get(1).align, 2);
+    EXPECT_TRUE(doc->Columns().Get(1).hasMax);
+    EXPECT_EQ(doc->Columns().Get(1).maxValue.ToInt(), 1000);
+    EXPECT_EQ(doc->Columns().Get(3).type, kTypeNone) << "no Yes/No columns yet";
+    ASSERT_EQ(doc->Columns().Get(0).dropEntries.GetSize(), 2);
+    EXPECT_EQ(doc->Columns().Get(0).dropEntries[1], "表ソ");
     // The automatic drop list is built from the cells.
-    ASSERT_EQ(doc->GetColumn(4).dropEntries.GetSize(), 2);
-    EXPECT_EQ(doc->GetColumn(4).dropEntries[0], "A-1");
+    ASSERT_EQ(doc->Columns().Get(4).dropEntries.GetSize(), 2);
+    EXPECT_EQ(doc->Columns().Get(4).dropEntries[0], "A-1");
 
     EXPECT_EQ(Cell(0, 0).text, "りんご");
     EXPECT_EQ(Cell(0, 1).number.ToInt(), 120);
@@ -102,14 +102,14 @@ TEST_F(ListFileLayouts, FirstLayoutWithoutVersion)
 TEST_F(ListFileLayouts, Version14)
 {
     ASSERT_TRUE(Read("layout-v14.zbk"));
-    const ColumnRecord& name = doc->GetColumn(0);
+    const ColumnRecord& name = doc->Columns().Get(0);
     EXPECT_EQ(name.remark, "備考");
     EXPECT_TRUE(name.unique);
     EXPECT_EQ(name.inputMode, 3);
-    const ColumnRecord& stock = doc->GetColumn(1);
+    const ColumnRecord& stock = doc->Columns().Get(1);
     EXPECT_EQ(stock.type, kTypeYesNo);
     EXPECT_EQ(stock.noPrint, "×");
-    const ColumnRecord& arrival = doc->GetColumn(2);
+    const ColumnRecord& arrival = doc->Columns().Get(2);
     EXPECT_EQ(arrival.dateKind, 1);
     EXPECT_EQ(arrival.datePattern, "HH:NN");
     EXPECT_TRUE(arrival.hasMaxDate);
@@ -125,13 +125,13 @@ TEST_F(ListFileLayouts, Version14)
 TEST_F(ListFileLayouts, Version2001)
 {
     ASSERT_TRUE(Read("layout-v2001.zbk"));
-    EXPECT_EQ(doc->GetColumn(0).inputMode, 5);
-    EXPECT_FALSE(doc->GetColumn(0).required);
-    const ColumnRecord& day = doc->GetColumn(1);
+    EXPECT_EQ(doc->Columns().Get(0).inputMode, 5);
+    EXPECT_FALSE(doc->Columns().Get(0).required);
+    const ColumnRecord& day = doc->Columns().Get(1);
     EXPECT_EQ(day.dateKind, 2);
     EXPECT_EQ(day.datePrintPattern, "GG");
     EXPECT_TRUE(day.hasMinDate);
-    const ColumnRecord& count = doc->GetColumn(2);
+    const ColumnRecord& count = doc->Columns().Get(2);
     EXPECT_EQ(count.decimals, 2);
     EXPECT_TRUE(count.hasMin);
     EXPECT_EQ(count.minValue.ToInt(), -5);
@@ -144,9 +144,9 @@ TEST_F(ListFileLayouts, Version2001)
 TEST_F(ListFileLayouts, Version2004)
 {
     ASSERT_TRUE(Read("layout-v2004.zbk"));
-    EXPECT_TRUE(doc->GetColumn(0).required);
-    EXPECT_TRUE(doc->GetColumn(0).multiLine);
-    EXPECT_EQ(doc->GetColumn(0).inputMode, 1);
+    EXPECT_TRUE(doc->Columns().Get(0).required);
+    EXPECT_TRUE(doc->Columns().Get(0).multiLine);
+    EXPECT_EQ(doc->Columns().Get(0).inputMode, 1);
     EXPECT_EQ(Cell(0, 0).text, "a,b");
     EXPECT_EQ(Cell(0, 1).text, "★");
     EXPECT_EQ(Cell(0, 0).textColor, RGB(0, 0, 0));
@@ -192,11 +192,11 @@ TEST_F(ListFileLayouts, Version210503)
 TEST_F(ListFileLayouts, Version210699)
 {
     ASSERT_TRUE(Read("layout-v210699.zbk"));
-    EXPECT_EQ(doc->GetColumn(0).name, "名,前");
-    EXPECT_EQ(doc->GetColumn(0).remark, "備'考");
-    EXPECT_TRUE(doc->GetColumn(0).required);
-    ASSERT_EQ(doc->GetColumn(0).dropEntries.GetSize(), 2);
-    EXPECT_EQ(doc->GetColumn(0).dropEntries[0], "a,b");
+    EXPECT_EQ(doc->Columns().Get(0).name, "名,前");
+    EXPECT_EQ(doc->Columns().Get(0).remark, "備'考");
+    EXPECT_TRUE(doc->Columns().Get(0).required);
+    ASSERT_EQ(doc->Columns().Get(0).dropEntries.GetSize(), 2);
+    EXPECT_EQ(doc->Columns().Get(0).dropEntries[0], "a,b");
     EXPECT_EQ(Cell(9, 0).text, "x\ty");
     EXPECT_EQ(Cell(9, 0).textColor, RGB(255, 255, 0));
 }
@@ -204,8 +204,8 @@ TEST_F(ListFileLayouts, Version210699)
 TEST_F(ListFileLayouts, Version210799)
 {
     ASSERT_TRUE(Read("layout-v210799.zbk"));
-    EXPECT_EQ(doc->GetColumn(0).subName, "税込");
-    EXPECT_EQ(doc->GetColumn(0).nextSerial.ToInt(), 100);
+    EXPECT_EQ(doc->Columns().Get(0).subName, "税込");
+    EXPECT_EQ(doc->Columns().Get(0).nextSerial.ToInt(), 100);
     EXPECT_EQ(Cell(1, 0).text, "左");
     EXPECT_EQ(Cell(1, 127).number.ToInt(), 1234);
     EXPECT_EQ(Cell(1, 0).textColor, RGB(0, 0, 255));

@@ -6,6 +6,7 @@
 #include "platform/FileException.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -58,40 +59,48 @@ class ListFile : public ::testing::Test
     void FillList(CZantobyDoc& list)
     {
         list.Settings().SetTitle(kAwkward);
-        list.columnCount = 6;
+        list.Columns().SetCount(6);
         const int types[] = {kTypeText, kTypeMark, kTypeNumber, kTypeDate, kTypeYesNo, kTypeText};
         // Slots need not follow the display order.
         const int slots[] = {10, 9, 8, 7, 6, 127};
         for (int i = 0; i < 6; ++i) {
-            ColumnRecord& column = list.GetColumn(i);
+            ColumnRecord column = list.Columns().Get(i);
+            ColumnRecord other = list.Columns().Get(slots[i]);
             column.type = types[i];
-            std::swap(column.slot, list.GetColumn(slots[i]).slot);
+            std::swap(column.slot, other.slot);
             column.name.Format("列%d", i + 1);
+            list.Columns().Replace(slots[i], other);
+            list.Columns().Replace(i, column);
         }
-        list.GetColumn(0).name = kAwkward;
-        list.GetColumn(0).subName = "副";
-        list.GetColumn(0).remark = kAwkward;
-        list.GetColumn(0).inputMode = 5;
-        list.GetColumn(0).multiLine = true;
-        list.GetColumn(1).dropType = 2;
+        ChangeColumn(list, 0, [&](ColumnRecord& definition) {
+            definition.name = kAwkward;
+            definition.subName = "副";
+            definition.remark = kAwkward;
+            definition.inputMode = 5;
+            definition.multiLine = true;
+        });
+        ColumnRecord choices = list.Columns().Get(1);
+        choices.dropType = 2;
         for (int i = 0; i < 25; ++i) {
             CString choice;
             choice.Format("選択%d", i);
-            list.GetColumn(1).dropEntries.Add(i == 3 ? CString(kAwkward) : choice);
+            choices.dropEntries.Add(i == 3 ? CString(kAwkward) : choice);
         }
-        ColumnRecord& number = list.GetColumn(2);
+        list.Columns().Replace(1, choices);
+        ColumnRecord number = list.Columns().Get(2);
         number.thousands = true;
         number.decimals = 2;
         number.hasMax = true;
         number.maxValue.ParseExpression("99999.5");
         number.serialStep.SetInteger(5);
-        ColumnRecord& date = list.GetColumn(3);
+        list.Columns().Replace(2, number);
+        ColumnRecord date = list.Columns().Get(3);
         date.dateKind = 2;
         date.hasMinDate = true;
         date.minDate.SetDate(2000, 1, 2);
         date.datePrintPattern = "GGGEE年";
-        list.GetColumn(4).yesHtml = "○";
-        list.BuildColumnMap();
+        list.Columns().Replace(3, date);
+        ChangeColumn(list, 4, [&](ColumnRecord& definition) { definition.yesHtml = "○"; });
 
         for (int row = 0; row < 3; ++row) {
             ProductRecord& record = list.GetRow(row * 2);
@@ -209,9 +218,9 @@ TEST_F(ListFile, AwkwardTextsSurviveEverywhere)
     auto reread = NewDoc();
     ASSERT_TRUE(reread->ReadListFile(path, CListFileReader::ReadAll));
     EXPECT_EQ(reread->Settings().Title(), kAwkward);
-    EXPECT_EQ(reread->GetColumn(0).name, kAwkward);
-    EXPECT_EQ(reread->GetColumn(0).remark, kAwkward);
-    EXPECT_EQ(reread->GetColumn(1).dropEntries[3], kAwkward);
+    EXPECT_EQ(reread->Columns().Get(0).name, kAwkward);
+    EXPECT_EQ(reread->Columns().Get(0).remark, kAwkward);
+    EXPECT_EQ(reread->Columns().Get(1).dropEntries[3], kAwkward);
     EXPECT_EQ(reread->GetRow(0).GetCell(10).text, kAwkward);
     EXPECT_EQ(reread->GetPhoto(40).name, kAwkward);
     EXPECT_EQ(reread->Settings().Web().message, kAwkward);
@@ -231,7 +240,7 @@ TEST_F(ListFile, AwkwardTextsSurviveEverywhere)
     EXPECT_EQ(reread->GetRow(2).GetCell(127).textColor, RGB(0, 0, 255));
     EXPECT_EQ(reread->GetRow(2).photoCount, 3);
     EXPECT_EQ(reread->GetPhoto(42).height, 202);
-    EXPECT_EQ(reread->photoColumns, 4);
+    EXPECT_EQ(reread->Columns().PhotoColumns(), 4);
 }
 
 TEST_F(ListFile, NumbersWithSeparatorsReadAsTheirValue)
@@ -256,7 +265,7 @@ TEST_F(ListFile, NumbersFinerThanTheirColumnReadBackAsSaved)
 {
     // Values a damaged file or an edit of the column's decimals leaves finer than the column.
     FillList(*doc);
-    ColumnRecord& column = doc->GetColumn(2);
+    ColumnRecord column = doc->Columns().Get(2);
     const auto put = [&](int row, int64_t units) {
         doc->GetRow(row).EditCells().SetNumber(8, COleCurrency(units));
     };
@@ -272,6 +281,7 @@ TEST_F(ListFile, NumbersFinerThanTheirColumnReadBackAsSaved)
             column.maxValue = CNumber(COleCurrency(-40));
             column.minValue = CNumber(COleCurrency(-1));
             column.serialStep = CNumber(COleCurrency(-15700));
+            doc->Columns().Replace(2, column);
             const CString path = temp.Path() + "finer.zbk";
             const std::string first = Written(*doc, path);
             auto reread = NewDoc();
@@ -362,16 +372,15 @@ TEST_F(ListFile, TextsEndingInALeadByteReadBackWithoutShiftingFields)
 {
     const CString broken("末尾\x82");
     doc->Settings().SetTitle(broken);
-    doc->columnCount = 2;
-    doc->GetColumn(0).type = kTypeText;
-    doc->GetColumn(0).name = broken;
-    doc->GetColumn(1).type = kTypeText;
-    doc->GetColumn(1).name = "次";
-    doc->BuildColumnMap();
+    doc->Columns().SetCount(2);
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = kTypeText; });
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.name = broken; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeText; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.name = "次"; });
     ProductRecord& record = doc->GetRow(0);
     record.inUse = true;
-    record.EditCells().SetText(doc->GetColumn(0).slot, broken.view());
-    record.EditCells().SetText(doc->GetColumn(1).slot, "後");
+    record.EditCells().SetText(doc->Columns().Get(0).slot, broken.view());
+    record.EditCells().SetText(doc->Columns().Get(1).slot, "後");
     doc->ShowAllRows();
     const CString path = temp.Path() + "broken.zbk";
     Written(*doc, path);
@@ -379,17 +388,17 @@ TEST_F(ListFile, TextsEndingInALeadByteReadBackWithoutShiftingFields)
     auto reread = NewDoc();
     ASSERT_TRUE(reread->ReadListFile(path, CListFileReader::ReadAll));
     EXPECT_EQ(reread->Settings().Title(), "末尾");
-    EXPECT_EQ(reread->GetColumn(0).name, "末尾");
-    EXPECT_EQ(reread->GetColumn(1).name, "次");
-    EXPECT_EQ(reread->GetRow(0).GetCell(reread->GetColumn(0).slot).text, "末尾");
-    EXPECT_EQ(reread->GetRow(0).GetCell(reread->GetColumn(1).slot).text, "後");
+    EXPECT_EQ(reread->Columns().Get(0).name, "末尾");
+    EXPECT_EQ(reread->Columns().Get(1).name, "次");
+    EXPECT_EQ(reread->GetRow(0).GetCell(reread->Columns().Get(0).slot).text, "末尾");
+    EXPECT_EQ(reread->GetRow(0).GetCell(reread->Columns().Get(1).slot).text, "後");
 }
 
 // Web sort entries of columns in use are written; others only when a missing line would read
 // back as something else, so saving and reading again keeps every entry.
 TEST_F(ListFile, WebSortEntriesOfNoColumnInUseReadBackAsTheyWere)
 {
-    doc->columnCount = 3;
+    doc->Columns().SetCount(3);
     WebOutputSettings web = doc->Settings().Web();
     web.sortEntries[1].column = -1;
     web.sortEntries[2].column = 50;
@@ -413,7 +422,7 @@ TEST_F(ListFile, WebSortEntriesOfNoColumnInUseReadBackAsTheyWere)
 // its trail byte, which no line holds, writes as the standard entry: no line, as it reads back.
 TEST_F(ListFile, WebSortEntryDifferingOnlyByABrokenLeadByteSavesAsItReadsBack)
 {
-    doc->columnCount = 3;
+    doc->Columns().SetCount(3);
     WebOutputSettings web = doc->Settings().Web();
     web.sortEntries[5].texts[1] = "\xFA";
     web.sortEntries[6].texts[0] = "x\x82";
@@ -439,7 +448,7 @@ TEST_F(ListFile, SettingsNumbersAreWrittenWhole)
     web.rowCount = INT_MAX;
     doc->Settings().SetWeb(web);
     doc->Settings().SetSortKey(1, SortKeyEntry{INT_MAX, true});
-    doc->GetColumn(4).slot = -12;
+    ChangeColumn(*doc, 4, [&](ColumnRecord& definition) { definition.slot = -12; });
     const std::string written = Written(*doc, temp.Path() + "numbers.zbk");
     EXPECT_NE(written.find("\r\nc5=-2147483648,-7\r\n"), std::string::npos);
     EXPECT_NE(written.find("\r\nrowcount=2147483647\r\n"), std::string::npos);
@@ -450,14 +459,14 @@ TEST_F(ListFile, SettingsNumbersAreWrittenWhole)
 
 TEST_F(ListFile, SettingsOfADamagedFileAreBroughtIntoTheirRanges)
 {
-    doc->columnCount = 9;
+    doc->Columns().SetCount(9);
     for (int i = 0; i < 9; ++i) {
-        doc->GetColumn(i).type = kTypeText;
+        ChangeColumn(*doc, i, [&](ColumnRecord& definition) { definition.type = kTypeText; });
     }
-    doc->GetColumn(0).width = -5;
-    doc->GetColumn(1).width = 100000;
-    doc->GetColumn(2).width = 40;
-    doc->lockedColumns = 99;
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.width = -5; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.width = 100000; });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.width = 40; });
+    doc->Columns().SetLockedCount(99);
     doc->Settings().SetPhotoSizes(PhotoSizeSettings{0, 250, 0, false});
     PrintSettings print = doc->Settings().Print();
     print.listScale = 0;
@@ -482,11 +491,11 @@ TEST_F(ListFile, SettingsOfADamagedFileAreBroughtIntoTheirRanges)
 
     auto read = NewDoc();
     ASSERT_TRUE(read->ReadListFile(path, CListFileReader::ReadAll));
-    EXPECT_EQ(read->columnCount, 9);
-    EXPECT_EQ(read->lockedColumns, 9);
-    EXPECT_EQ(read->GetColumn(0).width, 0);
-    EXPECT_EQ(read->GetColumn(1).width, 128);
-    EXPECT_EQ(read->GetColumn(2).width, 40) << "a width in range stays";
+    EXPECT_EQ(read->Columns().Count(), 9);
+    EXPECT_EQ(read->Columns().LockedCount(), 9);
+    EXPECT_EQ(read->Columns().Get(0).width, 0);
+    EXPECT_EQ(read->Columns().Get(1).width, 128);
+    EXPECT_EQ(read->Columns().Get(2).width, 40) << "a width in range stays";
     EXPECT_EQ(read->Settings().PhotoSizes(), (PhotoSizeSettings{100, 100, 20, false}));
     const PrintSettings& printed = read->Settings().Print();
     EXPECT_EQ(printed.listScale, 10);
@@ -515,11 +524,11 @@ TEST_F(ListFile, SettingsOfADamagedFileAreBroughtIntoTheirRanges)
 // column in use, and the locked columns with it, so the list saves as it reads back.
 TEST_F(ListFile, AColumnGivenAgainAsUnusedNoLongerCounts)
 {
-    doc->columnCount = 3;
+    doc->Columns().SetCount(3);
     for (int i = 0; i < 3; ++i) {
-        doc->GetColumn(i).type = kTypeText;
+        ChangeColumn(*doc, i, [&](ColumnRecord& definition) { definition.type = kTypeText; });
     }
-    doc->lockedColumns = 3;
+    doc->Columns().SetLockedCount(3);
     CString path = temp.Path() + "given-twice.zbk";
     std::string text = Written(*doc, path);
     for (const char* column : {"c3=", "c2="}) {
@@ -531,8 +540,8 @@ TEST_F(ListFile, AColumnGivenAgainAsUnusedNoLongerCounts)
 
     auto read = NewDoc();
     ASSERT_TRUE(read->ReadListFile(path, CListFileReader::ReadAll));
-    EXPECT_EQ(read->columnCount, 1);
-    EXPECT_EQ(read->lockedColumns, 1);
+    EXPECT_EQ(read->Columns().Count(), 1);
+    EXPECT_EQ(read->Columns().LockedCount(), 1);
     ExpectSavedReadsBackTheSame(*read);
 }
 
@@ -585,14 +594,14 @@ TEST_F(ListFile, LinesTheReaderSkipsAndRowsWithTooManyPhotos)
                   std::string(256, ',') + "2008/01/02 03:04:05" + photos + "\r\n[photos]\r\n" + photoLines);
     ASSERT_TRUE(doc->ReadListFile(path, CListFileReader::ReadAll));
     EXPECT_EQ(doc->Settings().Title(), "later wins");
-    EXPECT_EQ(doc->columnCount, 1);
+    EXPECT_EQ(doc->Columns().Count(), 1);
     const ProductRecord& row = doc->GetRow(1);
     EXPECT_EQ(row.GetCell(0).text, "x");
     ASSERT_EQ(row.photoCount, 20);
     EXPECT_EQ(row.photos[1], 1);
     EXPECT_EQ(row.photos[2], 3) << "10000 is no photo number";
     EXPECT_EQ(row.photos[19], 20);
-    EXPECT_EQ(doc->photoColumns, 20);
+    EXPECT_EQ(doc->Columns().PhotoColumns(), 20);
     EXPECT_FALSE(host.HasMessage(kListFileRepaired));
 }
 
@@ -605,12 +614,12 @@ TEST_F(ListFile, DamagedSlotsAndPhotoReferencesAreRepairedAndReported)
                              std::string(254, ',') +
                              "2008/01/02 03:04:05,1,7\r\n[photos]\r\nr0001=10,10,'p'\r\n");
     ASSERT_TRUE(doc->ReadListFile(path, CListFileReader::ReadAll));
-    EXPECT_EQ(doc->GetColumn(0).slot, 0);
-    EXPECT_EQ(doc->GetColumn(1).slot, 1);
-    EXPECT_EQ(doc->GetColumn(2).slot, 3);
+    EXPECT_EQ(doc->Columns().Get(0).slot, 0);
+    EXPECT_EQ(doc->Columns().Get(1).slot, 1);
+    EXPECT_EQ(doc->Columns().Get(2).slot, 3);
     std::vector<bool> used(kMaxColumns, false);
     for (int i = 0; i < kMaxColumns; ++i) {
-        int slot = doc->GetColumn(i).slot;
+        int slot = doc->Columns().Get(i).slot;
         ASSERT_TRUE(slot >= 0 && slot < kMaxColumns && !used[slot]) << "column " << i;
         used[slot] = true;
     }

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SystemText.h"
 #include "platform/WallClock.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -234,8 +235,7 @@ TEST_F(ListSave, ReadOnlyListIsNotSaved)
 TEST_F(ListSave, BlankRowsGoAndOneNewRowLineStays)
 {
     MakeSavedList();
-    doc->GetColumn(1).type = kTypeNumber;
-    doc->BuildColumnMap();
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
     AddRow("");
     int kept = AddRow("残る");
     int zero = AddRow("x");

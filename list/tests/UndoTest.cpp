@@ -41,8 +41,8 @@ std::vector<std::string> RowImages(const CZantobyDoc& doc)
     for (int line = 0; line < doc.displayCount; ++line) {
         const int row = doc.displayOrder[line];
         std::string image = row < 0 ? "new-row line" : "";
-        for (int column = 0; row >= 0 && column < doc.columnCount; ++column) {
-            const int slot = doc.GetColumn(column).slot;
+        for (int column = 0; row >= 0 && column < doc.Columns().Count(); ++column) {
+            const int slot = doc.Columns().Get(column).slot;
             const RowCells& cells = doc.GetRow(row).Cells();
             image += doc.GetCellTextAt(column, line, kOutputFile).str() + "|" +
                      std::to_string(cells.TextColor(slot)) + "/" + std::to_string(cells.BackColor(slot)) +
@@ -282,17 +282,20 @@ TEST_F(Undo, AllDisplayedRowsStepRestoresEveryShownRow)
 TEST_F(Undo, ChangeOfEveryRowUndoesAndRedoesEveryValueAndColour)
 {
     const int types[] = {kTypeText, kTypeNumber, kTypeDate, kTypeYesNo, kTypeMark};
-    doc->columnCount = 5;
+    doc->Columns().SetCount(5);
     for (int column = 0; column < 5; ++column) {
-        doc->GetColumn(column).type = types[column];
+        ColumnRecord definition = doc->Columns().Get(column);
+        definition.type = types[column];
+        definition.showZero = column == 1; // a 0 reads apart from an invalid number
+        if (column == 2) {
+            definition.dateKind = 2;
+        }
+        doc->Columns().Replace(column, definition);
     }
-    doc->GetColumn(1).showZero = true; // a 0 reads apart from an invalid number
-    doc->GetColumn(2).dateKind = 2;
-    doc->BuildColumnMap();
     auto write = [this](int row, int column, const CString& text) {
         CellRecord cell;
         doc->ParseCellText(column, cell, text, kOutputGrid);
-        doc->GetRow(row).SetCell(doc->GetColumn(column).slot, doc->GetColumn(column).type, cell);
+        doc->GetRow(row).SetCell(doc->Columns().Get(column).slot, doc->Columns().Get(column).type, cell);
     };
     for (int i = 0; i < kMaxRows; ++i) {
         const int row = doc->AllocProductRecord();
@@ -313,7 +316,7 @@ TEST_F(Undo, ChangeOfEveryRowUndoesAndRedoesEveryValueAndColour)
         doc->GetRow(row).rowHeight = i % 30;
         doc->GetRow(row).lastChange.SetDateTime(2023, 1, 1, 0, 0, i % 60);
     }
-    doc->GetRow(17).EditCells().SetNumber(doc->GetColumn(1).slot, COleCurrency(0, COleCurrency::invalid));
+    doc->GetRow(17).EditCells().SetNumber(doc->Columns().Get(1).slot, COleCurrency(0, COleCurrency::invalid));
     doc->ShowAllRows();
     const std::vector<std::string> before = RowImages(*doc);
 
@@ -321,12 +324,12 @@ TEST_F(Undo, ChangeOfEveryRowUndoesAndRedoesEveryValueAndColour)
     for (int line = 0; line < doc->displayCount; ++line) {
         const int row = doc->displayOrder[line];
         RowCells& cells = doc->GetRow(row).EditCells();
-        const std::string longer = std::string(cells.Text(doc->GetColumn(0).slot)) + "（改）";
-        cells.SetText(doc->GetColumn(0).slot, longer);
-        cells.SetNumber(doc->GetColumn(1).slot, COleCurrency(line));
-        cells.SetDate(doc->GetColumn(2).slot, COleDateTime(0, COleDateTime::null));
-        cells.SetYesNo(doc->GetColumn(3).slot, line % 2 != 0);
-        cells.SetText(doc->GetColumn(4).slot, "");
+        const std::string longer = std::string(cells.Text(doc->Columns().Get(0).slot)) + "（改）";
+        cells.SetText(doc->Columns().Get(0).slot, longer);
+        cells.SetNumber(doc->Columns().Get(1).slot, COleCurrency(line));
+        cells.SetDate(doc->Columns().Get(2).slot, COleDateTime(0, COleDateTime::null));
+        cells.SetYesNo(doc->Columns().Get(3).slot, line % 2 != 0);
+        cells.SetText(doc->Columns().Get(4).slot, "");
         cells.SetColors(line % 5, kDefaultColor, kDefaultColor);
         doc->GetRow(row).rowHeight = 40;
     }

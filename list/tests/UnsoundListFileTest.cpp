@@ -3,6 +3,7 @@
 #include "list/ListFileWriter.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -55,12 +56,11 @@ class UnsoundListFile : public ::testing::Test
     std::string SoundList()
     {
         auto list = NewDoc();
-        list->columnCount = 1;
-        list->GetColumn(0).type = kTypeText;
-        list->BuildColumnMap();
+        list->Columns().SetCount(1);
+        ChangeColumn(*list, 0, [&](ColumnRecord& definition) { definition.type = kTypeText; });
         for (int row = 0; row < 3; ++row) {
             list->GetRow(row).inUse = true;
-            list->GetRow(row).EditCells().SetText(list->GetColumn(0).slot, "品" + std::to_string(row));
+            list->GetRow(row).EditCells().SetText(list->Columns().Get(0).slot, "品" + std::to_string(row));
         }
         const CString path = temp.Path() + "sound.zbk";
         EXPECT_TRUE(CListFileWriter(*list).Write(path));
@@ -125,7 +125,7 @@ TEST_F(UnsoundListFile, ListOfANewerVersionOpensReadOnlySayingItsVersion)
     ASSERT_TRUE(host.HasMessage(kListFileFromNewerVersion));
     EXPECT_EQ(host.number, 999999);
     EXPECT_FALSE(host.HasMessage(kListFileCutShort));
-    EXPECT_EQ(doc->GetRow(2).GetCell(doc->GetColumn(0).slot).text, "品2") << "read as far as it can be";
+    EXPECT_EQ(doc->GetRow(2).GetCell(doc->Columns().Get(0).slot).text, "品2") << "read as far as it can be";
 }
 
 TEST_F(UnsoundListFile, ListCutInARowOpensReadOnlySayingWhereItEnds)

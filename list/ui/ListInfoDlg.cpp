@@ -166,7 +166,7 @@ bool CListInfoDlg::OnInitDialog()
     m_title.SetText(m_doc.Settings().Title());
     m_lockedColumns.AttachToDialogItem(this, idLockedColumns, FindItemInfo(idLockedColumns));
     m_lockedColumns.SetIntegerFormat(&kLockedFormat, 1);
-    m_lockedColumns.GetEdit().SetInteger(m_doc.lockedColumns);
+    m_lockedColumns.GetEdit().SetInteger(m_doc.Columns().LockedCount());
 
     m_grid->AttachToDialogItem(this, idGrid);
     m_grid->SetupTable();

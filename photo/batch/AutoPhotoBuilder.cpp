@@ -80,15 +80,15 @@ void CAutoPhotoBuilder::SetUpColumns()
         {kTypeText, "備考", "", 0, 10},
     };
     for (int i = 0; i < 3; ++i) {
-        ColumnRecord& column = m_doc.GetColumn(i);
+        ColumnRecord column = m_doc.Columns().Get(i);
         column.type = kColumns[i].type;
         column.name = kColumns[i].name;
         column.remark = kColumns[i].remark;
         column.align = kColumns[i].align;
         column.width = kColumns[i].width;
+        m_doc.Columns().Replace(i, column);
     }
-    m_doc.columnCount = 3;
-    m_doc.BuildColumnMap();
+    m_doc.Columns().SetCount(3);
 }
 
 bool CAutoPhotoBuilder::StartRow(const CString& folder)
@@ -160,9 +160,7 @@ bool CAutoPhotoBuilder::Build(const CString& folder, bool subFolders, int photos
             m_doc.Photos().Rename(slot, CPathName(paths[i]).GetName());
             ++inRow;
             const int count = m_doc.GetRow(m_doc.displayOrder[m_line]).photoCount;
-            if (m_doc.photoColumns <= count) {
-                m_doc.photoColumns = count + 1;
-            }
+            m_doc.Columns().WidenPhotoColumns(count + 1);
             if (hasStatus && (!m_hasDate || status.m_mtime < m_groupTime)) {
                 m_groupTime = status.m_mtime;
                 m_hasDate = true;
@@ -187,7 +185,6 @@ bool CAutoPhotoBuilder::Build(const CString& folder, bool subFolders, int photos
     };
     CPhotoBatchImport(m_doc).Run(photos, steps);
     WriteGroupDate(m_line);
-    m_doc.photoColumns = std::min(m_doc.photoColumns, kMaxPhotosPerRow);
     m_doc.Undo().SwitchOn();
     m_doc.SetModifiedFlag(true);
     return true;

@@ -37,7 +37,7 @@ bool CCsvExportShape::IsEscape(char next, char delimiter)
 
 bool CCsvExportShape::Fits(const CZantobyDoc& doc, std::string_view text, char delimiter, int linesSkipped)
 {
-    const int columns = doc.columnCount;
+    const int columns = doc.Columns().Count();
     if (columns <= 0 || text.find_first_of("\\'") == std::string_view::npos) {
         return false;
     }
@@ -64,7 +64,7 @@ bool CCsvExportShape::Fits(const CZantobyDoc& doc, std::string_view text, char d
         for (int i = 0; i < columns; ++i) {
             const std::string_view field = fields[static_cast<size_t>(i)];
             const char opener = openers[static_cast<size_t>(i)];
-            const int type = doc.GetColumn(i).type;
+            const int type = doc.Columns().Get(i).type;
             if (type == kTypeText || type == kTypeMark) {
                 if (textQuote < 0) {
                     textQuote = opener;

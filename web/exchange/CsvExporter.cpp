@@ -96,11 +96,11 @@ void CCsvExporter::AppendHeader(std::string& text) const
 void CCsvExporter::AppendRow(std::string& line, int row) const
 {
     const char delimiter = m_settings.breakChar;
-    for (int i = 0; i < m_doc.columnCount; ++i) {
+    for (int i = 0; i < m_doc.Columns().Count(); ++i) {
         if (i > 0) {
             line += delimiter;
         }
-        const ColumnRecord& column = m_doc.GetColumn(i);
+        const ColumnRecord& column = m_doc.Columns().Get(i);
         if (column.type == kTypeNone) {
             continue;
         }

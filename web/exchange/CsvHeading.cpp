@@ -34,22 +34,22 @@ std::string CCsvHeading::Lines(const CZantobyDoc& doc, char delimiter, char quot
 {
     std::string text;
     bool hasSubNames = false;
-    for (int i = 0; i < doc.columnCount; ++i) {
-        const CString& name = doc.GetColumn(i).name;
+    for (int i = 0; i < doc.Columns().Count(); ++i) {
+        const CString& name = doc.Columns().Get(i).name;
         if (i > 0) {
             text += delimiter;
         }
         // A name repeated from the column before heads a joined group and is written once.
-        AppendQuoted(text, i > 0 && name == doc.GetColumn(i - 1).name ? CString() : name, quote);
-        hasSubNames = hasSubNames || !doc.GetColumn(i).subName.IsEmpty();
+        AppendQuoted(text, i > 0 && name == doc.Columns().Get(i - 1).name ? CString() : name, quote);
+        hasSubNames = hasSubNames || !doc.Columns().Get(i).subName.IsEmpty();
     }
     text += '\n';
     if (hasSubNames) {
-        for (int i = 0; i < doc.columnCount; ++i) {
+        for (int i = 0; i < doc.Columns().Count(); ++i) {
             if (i > 0) {
                 text += delimiter;
             }
-            AppendQuoted(text, doc.GetColumn(i).subName, quote);
+            AppendQuoted(text, doc.Columns().Get(i).subName, quote);
         }
         text += '\n';
     }
@@ -60,8 +60,8 @@ int CCsvHeading::AtStart(const CZantobyDoc& doc, std::string_view text, char del
 {
     length = 0;
     bool named = false;
-    for (int i = 0; i < doc.columnCount; ++i) {
-        named = named || !doc.GetColumn(i).name.IsEmpty();
+    for (int i = 0; i < doc.Columns().Count(); ++i) {
+        named = named || !doc.Columns().Get(i).name.IsEmpty();
     }
     // Lines of empty quotes alone would be no sign of the export.
     if (!named) {

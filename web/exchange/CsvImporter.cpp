@@ -123,15 +123,15 @@ bool CCsvImporter::ReadText(const CString& path, std::string& text, bool& shiftJ
 
 bool CCsvImporter::IsHeading(std::span<const std::string_view> fields, bool subNames) const
 {
-    const int columns = m_doc.columnCount;
+    const int columns = m_doc.Columns().Count();
     if (columns <= 0 || fields.size() != static_cast<size_t>(columns)) {
         return false;
     }
     for (int i = 0; i < columns; ++i) {
-        const ColumnRecord& column = m_doc.GetColumn(i);
+        const ColumnRecord& column = m_doc.Columns().Get(i);
         std::string_view expected = subNames ? column.subName.view() : column.name.view();
         // The export writes a name once for the columns that repeat it.
-        if (!subNames && i > 0 && column.name == m_doc.GetColumn(i - 1).name) {
+        if (!subNames && i > 0 && column.name == m_doc.Columns().Get(i - 1).name) {
             expected = std::string_view();
         }
         if (fields[static_cast<size_t>(i)] != expected) {
@@ -165,8 +165,8 @@ CCsvImporter::Records CCsvImporter::DataRecords(CCsvRecordReader& reader, int he
         }
     }
     bool hasSubNames = false;
-    for (int i = 0; i < m_doc.columnCount; ++i) {
-        hasSubNames = hasSubNames || !m_doc.GetColumn(i).subName.IsEmpty();
+    for (int i = 0; i < m_doc.Columns().Count(); ++i) {
+        hasSubNames = hasSubNames || !m_doc.Columns().Get(i).subName.IsEmpty();
     }
     // The names line, then the sub-names line, when they stand first (as a spreadsheet writes
     // the export's heading back).
@@ -241,7 +241,7 @@ bool CCsvImporter::Import(const CString& path)
     IListFeedback& feedback = m_doc.Feedback();
     m_rowCount = 0;
     m_leftOut = LeftOut();
-    m_leftOut.fieldsTaken = m_doc.columnCount + (m_settings.pathMode != 0 ? kMaxPhotosPerRow : 0);
+    m_leftOut.fieldsTaken = m_doc.Columns().Count() + (m_settings.pathMode != 0 ? kMaxPhotosPerRow : 0);
     Pump();
     m_doc.UpdateAllViews(nullptr, kHintAllRows);
     if (path.IsEmpty()) {
@@ -320,7 +320,7 @@ void CCsvImporter::ReadRows(const Records& records, int count, const CString& ph
 
     // The photos are made on every core, a window of them ahead of the rows, and each is taken
     // into its row in the order of the file, the rows before it begun.
-    const size_t columns = static_cast<size_t>(m_doc.columnCount);
+    const size_t columns = static_cast<size_t>(m_doc.Columns().Count());
     std::deque<PhotoField> asked;
     int record = 0;
     size_t field = columns;
@@ -377,7 +377,7 @@ bool CCsvImporter::BeginRow(std::span<const std::string_view> fields, int positi
         m_doc.Feedback().SetProgressText(progress);
         Pump();
     }
-    const int columns = m_doc.columnCount;
+    const int columns = m_doc.Columns().Count();
     const int count = std::min(static_cast<int>(fields.size()), m_leftOut.fieldsTaken);
     for (size_t k = static_cast<size_t>(count); k < fields.size(); ++k) {
         m_leftOut.fields += fields[k].empty() ? 0 : 1;
@@ -416,8 +416,7 @@ bool CCsvImporter::AttachPhoto(const PhotoField& photo, int slot)
         return false;
     }
     const int row = m_doc.displayOrder[photo.position];
-    m_doc.photoColumns =
-        std::min(std::max(m_doc.photoColumns, m_doc.GetRow(row).photoCount), kMaxPhotosPerRow);
+    m_doc.Columns().WidenPhotoColumns(m_doc.GetRow(row).photoCount);
     return true;
 }
 

@@ -82,7 +82,7 @@ void CCgiDataWriter::AppendColumns(CString& out, bool allColumns) const
     std::array<bool, kMaxColumns> inList{};
     std::array<bool, kMaxColumns> wraps{};
     std::array<bool, kMaxColumns> header{};
-    for (int i = 0; i < m_doc.columnCount && i < kMaxColumns; ++i) {
+    for (int i = 0; i < m_doc.Columns().Count() && i < kMaxColumns; ++i) {
         const OutputSortEntry& entry = web.sortEntries[static_cast<size_t>(i)];
         if (entry.column >= 0 && entry.column < kMaxColumns &&
             (allColumns || entry.options[OutputSortEntry::kInList])) {
@@ -100,7 +100,7 @@ void CCgiDataWriter::AppendColumns(CString& out, bool allColumns) const
 
     static const char* const alignments[] = {",align=left", ",align=center", ",align=right"};
     for (int c = 0; c < kMaxColumns; ++c) {
-        const ColumnRecord& column = m_doc.GetColumn(c);
+        const ColumnRecord& column = m_doc.Columns().Get(c);
         if (column.type == kTypeNone) {
             continue;
         }
@@ -151,7 +151,7 @@ void CCgiDataWriter::AppendColumns(CString& out, bool allColumns) const
 void CCgiDataWriter::AppendDropLists(CString& out) const
 {
     for (int c = 0; c < kMaxColumns; ++c) {
-        const ColumnRecord& column = m_doc.GetColumn(c);
+        const ColumnRecord& column = m_doc.Columns().Get(c);
         int count = column.dropEntries.GetSize();
         if (column.type == kTypeNone || column.dropType == 0) {
             continue;
@@ -279,7 +279,7 @@ void CCgiDataWriter::AppendRow(std::string& out, int record) const
     const ProductRecord& row = m_doc.GetRow(record);
     CString pieces;
     for (int c = 0; c < kMaxColumns; ++c) {
-        const ColumnRecord& column = m_doc.GetColumn(c);
+        const ColumnRecord& column = m_doc.Columns().Get(c);
         if (column.type == kTypeNone || column.slot < 0 || column.slot >= kMaxColumns) {
             continue;
         }

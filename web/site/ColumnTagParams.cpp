@@ -14,7 +14,7 @@ bool CColumnTagParams::TakeColumnKey(const CString& key, const CString& value, c
     if (key == "no") {
         no = ToInt(value);
     } else if (key == "name") {
-        return doc.FindColumnByName(value, no);
+        return doc.Columns().FindByName(value, no);
     } else if (key == "def") {
         def = value;
     } else {
@@ -31,8 +31,8 @@ const char* CColumnTagParams::Emit(const CWebTagScope& scope, bool subName, CStr
     const CZantobyDoc& doc = scope.Doc();
     int column = scope.Window().firstColumn + no;
     CString text;
-    if (column >= 0 && column < doc.columnCount && column < kMaxColumns) {
-        text = subName ? doc.GetColumn(column).subName : doc.GetColumn(column).name;
+    if (column >= 0 && column < doc.Columns().Count() && column < kMaxColumns) {
+        text = subName ? doc.Columns().Get(column).subName : doc.Columns().Get(column).name;
     }
     out = CWebTagScope::NameText(text, def);
     return nullptr;

@@ -63,7 +63,7 @@ void CSimpleListTable::MarkColumns(bool allColumns)
     for (const OutputSortEntry& entry : m_web.sortEntries) {
         int c = entry.column;
         if ((!entry.options[OutputSortEntry::kInList] && !allColumns) || c < 0 || c >= kMaxColumns ||
-            m_doc.GetColumn(c).type == kTypeNone) {
+            m_doc.Columns().Get(c).type == kTypeNone) {
             continue;
         }
         // A column named by two entries is still one column of the table.
@@ -124,7 +124,7 @@ CString CSimpleListTable::BuildTable(bool allColumns)
         }
         const ProductRecord& row = m_doc.GetRow(record);
         for (int c = 0; c < kMaxColumns; ++c) {
-            const ColumnRecord& column = m_doc.GetColumn(c);
+            const ColumnRecord& column = m_doc.Columns().Get(c);
             CString text;
             if (m_marks[static_cast<size_t>(c)] != 0 && column.slot >= 0 && column.slot < kMaxColumns) {
                 text = m_doc.FormatCellForOutput(c, row.GetCell(column.slot), kOutputWeb);
@@ -198,7 +198,7 @@ void CSimpleListTable::AppendHeading(std::string& out) const
     for (int c = 0; c < kMaxColumns; ++c) {
         if (m_marks[static_cast<size_t>(c)] & kShown) {
             shown.push_back(c);
-            twoRows = twoRows || !m_doc.GetColumn(c).subName.IsEmpty();
+            twoRows = twoRows || !m_doc.Columns().Get(c).subName.IsEmpty();
         }
     }
     COLORREF text = style.topTextColor;
@@ -213,9 +213,9 @@ void CSimpleListTable::AppendHeading(std::string& out) const
                    finish(Escaped(style.pageTop)));
     }
     for (size_t j = 0; j < shown.size();) {
-        const CString& name = m_doc.GetColumn(shown[j]).name;
+        const CString& name = m_doc.Columns().Get(shown[j]).name;
         size_t k = 1;
-        while (j + k < shown.size() && m_doc.GetColumn(shown[j + k]).name == name) {
+        while (j + k < shown.size() && m_doc.Columns().Get(shown[j + k]).name == name) {
             ++k;
         }
         CString open;
@@ -223,10 +223,10 @@ void CSimpleListTable::AppendHeading(std::string& out) const
             open.Format("    <TD nowrap align=center colspan=%d>", static_cast<int>(k));
             for (size_t i = j; i < j + k; ++i) {
                 Append(second, "    <TD nowrap align=center>" +
-                                   finish(EscapedName(m_doc.GetColumn(shown[i]).subName)));
+                                   finish(EscapedName(m_doc.Columns().Get(shown[i]).subName)));
             }
         } else if (twoRows) {
-            const CString& subName = m_doc.GetColumn(shown[j]).subName;
+            const CString& subName = m_doc.Columns().Get(shown[j]).subName;
             if (subName.IsEmpty()) {
                 open = "    <TD nowrap align=center rowspan=2>";
             } else {
@@ -277,7 +277,7 @@ void CSimpleListTable::AppendRecordRow(std::string& out, int record, const Texts
         if ((mark & kShown) == 0) {
             continue;
         }
-        const ColumnRecord& column = m_doc.GetColumn(c);
+        const ColumnRecord& column = m_doc.Columns().Get(c);
         const CellRecord& cell = row.GetCell(column.slot >= 0 && column.slot < kMaxColumns ? column.slot : 0);
         COLORREF textColor = cell.textColor != kDefaultColor ? cell.textColor : style.detailTextColor;
         CString attributes;

@@ -33,8 +33,8 @@ const char* CTextTagParams::Emit(const CWebTagScope& scope, CString& out) const
             doc.Feedback().Beep();
         } else if (const ProductRecord* row = scope.RowInUse(record);
                    row != nullptr && column >= 0 && column < kMaxColumns &&
-                   doc.GetColumn(column).type != kTypeNone) {
-            const ColumnRecord& definition = doc.GetColumn(column);
+                   doc.Columns().Get(column).type != kTypeNone) {
+            const ColumnRecord& definition = doc.Columns().Get(column);
             if (definition.slot >= 0 && definition.slot < kMaxColumns) {
                 text = doc.FormatCellForOutput(column, row->GetCell(definition.slot), kOutputWeb);
             }

@@ -10,8 +10,8 @@ namespace {
 
 bool InUse(const CZantobyDoc& doc, int column)
 {
-    return column >= 0 && column < kMaxColumns && column < doc.columnCount &&
-           doc.GetColumn(column).type != kTypeNone;
+    return column >= 0 && column < kMaxColumns && column < doc.Columns().Count() &&
+           doc.Columns().Get(column).type != kTypeNone;
 }
 
 } // namespace
@@ -29,7 +29,7 @@ std::vector<WebColumnRow> CWebColumnTable::Load(const CZantobyDoc& doc)
                         entry.options[OutputSortEntry::kInList], entry.options[OutputSortEntry::kWrap],
                         entry.texts[OutputSortEntry::kFrom], entry.texts[OutputSortEntry::kTo]});
     }
-    for (int column = 0; column < doc.columnCount && column < kMaxColumns; ++column) {
+    for (int column = 0; column < doc.Columns().Count() && column < kMaxColumns; ++column) {
         if (InUse(doc, column) && !listed[static_cast<size_t>(column)]) {
             rows.push_back({column, false, false, true, false, CString(), CString()});
         }
@@ -49,7 +49,8 @@ bool CWebColumnTable::Store(CZantobyDoc& doc, const std::vector<WebColumnRow>& r
         } else {
             row.inList = false;
         }
-        int type = row.column >= 0 && row.column < kMaxColumns ? doc.GetColumn(row.column).type : kTypeNone;
+        int type =
+            row.column >= 0 && row.column < kMaxColumns ? doc.Columns().Get(row.column).type : kTypeNone;
         CString from = type == kTypeNone ? CString() : row.from;
         CString to = type == kTypeMark || type == kTypeNumber || type == kTypeDate ? row.to : CString();
         OutputSortEntry stored = entry;
@@ -76,13 +77,13 @@ CString CWebColumnTable::DisplayName(const CZantobyDoc& doc, int column)
     if (column < 0 || column >= kMaxColumns) {
         return CString();
     }
-    const ColumnRecord& record = doc.GetColumn(column);
+    const ColumnRecord& record = doc.Columns().Get(column);
     return record.subName.IsEmpty() ? record.name : record.name + "/" + record.subName;
 }
 
 CString CWebColumnTable::ParseRangeValue(CZantobyDoc& doc, int column, const CString& text)
 {
-    if (column < 0 || column >= doc.columnCount || column >= kMaxColumns) {
+    if (column < 0 || column >= doc.Columns().Count() || column >= kMaxColumns) {
         return CString();
     }
     CellValue value;

@@ -439,7 +439,7 @@ bool CWebTemplateExpander::RepeatSegments(int depth, Kind kind,
     case Kind::Texts:
         // A negative start offset counts as none, so that the walk always moves on.
         position = window.firstColumn + std::max(segments.front()->no, 0);
-        bound = std::min(window.firstColumn + window.columnWindow, m_doc.columnCount);
+        bound = std::min(window.firstColumn + window.columnWindow, m_doc.Columns().Count());
         break;
     default: {
         int mostPhotos = 1;

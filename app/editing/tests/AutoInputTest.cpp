@@ -2,6 +2,7 @@
 #include "app/editing/AutoInput.h"
 #include "app/editing/ListGridEdits.h"
 #include "list/ZantobyDoc.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,9 @@ class AutoInputTest : public ::testing::Test
   protected:
     AutoInputTest() : doc(std::make_unique<CZantobyDoc>(host)), edits(*doc)
     {
-        doc->GetColumn(0).type = kTypeYesNo;
-        doc->GetColumn(1).type = kTypeNumber;
-        doc->GetColumn(2).type = kTypeText;
+        ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = kTypeYesNo; });
+        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeText; });
     }
     Texts Column(int column)
     {
@@ -106,7 +107,7 @@ TEST_F(AutoInputTest, OnlyTheDataColumnsFillAndNewRowsGoAgainOnUndo)
     edits.StoreCellText(2, 0, "No.1", false);
 
     // A block reaching into the photo columns, filled two lines past the new-row line.
-    const CAutoInput::Result result = CAutoInput(*doc).Fill({1, 0, doc->columnCount + 1, 0}, 1, true);
+    const CAutoInput::Result result = CAutoInput(*doc).Fill({1, 0, doc->Columns().Count() + 1, 0}, 1, true);
 
     EXPECT_EQ(result.lines, (std::vector<int>{1}));
     EXPECT_EQ(Column(1), (Texts{"5", "6", ""}));

@@ -6,6 +6,7 @@
 #include "list/ClipTable.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/TestPhotos.h"
 
@@ -68,7 +69,7 @@ class ListGridTransferTest : public ::testing::Test
 TEST_F(ListGridTransferTest, CellsCopiedToAnotherListBringNewPhotosWithTheirNames)
 {
     AddRow(*a, "りんご", 1);
-    const int photoColumn = a->columnCount;
+    const int photoColumn = a->Columns().Count();
     CClipTable copied;
     ASSERT_TRUE(CListGridTransfer(*a).FillTable({{0, 0, photoColumn + 1, 0}}, copied));
     EXPECT_EQ(copied.GetFileCount(), 1);
@@ -101,7 +102,7 @@ TEST_F(ListGridTransferTest, APasteByReferenceSharesTheSlotAndAddsLinesAsNeeded)
 {
     AddRow(*a, "a", 1);
     AddRow(*a, "b", 0);
-    const int photoColumn = a->columnCount;
+    const int photoColumn = a->Columns().Count();
     CClipTable table;
     ASSERT_TRUE(CListGridTransfer(*a).FillTable({{photoColumn, 0, photoColumn, 1}}, table));
     table.sourcePath = a->GetPathName();
@@ -133,15 +134,16 @@ TEST_F(ListGridTransferTest, JpegFilesDroppedOnAPhotoCellGoInFromItsPosition)
     files.Add(Jpeg("one.JPG"));
     files.Add(Jpeg("two.jpeg"));
     files.Add(scratch / "notes.txt");
-    a->photoColumns = 2;
+    a->Columns().SetPhotoColumns(2);
 
-    const CListGridTransfer::Result result = CListGridTransfer(*a).PasteFiles(files, a->columnCount + 1, 0);
+    const CListGridTransfer::Result result =
+        CListGridTransfer(*a).PasteFiles(files, a->Columns().Count() + 1, 0);
 
     ASSERT_EQ(Photos(*a, 0).size(), 3u);
     EXPECT_EQ(Photos(*a, 0)[0], first);
     EXPECT_TRUE(result.photoColumnsGrew);
     // An empty photo column stays to the right of the row's photos.
-    EXPECT_EQ(a->photoColumns, 4);
+    EXPECT_EQ(a->Columns().PhotoColumns(), 4);
     EXPECT_FALSE(a->Undo().IsStepOpen());
 }
 
@@ -157,9 +159,8 @@ TEST_F(ListGridTransferTest, CopyingNeedsExactlyOneBlock)
 
 TEST_F(ListGridTransferTest, PastedTextsTheCellsRefuseKeepTheirValuesAndAreToldOnce)
 {
-    a->GetColumn(1).type = kTypeYesNo;
-    a->GetColumn(2).type = kTypeNumber;
-    a->BuildColumnMap();
+    ChangeColumn(*a, 1, [&](ColumnRecord& definition) { definition.type = kTypeYesNo; });
+    ChangeColumn(*a, 2, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
     AddRow(*a, "a", 0);
     CListGridEdits(*a).StoreCellText(1, 0, "1", false);
     CListGridEdits(*a).StoreCellText(2, 0, "5", false);

@@ -87,7 +87,7 @@ TEST_F(ListRowEditsTest, ADuplicateSharesThePhotosButKeepsItsOwnPhotoList)
     EXPECT_EQ(Photos(0), (std::vector<int>{10, 11}));
     EXPECT_NE(doc->displayOrder[0], doc->displayOrder[1]);
 
-    EXPECT_TRUE(rows.DeletePhoto(doc->columnCount, 0));
+    EXPECT_TRUE(rows.DeletePhoto(doc->Columns().Count(), 0));
     EXPECT_EQ(Photos(0), (std::vector<int>{11}));
     EXPECT_EQ(Photos(1), (std::vector<int>{10, 11}));
 
@@ -249,7 +249,7 @@ TEST_F(ListRowEditsTest, PhotoCellsShiftAndTheRowsKeepTheirRemainingPhotosInOrde
 {
     AddRow("a", {1, 2, 3});
     AddRow("b", {4});
-    const int first = doc->columnCount;
+    const int first = doc->Columns().Count();
     EXPECT_TRUE(rows.DeletePhoto(first + 1, 0));
     EXPECT_EQ(Photos(0), (std::vector<int>{1, 3}));
 
@@ -262,10 +262,10 @@ TEST_F(ListRowEditsTest, PhotoCellsShiftAndTheRowsKeepTheirRemainingPhotosInOrde
 TEST_F(ListRowEditsTest, AnEmptyPhotoCellGivesNothingToDeleteAndNoUndoStep)
 {
     AddRow("a", {5});
-    EXPECT_FALSE(rows.DeletePhoto(doc->columnCount + 1, 0));
-    EXPECT_FALSE(rows.DeletePhoto(doc->columnCount, 1));
-    EXPECT_EQ(rows.PhotoAt(doc->columnCount, 0), 5);
-    EXPECT_EQ(rows.PhotosOf({{0, 0, doc->columnCount + 2, 1}}), (std::vector<int>{5}));
+    EXPECT_FALSE(rows.DeletePhoto(doc->Columns().Count() + 1, 0));
+    EXPECT_FALSE(rows.DeletePhoto(doc->Columns().Count(), 1));
+    EXPECT_EQ(rows.PhotoAt(doc->Columns().Count(), 0), 5);
+    EXPECT_EQ(rows.PhotosOf({{0, 0, doc->Columns().Count() + 2, 1}}), (std::vector<int>{5}));
     // The last step is still the typing of the row.
     doc->OnUndo();
     EXPECT_EQ(doc->displayCount, 1);
@@ -285,9 +285,9 @@ TEST_F(ListRowEditsTest, TakingInAPhotoChecksRoomAndTheFileKindFirst)
     EXPECT_EQ(doc->displayCount, 2);
 
     // A row as full as the photo columns gets one more column, up to 20.
-    doc->photoColumns = 19;
+    doc->Columns().SetPhotoColumns(19);
     EXPECT_TRUE(rows.EnsurePhotoColumn(0));
-    EXPECT_EQ(doc->photoColumns, 20);
+    EXPECT_EQ(doc->Columns().PhotoColumns(), 20);
     EXPECT_FALSE(rows.EnsurePhotoColumn(0));
 }
 

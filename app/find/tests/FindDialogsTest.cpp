@@ -5,6 +5,7 @@
 #include "list/GlobalFindSettings.h"
 #include "list/ListViewRules.h"
 #include "list/ZantobyDoc.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
@@ -31,17 +32,19 @@ class ExtractFormTest : public testing::Test
     {
         const int types[] = {kTypeYesNo, kTypeText, kTypeNumber, kTypeDate};
         const char* names[] = {"在庫", "品名", "価格", "入荷日"};
-        doc->columnCount = 4;
+        doc->Columns().SetCount(4);
         for (int i = 0; i < 4; ++i) {
-            ColumnRecord& column = doc->GetColumn(i);
+            ColumnRecord column = doc->Columns().Get(i);
             column.slot = i;
             column.type = types[i];
             column.name = names[i];
+            doc->Columns().Replace(i, column);
         }
-        doc->GetColumn(2).thousands = true;
-        doc->GetColumn(2).dropType = 2;
-        doc->GetColumn(2).dropEntries.Add("100");
-        doc->BuildColumnMap();
+        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) {
+            definition.thousands = true;
+            definition.dropType = 2;
+            definition.dropEntries.Add("100");
+        });
     }
 
     FakeListHost host;

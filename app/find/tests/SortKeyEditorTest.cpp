@@ -2,6 +2,7 @@
 #include "foundation/tests/support/ScratchFolder.h"
 #include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,17 @@ class SortKeyEditorTest : public testing::Test
     SortKeyEditorTest() : doc(std::make_unique<CZantobyDoc>(host))
     {
         doc->Place().SetTempFolder(scratch.Path() + "/");
-        doc->columnCount = 5;
+        doc->Columns().SetCount(5);
         const char* names[] = {"品名", "価格", "", "入荷日", "在庫"};
         for (int i = 0; i < 5; ++i) {
-            doc->GetColumn(i).slot = i;
-            doc->GetColumn(i).type = kTypeText;
-            doc->GetColumn(i).name = names[i];
+            ChangeColumn(*doc, i, [&](ColumnRecord& definition) {
+                definition.slot = i;
+                definition.type = kTypeText;
+                definition.name = names[i];
+            });
         }
-        doc->GetColumn(1).subName = "税込";
-        doc->GetColumn(2).type = kTypeNone;
+        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.subName = "税込"; });
+        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeNone; });
         for (int i = 0; i < kMaxColumns; ++i) {
             doc->Settings().SetSortKey(i, {100 + i, false});
         }
@@ -35,7 +38,6 @@ class SortKeyEditorTest : public testing::Test
         doc->Settings().SetSortKey(2, {3, false});
         doc->Settings().SetSortKey(3, {1, false});
         doc->Settings().SetSortKey(4, {2, true});
-        doc->BuildColumnMap();
     }
 
     ScratchFolder scratch;

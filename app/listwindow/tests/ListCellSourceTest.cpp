@@ -3,6 +3,7 @@
 #include "app/listwindow/ListCellSource.h"
 #include "grid/CellRecord.h"
 #include "list/ZantobyDoc.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,10 @@ class ListCellSource : public ::testing::Test
   protected:
     ListCellSource() : doc(std::make_unique<CZantobyDoc>(host))
     {
-        doc->columnCount = 3;
-        doc->GetColumn(1).type = kTypeYesNo;
-        doc->GetColumn(2).type = kTypeNumber;
-        doc->GetColumn(2).thousands = true;
-        doc->BuildColumnMap();
+        doc->Columns().SetCount(3);
+        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeYesNo; });
+        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.thousands = true; });
         doc->Undo().SwitchOff();
         source.SetDocument(doc.get());
     }
@@ -125,8 +125,7 @@ TEST_F(ListCellSource, HeldCellsMoveWithTheirLines)
 
 TEST_F(ListCellSource, TheTextBeforeACellIsTheNearestNonEmptyOneOnItsLeft)
 {
-    doc->GetColumn(1).type = kTypeText;
-    doc->BuildColumnMap();
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeText; });
     AddRow("ボトル", "", "1");
     int column = 2;
     ASSERT_EQ(source.FindTextBefore(&column, 0), 0);

@@ -7,6 +7,7 @@
 #include "list/ListViewRules.h"
 #include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
@@ -41,15 +42,21 @@ TEST_F(ListGrid, OneSubNameSwitchesToTwoHeadingRowsAndEqualNamesShareTheUpperHea
 {
     EXPECT_EQ(CListGridLayout(*doc, 7).HeadingRows(), 1);
 
-    doc->columnCount = 4;
-    doc->GetColumn(3).type = kTypeText;
-    doc->GetColumn(0).name = "商品";
-    doc->GetColumn(1).name = "寸法";
-    doc->GetColumn(1).subName = "幅";
-    doc->GetColumn(2).name = "寸法";
-    doc->GetColumn(2).subName = "高さ";
-    doc->GetColumn(3).name = "備考";
-    doc->photoColumns = 2;
+    doc->Columns().SetCount(4);
+    ChangeColumn(*doc, 3, [&](ColumnRecord& definition) {
+        definition.type = kTypeText;
+        definition.name = "備考";
+    });
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.name = "商品"; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) {
+        definition.name = "寸法";
+        definition.subName = "幅";
+    });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) {
+        definition.name = "寸法";
+        definition.subName = "高さ";
+    });
+    doc->Columns().SetPhotoColumns(2);
     CListGridLayout layout(*doc, 7);
 
     EXPECT_EQ(layout.HeadingRows(), 2);
@@ -69,12 +76,14 @@ TEST_F(ListGrid, OneSubNameSwitchesToTwoHeadingRowsAndEqualNamesShareTheUpperHea
 
 TEST_F(ListGrid, ColumnTypesGiveCheckBoxesDropListsAlignmentAndWrap)
 {
-    doc->GetColumn(0).type = kTypeYesNo;
-    doc->GetColumn(1).align = 2;
-    doc->GetColumn(1).dropType = 2;
-    doc->GetColumn(1).dropEntries.Add("赤");
-    doc->GetColumn(1).dropEntries.Add("青");
-    doc->GetColumn(2).multiLine = true;
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = kTypeYesNo; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) {
+        definition.align = 2;
+        definition.dropType = 2;
+        definition.dropEntries.Add("赤");
+        definition.dropEntries.Add("青");
+    });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.multiLine = true; });
     CListGridLayout layout(*doc, 7);
 
     EXPECT_EQ(layout.Columns()[0].typeIndex, CListGridLayout::kTypeCheckBox);
@@ -126,7 +135,7 @@ TEST_F(ListGrid, ClearingPhotoCellsKeepsTheOtherPhotosInOrder)
     two.photos[0] = 200;
     two.photos[1] = 201;
     two.photoCount = 2;
-    doc->photoColumns = 5;
+    doc->Columns().SetPhotoColumns(5);
 
     // The cells of photos 2 and 3 (headed 写真3 and 写真4) are grid columns 5 and 6 after three
     // data columns; the block reaches into a second row that shows only two photos.
@@ -192,7 +201,7 @@ TEST_F(ListGrid, ColoursOnTheNewRowLineOnlyChangeNothing)
 
 TEST_F(ListGrid, TypingOnTheNewRowLineMakesARowAndANewLineBelow)
 {
-    doc->GetColumn(1).dropType = 1;
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.dropType = 1; });
     EXPECT_EQ(doc->displayCount, 1);
 
     EXPECT_EQ(edits.StoreCellText(1, 0, "", true), "");
@@ -201,11 +210,11 @@ TEST_F(ListGrid, TypingOnTheNewRowLineMakesARowAndANewLineBelow)
     EXPECT_EQ(doc->displayOrder[1], kNewRowLine);
     EXPECT_TRUE(doc->IsModified());
     // The automatic drop list takes the empty text too.
-    ASSERT_EQ(doc->GetColumn(1).dropEntries.GetSize(), 1);
+    ASSERT_EQ(doc->Columns().Get(1).dropEntries.GetSize(), 1);
     EXPECT_FALSE(edits.AddToAutoDropList(1, ""));
     EXPECT_TRUE(edits.AddToAutoDropList(1, "い"));
     EXPECT_TRUE(edits.AddToAutoDropList(1, "あ"));
-    EXPECT_EQ(doc->GetColumn(1).dropEntries[1], "あ");
+    EXPECT_EQ(doc->Columns().Get(1).dropEntries[1], "あ");
 }
 
 class ListFind : public ::testing::Test

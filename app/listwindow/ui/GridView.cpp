@@ -273,7 +273,7 @@ void CGridView::BuildGridColumns()
     }
     const auto& columns = layout.Columns();
     grid.SetColCount(static_cast<int>(columns.size()));
-    grid.SetLockedColCount(std::clamp(m_list->lockedColumns, 0, static_cast<int>(columns.size())));
+    grid.SetLockedColCount(std::clamp(m_list->Columns().LockedCount(), 0, static_cast<int>(columns.size())));
     for (int j = 0; j < static_cast<int>(columns.size()); ++j) {
         const CListGridLayout::Column& column = columns[j];
         grid.SetColumnWidth(j, column.width);
@@ -333,9 +333,9 @@ void CGridView::RefreshGrid()
 std::vector<int> CGridView::WrappedColumns() const
 {
     std::vector<int> wrapped;
-    const int columns = std::min(m_list->columnCount, m_grid->GetColCount());
+    const int columns = std::min(m_list->Columns().Count(), m_grid->GetColCount());
     for (int column = 0; column < columns; ++column) {
-        const ColumnRecord& definition = m_list->GetColumn(column);
+        const ColumnRecord& definition = m_list->Columns().Get(column);
         if (definition.type == kTypeText && definition.multiLine) {
             wrapped.push_back(column);
         }
@@ -391,7 +391,7 @@ void CGridView::AutoRowHeight(int line, bool force, const std::vector<int>& wrap
     const int thumbnail = m_list->Settings().PhotoSizes().thumbnailSize;
     std::unique_ptr<Canvas> measure;
     for (int column : wrapped) {
-        const ColumnRecord& definition = m_list->GetColumn(column);
+        const ColumnRecord& definition = m_list->Columns().Get(column);
         const CString text = m_list->GetCellText(column, definition.slot, row, kOutputGrid);
         if (text.IsEmpty()) {
             continue;
@@ -453,8 +453,9 @@ bool CGridView::IsOnPhotoCell() const
     }
     const int column = m_grid->CurrentColumn();
     const int line = m_grid->CurrentRow();
-    return column >= m_list->columnCount && column < m_list->columnCount + m_list->photoColumns &&
-           line >= 0 && line < m_grid->GetRowCount();
+    return column >= m_list->Columns().Count() &&
+           column < m_list->Columns().Count() + m_list->Columns().PhotoColumns() && line >= 0 &&
+           line < m_grid->GetRowCount();
 }
 
 void CGridView::StartPrinting()

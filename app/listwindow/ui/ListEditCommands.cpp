@@ -72,8 +72,9 @@ void CListEditCommands::OnEditAtCursor(wxCommandEvent&)
 
 void CListEditCommands::OnUpdateEditAtCursor(wxUpdateUIEvent& event)
 {
-    event.Enable(HasList() && Grid()->CurrentColumn() >= 0 && Grid()->CurrentColumn() < List()->columnCount &&
-                 Grid()->CurrentRow() >= 0 && Grid()->CurrentRow() < Grid()->GetRowCount());
+    event.Enable(HasList() && Grid()->CurrentColumn() >= 0 &&
+                 Grid()->CurrentColumn() < List()->Columns().Count() && Grid()->CurrentRow() >= 0 &&
+                 Grid()->CurrentRow() < Grid()->GetRowCount());
 }
 
 void CListEditCommands::OnClipboard(wxCommandEvent& event)
@@ -122,7 +123,7 @@ void CListEditCommands::OnUpdateAutoInput(wxUpdateUIEvent& event)
         event.Enable(false);
         return;
     }
-    event.Enable(Grid()->SelectedBlocks()[0].right < List()->columnCount);
+    event.Enable(Grid()->SelectedBlocks()[0].right < List()->Columns().Count());
 }
 
 void CListEditCommands::InsertLine()
@@ -272,6 +273,6 @@ void CListEditCommands::OnCellDialog(wxCommandEvent& event)
 void CListEditCommands::OnUpdateCellDialog(wxUpdateUIEvent& event)
 {
     event.Enable(HasList() && Grid()->CurrentColumn() >= 0 &&
-                 Grid()->CurrentColumn() < List()->columnCount + List()->photoColumns &&
+                 Grid()->CurrentColumn() < List()->Columns().Count() + List()->Columns().PhotoColumns() &&
                  Grid()->CurrentRow() >= 0);
 }

@@ -72,7 +72,7 @@ void CListFormatCommands::OnUpdateColor(wxUpdateUIEvent& event)
     const int id = event.GetId();
     if (id == ID_TEXT_COLOR_CURRENT || id == ID_BACK_COLOR_CURRENT) {
         event.Enable(HasList() && Grid()->CurrentColumn() >= 0 &&
-                     Grid()->CurrentColumn() < List()->columnCount && Grid()->CurrentRow() >= 0 &&
+                     Grid()->CurrentColumn() < List()->Columns().Count() && Grid()->CurrentRow() >= 0 &&
                      Grid()->CurrentRow() < List()->displayCount &&
                      List()->displayOrder[Grid()->CurrentRow()] >= 0);
         return;

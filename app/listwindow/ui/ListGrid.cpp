@@ -39,7 +39,7 @@ CListGrid::CListGrid(CGridView& view)
 
 int CListGrid::DataColumns() const
 {
-    return m_doc != nullptr ? m_doc->columnCount : 0;
+    return m_doc != nullptr ? m_doc->Columns().Count() : 0;
 }
 
 bool CListGrid::IsDataCell(int column, int row) const
@@ -234,10 +234,10 @@ void CListGrid::OnColumnSized(int column, int* width)
         return;
     }
     if (*width > 8 && m_charWidth > 0) {
-        m_doc->GetColumn(column).width = (*width + m_charWidth - 9) / m_charWidth;
+        m_doc->Columns().SetWidth(column, (*width + m_charWidth - 9) / m_charWidth);
         m_doc->SetModifiedFlag();
     }
-    const ColumnRecord& record = m_doc->GetColumn(column);
+    const ColumnRecord& record = m_doc->Columns().Get(column);
     if (record.type == kTypeText && record.multiLine) {
         for (int line = 0; line < GetRowCount(); ++line) {
             m_view.AutoRowHeight(line, false);
@@ -266,8 +266,8 @@ void CListGrid::OnCellChanged(int oldColumn, int newColumn, int oldRow, int newR
         // Each text column types in the input method mode it was given; other cells take plain
         // keys.
         const bool text =
-            newColumn >= 0 && newColumn < DataColumns() && m_doc->GetColumn(newColumn).type == kTypeText;
-        SetImeMode(text ? m_doc->GetColumn(newColumn).inputMode : 1);
+            newColumn >= 0 && newColumn < DataColumns() && m_doc->Columns().Get(newColumn).type == kTypeText;
+        SetImeMode(text ? m_doc->Columns().Get(newColumn).inputMode : 1);
     }
     CString cellText;
     if (IsDataCell(newColumn, newRow)) {
@@ -503,7 +503,7 @@ int CListGrid::OnEditFinish(int column, int row, CGridEditWindow* edit, CString&
         return 1;
     }
     CListGridEdits edits(*m_doc);
-    const bool dropListGrew = m_doc->GetColumn(column).dropType == 1;
+    const bool dropListGrew = m_doc->Columns().Get(column).dropType == 1;
     CString refusal;
     text = edits.StoreCellText(column, row, text, true, &refusal);
     // A refusal keeps the cell's value; the status bar says why without stopping the typing.
@@ -526,7 +526,7 @@ void CListGrid::RebuildDropLabels(int column)
     }
     CCellRecord record;
     GetColDefaultCell(column, record);
-    record.SetLabelString(CListGridLayout::DropLabels(m_doc->GetColumn(column).dropEntries));
+    record.SetLabelString(CListGridLayout::DropLabels(m_doc->Columns().Get(column).dropEntries));
     SetColDefaultCell(column, record);
 }
 
@@ -536,7 +536,7 @@ void CListGrid::SyncPhotoColumns()
         return;
     }
     const int headingRows = CurrentSheet()->TopHeadingRowCount();
-    for (int column = GetColCount(); column < DataColumns() + m_doc->photoColumns; ++column) {
+    for (int column = GetColCount(); column < DataColumns() + m_doc->Columns().PhotoColumns(); ++column) {
         const int width = column > 0 ? GetColumnWidth(column - 1) : CListGridLayout::PhotoColumnWidth(60);
         SetColCount(column + 1);
         SetColumnWidth(column, width);

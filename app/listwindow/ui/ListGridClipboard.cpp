@@ -135,8 +135,8 @@ void CListGridClipboard::CopyPhotoFileName()
 bool CListGridClipboard::PasteCells(const COleDataObject* data, int column, int line, int mode)
 {
     CZantobyDoc* doc = m_grid.Doc();
-    if (doc == nullptr || column < 0 || column >= m_grid.DataColumns() + doc->photoColumns || line < 0 ||
-        line >= m_grid.GetRowCount() || line >= doc->displayCount) {
+    if (doc == nullptr || column < 0 || column >= m_grid.DataColumns() + doc->Columns().PhotoColumns() ||
+        line < 0 || line >= m_grid.GetRowCount() || line >= doc->displayCount) {
         return false;
     }
     CClipData clip(doc->Feedback());

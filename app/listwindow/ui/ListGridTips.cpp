@@ -13,7 +13,7 @@ int CListGridTips::TextAt(int column, int row, CString& text) const
     const int dataColumns = m_grid.DataColumns();
     const bool inside = wxGetApp().IsShowingInternalInfo();
     if (row < 0 && column >= 0 && column < dataColumns) {
-        text = doc->GetColumn(column).remark;
+        text = doc->Columns().Get(column).remark;
         return text.IsEmpty() ? 0 : 1;
     }
     if (column < 0 && row >= 0 && row < m_grid.GetRowCount()) {

@@ -146,7 +146,7 @@ void CPhotoView::ScrollToCurrentPhoto()
     if (doc == nullptr) {
         return;
     }
-    const int index = doc->Cursor().CurrentColumn() - doc->columnCount;
+    const int index = doc->Cursor().CurrentColumn() - doc->Columns().Count();
     const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
     const wxSize client = GetClientSize();
     const CRect visible(origin.x, origin.y, origin.x + client.x, origin.y + client.y);

@@ -3,6 +3,7 @@
 #include "app/printing/PageSetupModel.h"
 #include "foundation/FontList.h"
 #include "list/ZantobyDoc.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,9 @@ class PageSetupModelTest : public ::testing::Test
   protected:
     PageSetupModelTest() : doc(std::make_unique<CZantobyDoc>(host))
     {
-        doc->GetColumn(1).subName = "幅";
+        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.subName = "幅"; });
         PrintSettings print = doc->Settings().Print();
-        print.columnPairs[doc->GetColumn(1).slot] = {25, 0};
+        print.columnPairs[doc->Columns().Get(1).slot] = {25, 0};
         doc->Settings().SetPrint(print);
         doc->SetModifiedFlag(false);
     }
@@ -61,9 +62,9 @@ TEST_F(PageSetupModelTest, ColumnEntriesShowAsModesAndWidthsAndStoreBack)
     EXPECT_FALSE(doc->IsModified()) << "nothing reaches the list before it is stored";
     model.Commit();
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->Settings().Print().columnPairs[doc->GetColumn(0).slot], (std::array<int, 2>{1, -1}));
-    EXPECT_EQ(doc->Settings().Print().columnPairs[doc->GetColumn(1).slot], (std::array<int, 2>{0, 0}));
-    EXPECT_EQ(doc->Settings().Print().columnPairs[doc->GetColumn(2).slot], (std::array<int, 2>{-1, -1}));
+    EXPECT_EQ(doc->Settings().Print().columnPairs[doc->Columns().Get(0).slot], (std::array<int, 2>{1, -1}));
+    EXPECT_EQ(doc->Settings().Print().columnPairs[doc->Columns().Get(1).slot], (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(doc->Settings().Print().columnPairs[doc->Columns().Get(2).slot], (std::array<int, 2>{-1, -1}));
 }
 
 TEST_F(PageSetupModelTest, ShownSizesKeepTheirTenthsAndSamplesPrintAsPage123Of999)

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PdfDocument.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
@@ -161,12 +162,12 @@ TEST_F(PrintLayout, ColumnsOfOneNameShareItAndTheirRuleStopsUnderIt)
     PrintSettings print = doc->Settings().Print();
     print.listHeader.shown = false;
     print.listPhotos = false;
-    doc->GetColumn(0).name = "寸法";
-    doc->GetColumn(1).name = "寸法";
-    doc->GetColumn(2).name = "色";
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.name = "寸法"; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.name = "寸法"; });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.name = "色"; });
     const int widths[3] = {40, 20, 30};
     for (int column = 0; column < 3; ++column) {
-        print.columnPairs[doc->GetColumn(column).slot][PrintSettings::kListWidth] = widths[column];
+        print.columnPairs[doc->Columns().Get(column).slot][PrintSettings::kListWidth] = widths[column];
     }
     doc->Settings().SetPrint(print);
     // A4 at 127 dpi: a pixel is 0.2 mm, and the table starts 20 mm in from the corner.
@@ -299,15 +300,15 @@ TEST_F(PrintLayout, ARowIsAsTallAsTheTallestOfItsCellsLaidOut)
     const char* const words[] = {"ステンレス", "木製",   "ＬＥＤ", "ｶﾞﾗｽ", "北海道産", "Premium", "ー",
                                  "ボトル",     "チェア", "ッ",     "、",   "Tシャツ",  " ",       "150ｃｍ"};
     constexpr int kColumns = 12;
-    doc->columnCount = kColumns;
+    doc->Columns().SetCount(kColumns);
     for (int column = 0; column < kColumns; ++column) {
-        ColumnRecord& record = doc->GetColumn(column);
+        ColumnRecord record = doc->Columns().Get(column);
         record.slot = column;
         record.type = kTypeText;
         record.width = 4 + column % 6 * 3;
         record.name.Format("項目%d", column + 1);
+        doc->Columns().Replace(column, record);
     }
-    doc->BuildColumnMap();
     std::mt19937 random(5);
     constexpr int kRows = 600;
     for (int i = 0; i < kRows; ++i) {

@@ -42,18 +42,18 @@ std::unique_ptr<CZantobyDoc> MakeWideList(FakeListHost& host, const ScratchFolde
     if (!doc->OnOpenDocument(path)) {
         return nullptr;
     }
-    const int first = doc->columnCount;
+    const int first = doc->Columns().Count();
     for (int i = 0; i < 16; ++i) {
-        ColumnRecord& column = doc->GetColumn(first + i);
+        ColumnRecord column = doc->Columns().Get(first + i);
         column.slot = first + i;
         column.type = kTypeText;
         column.width = 6 + i % 5 * 3;
         column.align = i % 3;
         column.name.Format("項目%d", i + 1);
         column.subName = i % 4 == 1 ? "補足" : "";
+        doc->Columns().Replace(first + i, column);
     }
-    doc->columnCount = first + 16;
-    doc->BuildColumnMap();
+    doc->Columns().SetCount(first + 16);
     std::mt19937 random(11);
     for (int row = 0; row < doc->displayCount; ++row) {
         if (doc->displayOrder[row] < 0) {
@@ -174,10 +174,11 @@ TEST(PrintedPagePictures, ColumnsPastThePapersEdgeAreNotInThePageAtAll)
     ASSERT_GE(PrintJobToPdf(job, FileSystem::FromNative(pdf)), 1);
     // The text of the page as the file holds it, cut away or not.
     const std::string text = CommandOutput("pdftotext -f 1 -l 1 " + Quoted(pdf) + " -");
-    const int first = doc->columnCount - 16;
-    EXPECT_NE(text.find(Cp932::ToUtf8(doc->GetColumn(first).name.view())), std::string::npos)
+    const int first = doc->Columns().Count() - 16;
+    EXPECT_NE(text.find(Cp932::ToUtf8(doc->Columns().Get(first).name.view())), std::string::npos)
         << "the first added column is on the paper";
-    EXPECT_EQ(text.find(Cp932::ToUtf8(doc->GetColumn(doc->columnCount - 1).name.view())), std::string::npos)
+    EXPECT_EQ(text.find(Cp932::ToUtf8(doc->Columns().Get(doc->Columns().Count() - 1).name.view())),
+              std::string::npos)
         << "the last lies past the paper's edge";
     doc->OnCloseDocument();
 }

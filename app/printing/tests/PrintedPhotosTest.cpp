@@ -188,11 +188,11 @@ class PrintedPhotos : public ::testing::Test
         m_doc->ResetToNewList();
         m_doc->Place().SetFolder(m_scratch / "list");
         m_doc->Settings().SetPhotoFolderName("Photo");
-        ColumnRecord& name = m_doc->GetColumn(0);
+        ColumnRecord name = m_doc->Columns().Get(0);
         name.type = kTypeText;
         name.name = "品名";
-        m_doc->columnCount = 1;
-        m_doc->BuildColumnMap();
+        m_doc->Columns().Replace(0, name);
+        m_doc->Columns().SetCount(1);
         // A column 20 mm wide, then photos 50 mm high: three of 320 x 240 fit beside it on A4.
         PrintSettings print = m_doc->Settings().Print();
         print.columnPairs[name.slot][PrintSettings::kListWidth] = 20;

@@ -58,7 +58,7 @@ CEditPhotoDoc* OpenEditorOnLargePhoto(int width, int height, const std::string& 
         std::ofstream(drawingFile) << drawing;
     }
     UserInput::ChooseInNextPopup({"写真を編集"});
-    GridInput::RightClick(*view->Grid(), list->columnCount, line);
+    GridInput::RightClick(*view->Grid(), list->Columns().Count(), line);
     if (!UserInput::Finish()) {
         return nullptr;
     }

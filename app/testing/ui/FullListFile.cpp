@@ -2,6 +2,7 @@
 
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 
 bool WriteFullListFile(const CString& folder, const CString& path)
@@ -12,17 +13,18 @@ bool WriteFullListFile(const CString& folder, const CString& path)
     doc.Settings().SetPhotoFolderName("Photo-full");
     FileSystem::CreateFolder(folder);
     FileSystem::CreateFolder(folder + "/Photo-full");
-    doc.columnCount = kMaxColumns;
+    doc.Columns().SetCount(kMaxColumns);
     for (int j = 0; j < kMaxColumns; ++j) {
-        doc.GetColumn(j).type = j % 8 == 3 ? kTypeNumber : kTypeText;
-        doc.GetColumn(j).name.Format("項目%d", j + 1);
+        ChangeColumn(doc, j, [&](ColumnRecord& definition) {
+            definition.type = j % 8 == 3 ? kTypeNumber : kTypeText;
+            definition.name.Format("項目%d", j + 1);
+        });
     }
-    doc.BuildColumnMap();
     for (int row = 0; row < kMaxRows; ++row) {
         ProductRecord& record = doc.GetRow(row);
         record.inUse = true;
         for (int j = 0; j < kMaxColumns; ++j) {
-            const ColumnRecord& column = doc.GetColumn(j);
+            const ColumnRecord& column = doc.Columns().Get(j);
             CellRecord cell;
             if (column.type == kTypeNumber) {
                 cell.number.SetInteger(row * 7 + j);

@@ -21,6 +21,7 @@
 #include "platform/ui/testing/ShownBoxTexts.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/TestPhotos.h"
 
@@ -42,10 +43,11 @@ class ListInfoWindow : public ::testing::Test
     {
         WxTestEnvironment::Ensure();
         doc->Settings().SetTitle("春の新商品");
-        ColumnRecord& name = doc->GetColumn(0);
+        ColumnRecord name = doc->Columns().Get(0);
         name.name = "品名";
         name.dropType = 1;
-        ColumnRecord& price = doc->GetColumn(1);
+        doc->Columns().Replace(0, name);
+        ColumnRecord price = doc->Columns().Get(1);
         price.name = "価格";
         price.subName = "税込";
         price.type = kTypeNumber;
@@ -53,10 +55,11 @@ class ListInfoWindow : public ::testing::Test
         price.thousands = true;
         price.hasMax = true;
         price.maxValue = CNumber(100000);
-        ColumnRecord& date = doc->GetColumn(2);
+        doc->Columns().Replace(1, price);
+        ColumnRecord date = doc->Columns().Get(2);
         date.name = "入荷日";
         date.type = kTypeDate;
-        doc->BuildColumnMap();
+        doc->Columns().Replace(2, date);
     }
 
     // Shows a dialog as its command would, once it is on screen.
@@ -124,7 +127,7 @@ TEST_F(ListInfoWindow, ListInfoShowsTheColumnsAndAColumnDetailDialogWritesItsRec
     EXPECT_TRUE(info->IsInfoModified());
     info->Destroy();
 
-    ColumnRecord& price = doc->GetColumn(1);
+    ColumnRecord price = doc->Columns().Get(1);
     auto* detail = new CListInfoNumberDlg(nullptr, host, price);
     ShowDialog(*detail);
     EXPECT_FALSE(WxTestEnvironment::SaveScreenshot(*detail, "column-detail-number").IsEmpty());
@@ -166,7 +169,7 @@ TEST_F(ListInfoWindow, AColumnsTypeIsChosenFromItsDropListByKeys)
 
 TEST_F(ListInfoWindow, ChangedTypesConvertTheCellsAsTypingReadsThem)
 {
-    doc->GetColumn(1).hasMax = false;
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.hasMax = false; });
     doc->SetCellTextAt(0, 0, "１２３");
     doc->SetCellTextAt(1, 0, "20240324");
     doc->AppendNewRowLine();
@@ -183,8 +186,8 @@ TEST_F(ListInfoWindow, ChangedTypesConvertTheCellsAsTypingReadsThem)
     wxWindow* set = SetButton(*info);
     ASSERT_NE(set, nullptr);
     UserInput::Click(*set, wxPoint(10, 10));
-    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return doc->GetColumn(1).type == kTypeDate; }));
-    EXPECT_EQ(doc->GetRow(doc->displayOrder[0]).GetCell(doc->GetColumn(0).slot).number.ToInt(), 123)
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return doc->Columns().Get(1).type == kTypeDate; }));
+    EXPECT_EQ(doc->GetRow(doc->displayOrder[0]).GetCell(doc->Columns().Get(0).slot).number.ToInt(), 123)
         << "full-width digits read as typed";
     EXPECT_EQ(doc->GetCellTextAt(1, 0, kOutputGrid), "2024/03/24") << "the number read by its value";
     EXPECT_TRUE(host.messages.empty());
@@ -214,16 +217,16 @@ TEST_F(ListInfoWindow, ATypeChangeThatEmptiesCellsAsksFirstAndOneUndoTakesItBack
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return host.HasMessage(kChangeColumnTypeLosingValues); }));
     UserInput::Settle();
     EXPECT_TRUE(info->IsShown()) << "No keeps the dialog open with nothing changed";
-    EXPECT_EQ(doc->GetColumn(0).type, kTypeText);
+    EXPECT_EQ(doc->Columns().Get(0).type, kTypeText);
     EXPECT_EQ(doc->GetCellTextAt(0, 0, kOutputGrid), "ねじ");
 
     host.answers = {IDYES};
     UserInput::Click(*set, wxPoint(10, 10));
-    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return doc->GetColumn(0).type == kTypeNumber; }));
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return doc->Columns().Get(0).type == kTypeNumber; }));
     EXPECT_EQ(doc->GetCellTextAt(0, 0, kOutputGrid), "");
     EXPECT_EQ(doc->GetCellTextAt(0, 1, kOutputGrid), "12");
     doc->OnUndo();
-    EXPECT_EQ(doc->GetColumn(0).type, kTypeText);
+    EXPECT_EQ(doc->Columns().Get(0).type, kTypeText);
     EXPECT_EQ(doc->GetCellTextAt(0, 0, kOutputGrid), "ねじ");
     EXPECT_EQ(doc->GetCellTextAt(0, 1, kOutputGrid), "12");
     info->Destroy();
@@ -278,7 +281,7 @@ TEST_F(ListInfoWindow, NamesWithCharactersTheListCannotHoldAreRefusedAndTheDialo
     EXPECT_NE(boxes.texts[1].Find("春の新商品■"), -1) << boxes.texts[1].GetString();
     EXPECT_TRUE(info->IsShown()) << "the dialog stays open";
     EXPECT_EQ(doc->Settings().Title(), "春の新商品");
-    EXPECT_EQ(doc->GetColumn(1).name, "価格");
+    EXPECT_EQ(doc->Columns().Get(1).name, "価格");
     ASSERT_TRUE(UserInput::Activate(*info));
     EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return info->TitleField().GetEdit().HasFocus(); }))
         << "the field takes the focus to be changed";

@@ -85,9 +85,9 @@ TEST_F(AutoPhotoBuilderTest, FortyFivePhotosOfOneFolderMakeRowsOf20_20And5WithTh
         EXPECT_EQ(Cell(1, line).GetLength(), 10) << "a date alone: " << Cell(1, line).GetString();
     }
     EXPECT_EQ(list.doc->GetPhoto(Row(2).photos[4]).name, "p44");
-    EXPECT_EQ(list.doc->GetColumn(0).name, "元の場所");
-    EXPECT_EQ(list.doc->GetColumn(1).type, kTypeDate);
-    EXPECT_EQ(list.doc->photoColumns, 20);
+    EXPECT_EQ(list.doc->Columns().Get(0).name, "元の場所");
+    EXPECT_EQ(list.doc->Columns().Get(1).type, kTypeDate);
+    EXPECT_EQ(list.doc->Columns().PhotoColumns(), 20);
     EXPECT_TRUE(list.doc->IsModified());
     EXPECT_TRUE(list.doc->Undo().IsOn());
 }
@@ -136,15 +136,15 @@ TEST_F(AutoPhotoBuilderTest, AFolderWithoutPhotosGivesTheColumnsAndNoRows)
     list.WriteJpeg("other/x.jpg", 8, 6);
     ASSERT_TRUE(Build(20));
     EXPECT_EQ(RowCount(), 0);
-    EXPECT_EQ(list.doc->columnCount, 3);
-    EXPECT_EQ(list.doc->photoColumns, 3);
+    EXPECT_EQ(list.doc->Columns().Count(), 3);
+    EXPECT_EQ(list.doc->Columns().PhotoColumns(), 3);
 }
 
 TEST_F(AutoPhotoBuilderTest, ThePhotoColumnsKeepOneEmptyColumnBeyondTheRowsUpTo20)
 {
     WritePhotos("写真", 7);
     ASSERT_TRUE(Build(5));
-    EXPECT_EQ(list.doc->photoColumns, 6);
+    EXPECT_EQ(list.doc->Columns().PhotoColumns(), 6);
 
     PhotoList other;
     for (int i = 0; i < 3; ++i) {
@@ -154,7 +154,7 @@ TEST_F(AutoPhotoBuilderTest, ThePhotoColumnsKeepOneEmptyColumnBeyondTheRowsUpTo2
     }
     CAutoPhotoBuilder builder(*other.doc, monitor);
     ASSERT_TRUE(builder.Build(other.temp.Path() + "写真", true, 2));
-    EXPECT_EQ(other.doc->photoColumns, 3);
+    EXPECT_EQ(other.doc->Columns().PhotoColumns(), 3);
 }
 
 TEST_F(AutoPhotoBuilderTest, ACancelKeepsTheRowsMadeSoFar)

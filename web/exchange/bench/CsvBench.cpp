@@ -17,14 +17,14 @@ ExchangeList& FullList()
     static std::unique_ptr<ExchangeList> list = [] {
         auto made = std::make_unique<ExchangeList>();
         CZantobyDoc& doc = *made->doc;
-        doc.columnCount = kMaxColumns;
+        doc.Columns().SetCount(kMaxColumns);
         for (int column = 0; column < kMaxColumns; ++column) {
-            ColumnRecord& record = doc.GetColumn(column);
+            ColumnRecord record = doc.Columns().Get(column);
             record.slot = column;
             record.type = kTypeText;
             record.name.Format("項目%d", column + 1);
+            doc.Columns().Replace(column, record);
         }
-        doc.BuildColumnMap();
         for (int row = 0; row < kMaxRows; ++row) {
             ProductRecord& record = doc.GetRow(row);
             record.inUse = true;
@@ -66,12 +66,13 @@ void BM_ImportFullListFromCsv(benchmark::State& state)
 {
     CString path = ExportedFile();
     ExchangeList target;
-    target.doc->columnCount = kMaxColumns;
+    target.doc->Columns().SetCount(kMaxColumns);
     for (int column = 0; column < kMaxColumns; ++column) {
-        target.doc->GetColumn(column).slot = column;
-        target.doc->GetColumn(column).type = kTypeText;
+        ColumnRecord definition = target.doc->Columns().Get(column);
+        definition.slot = column;
+        definition.type = kTypeText;
+        target.doc->Columns().Replace(column, definition);
     }
-    target.doc->BuildColumnMap();
     ImportCsvSettings settings;
     settings.mode = 1;
     settings.passRows = 1;

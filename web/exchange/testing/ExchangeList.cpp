@@ -1,5 +1,6 @@
 #include "ExchangeList.h"
 
+#include "list/tests/support/ChangeColumn.h"
 #include "platform/FileSystem.h"
 
 ExchangeList::ExchangeList() : doc(std::make_unique<CZantobyDoc>(host))
@@ -23,16 +24,17 @@ void ExchangeList::UseAllTypes()
         {"品名", kTypeText},  {"価格", kTypeNumber}, {"入荷", kTypeDate},
         {"在庫", kTypeYesNo}, {"記号", kTypeMark},
     };
-    doc->columnCount = 0;
+    int count = 0;
     for (const Column& column : columns) {
-        ColumnRecord& record = doc->GetColumn(doc->columnCount);
-        record.slot = doc->columnCount++;
+        ColumnRecord record = doc->Columns().Get(count);
+        record.slot = count;
         record.name = column.name;
         record.type = column.type;
+        doc->Columns().Replace(count++, record);
     }
-    doc->GetColumn(1).thousands = true;
-    doc->GetColumn(2).dateKind = 2;
-    doc->BuildColumnMap();
+    doc->Columns().SetCount(count);
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.thousands = true; });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.dateKind = 2; });
 }
 
 int ExchangeList::AddRow(std::initializer_list<const char*> texts)

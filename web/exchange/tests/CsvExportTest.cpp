@@ -1,4 +1,5 @@
 #include "list/RowSorter.h"
+#include "list/tests/support/ChangeColumn.h"
 #include "list/tests/support/FileBytes.h"
 #include "platform/MessageBox.h"
 #include "web/exchange/CsvExporter.h"
@@ -30,12 +31,12 @@ class CsvExport : public ::testing::Test, public ExchangeList
 
 TEST_F(CsvExport, RepeatedColumnNamesAreWrittenOnceAndSubNamesMakeASecondHeadingLine)
 {
-    doc->GetColumn(0).name = "A";
-    doc->GetColumn(1).name = "A";
-    doc->GetColumn(2).name = "B";
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.name = "A"; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.name = "A"; });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.name = "B"; });
     EXPECT_EQ(Export(Settings()), "\"A\",\"\",\"B\"\r\n") << "an empty list writes only its heading";
 
-    doc->GetColumn(1).subName = "小";
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.subName = "小"; });
     EXPECT_EQ(Export(Settings(';', '\'')), "'A';'';'B'\r\n'';'小';''\r\n");
     EXPECT_EQ(Export(Settings(';', 0)), "\"A\";\"\";\"B\"\r\n\"\";\"小\";\"\"\r\n")
         << "the heading is quoted also when the texts are not";
@@ -43,10 +44,12 @@ TEST_F(CsvExport, RepeatedColumnNamesAreWrittenOnceAndSubNamesMakeASecondHeading
 
 TEST_F(CsvExport, QuotesInsideNamesAreDoubled)
 {
-    doc->GetColumn(0).name = "\"特\"価";
-    doc->GetColumn(1).name = "it's";
-    doc->GetColumn(2).name = "円\\";
-    doc->GetColumn(2).subName = "\"";
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.name = "\"特\"価"; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.name = "it's"; });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) {
+        definition.name = "円\\";
+        definition.subName = "\"";
+    });
     EXPECT_EQ(Export(Settings()), "\"\"\"特\"\"価\",\"it's\",\"円\\\"\r\n\"\",\"\",\"\"\"\"\r\n");
     EXPECT_EQ(Export(Settings(',', '\'')), "'\"特\"価','it''s','円\\'\r\n'','','\"'\r\n");
 }

@@ -1,4 +1,5 @@
 #include "list/PhotoBatchImport.h"
+#include "list/tests/support/ChangeColumn.h"
 #include "list/tests/support/FileBytes.h"
 #include "list/tests/support/TestPhotos.h"
 #include "platform/FileSystem.h"
@@ -95,9 +96,9 @@ void NameColumnsHard(CZantobyDoc& doc)
 {
     const char* const names[] = {"品名\"新\"", "価格\\", "入荷 'a';b", "入荷 'a';b", "\"記号,\t"};
     for (int i = 0; i < 5; ++i) {
-        doc.GetColumn(i).name = names[i];
+        ChangeColumn(doc, i, [&](ColumnRecord& definition) { definition.name = names[i]; });
     }
-    doc.GetColumn(1).subName = "税込\"円\"";
+    ChangeColumn(doc, 1, [&](ColumnRecord& definition) { definition.subName = "税込\"円\""; });
 }
 
 TEST_F(CsvImport, EveryDelimiterAndQuoteReadsBackWhatWasExportedWithOrWithoutItsHeading)
@@ -319,12 +320,14 @@ TEST_F(CsvImport, TheDefaultImportSkipsTheHeadingLinesOfTheDefaultExport)
     AddRow({"項目1", "項目2", "項目3"}); // a row that reads like the heading, but not first
     for (bool subNames : {false, true}) {
         SCOPED_TRACE(subNames ? "with sub-names" : "names only");
-        doc->GetColumn(1).subName = subNames ? "大きさ" : "";
+        ChangeColumn(*doc, 1,
+                     [&](ColumnRecord& definition) { definition.subName = subNames ? "大きさ" : ""; });
         CString path = temp.Path() + "既定.csv";
         ASSERT_TRUE(CCsvExporter(*doc, ExportCsvSettings()).Write(path));
 
         ExchangeList copy;
-        copy.doc->GetColumn(1).subName = doc->GetColumn(1).subName;
+        ChangeColumn(*copy.doc, 1,
+                     [&](ColumnRecord& definition) { definition.subName = doc->Columns().Get(1).subName; });
         CCsvImporter importer(*copy.doc, ImportCsvSettings());
         ASSERT_TRUE(importer.Import(path));
         ASSERT_EQ(importer.GetRowCount(), 2);
@@ -333,7 +336,8 @@ TEST_F(CsvImport, TheDefaultImportSkipsTheHeadingLinesOfTheDefaultExport)
 
         // Skipping the names line by hand still leaves the sub-names line out.
         ExchangeList skipped;
-        skipped.doc->GetColumn(1).subName = doc->GetColumn(1).subName;
+        ChangeColumn(*skipped.doc, 1,
+                     [&](ColumnRecord& definition) { definition.subName = doc->Columns().Get(1).subName; });
         ImportCsvSettings one;
         one.passRows = 1;
         CCsvImporter byHand(*skipped.doc, one);
@@ -394,14 +398,15 @@ TEST_F(CsvImport, QuotedFieldsTakeWhatFollowsTheirClosingQuoteAndEveryRebuiltFie
 
 TEST_F(CsvImport, AValueTheFirstColumnRefusesStillMakesItsRowAndTheLinesAfterItComeIn)
 {
-    ColumnRecord& price = doc->GetColumn(0);
+    ColumnRecord price = doc->Columns().Get(0);
     price.name = "価格";
     price.type = kTypeNumber;
-    ColumnRecord& name = doc->GetColumn(1);
+    doc->Columns().Replace(0, price);
+    ColumnRecord name = doc->Columns().Get(1);
     name.name = "品名";
     name.type = kTypeText;
-    doc->columnCount = 2;
-    doc->BuildColumnMap();
+    doc->Columns().Replace(1, name);
+    doc->Columns().SetCount(2);
     ASSERT_TRUE(Import(WriteCsv("100,ねじ\r\n不明,ナット\r\n300,座金\r\n"), 1));
     EXPECT_EQ(imported, 3);
     EXPECT_EQ(Shown(0, 1), "") << "the refused value leaves its cell empty";
@@ -430,7 +435,7 @@ TEST_F(CsvImport, AnAddingImportTakesTheFreeRowsInTurnWhereverTheyLieAndUndoFree
     EXPECT_EQ(RowsInUse(), 3);
     EXPECT_FALSE(doc->GetRow(1).inUse);
     EXPECT_FALSE(doc->GetRow(5).inUse);
-    EXPECT_EQ(doc->GetCellText(0, doc->GetColumn(0).slot, 4, kOutputFile), "残4");
+    EXPECT_EQ(doc->GetCellText(0, doc->Columns().Get(0).slot, 4, kOutputFile), "残4");
 }
 
 TEST_F(CsvImport, BackslashesOfOtherProgramsFilesStayAsTheyAre)
@@ -468,7 +473,7 @@ TEST_F(CsvImport, ExtraFieldsBecomeUpToTwentyPhotosAndTheRestIsIgnored)
     EXPECT_EQ(Shown(2, 0), "c");
     EXPECT_EQ(first.photoCount, 2);
     EXPECT_EQ(second.photoCount, kMaxPhotosPerRow);
-    EXPECT_EQ(doc->photoColumns, kMaxPhotosPerRow);
+    EXPECT_EQ(doc->Columns().PhotoColumns(), kMaxPhotosPerRow);
     EXPECT_TRUE(doc->GetPhoto(second.photos[19]).inUse);
 
     ExchangeList plain;

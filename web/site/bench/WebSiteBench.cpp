@@ -23,14 +23,14 @@ void FillList(CZantobyDoc& doc)
 {
     const int types[kColumns] = {kTypeText, kTypeText,  kTypeNumber, kTypeNumber, kTypeMark, kTypeDate,
                                  kTypeText, kTypeYesNo, kTypeText,   kTypeNumber, kTypeText, kTypeText};
-    doc.columnCount = kColumns;
+    doc.Columns().SetCount(kColumns);
     for (int i = 0; i < kColumns; ++i) {
-        ColumnRecord& column = doc.GetColumn(i);
+        ColumnRecord column = doc.Columns().Get(i);
         column.type = types[i];
         column.name.Format("項目%d", i + 1);
         column.thousands = true;
+        doc.Columns().Replace(i, column);
     }
-    doc.BuildColumnMap();
     std::mt19937 random(11);
     for (int row = 0; row < kMaxRows; ++row) {
         int record = doc.AllocProductRecord();
@@ -57,7 +57,7 @@ void FillList(CZantobyDoc& doc)
             }
             CellRecord cell;
             doc.ParseCellText(c, cell, text, kOutputGrid);
-            doc.GetRow(record).SetCell(doc.GetColumn(c).slot, doc.GetColumn(c).type, cell);
+            doc.GetRow(record).SetCell(doc.Columns().Get(c).slot, doc.Columns().Get(c).type, cell);
         }
     }
 }

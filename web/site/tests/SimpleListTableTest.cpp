@@ -1,6 +1,7 @@
 // The simple list table that replaces the marker of list.htm.
 #include "web/site/SimpleListTable.h"
 #include "shared/WebTestList.h"
+#include "support/ChangeColumn.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,8 @@ TEST_F(SimpleListTable, HeadingJoinsEqualNamesAndUsesTwoRowsForSubNames)
               -1)
         << table.GetString();
 
-    list.doc->GetColumn(1).subName.Empty();
-    list.doc->GetColumn(2).subName.Empty();
+    ChangeColumn(*list.doc, 1, [&](ColumnRecord& definition) { definition.subName.Empty(); });
+    ChangeColumn(*list.doc, 2, [&](ColumnRecord& definition) { definition.subName.Empty(); });
     table = Table();
     EXPECT_NE(table.Find("    <TD nowrap align=center colspan=2>寸法</TD>\n"), -1)
         << "one row still spans both";
@@ -88,8 +89,8 @@ TEST_F(SimpleListTable, ColumnNamesAreNeverRawHtmlButCellsMayBe)
     web.pageView = 0;
     web.style.photoView = false;
     web.style.topBackColor = kDefaultColor;
-    list.doc->GetColumn(0).name = "$:<B>品名</B>";
-    list.doc->GetColumn(1).subName = "$:<I>幅</I>";
+    ChangeColumn(*list.doc, 0, [&](ColumnRecord& definition) { definition.name = "$:<B>品名</B>"; });
+    ChangeColumn(*list.doc, 1, [&](ColumnRecord& definition) { definition.subName = "$:<I>幅</I>"; });
     page.rows = {list.AddRow({"$:<U>机</U>"})};
     CString table = Table();
     EXPECT_NE(table.Find(">$:&lt;B&gt;品名&lt;/B&gt;</TD>"), -1) << table.GetString();

@@ -1,6 +1,7 @@
 // The page writers and the CGI data file on real files.
 #include "platform/FileSystem.h"
 #include "shared/WebTestList.h"
+#include "support/ChangeColumn.h"
 #include "support/FileBytes.h"
 #include "web/site/CgiDataWriter.h"
 #include "web/site/WebOutputFolder.h"
@@ -193,17 +194,20 @@ TEST_F(WebPages, SinglePagesAreRewrittenOnlyForRowsChangedSince)
 TEST_F(WebPages, CgiDataFileBytes)
 {
     CZantobyDoc& doc = *list.doc;
-    ColumnRecord& name = doc.GetColumn(0);
+    ColumnRecord name = doc.Columns().Get(0);
     name.dropType = 2;
     for (int i = 0; i < 23; ++i) {
         CString choice;
         choice.Format("d%d", i);
         name.dropEntries.Add(choice);
     }
-    doc.GetColumn(1).decimals = 1;
-    doc.GetColumn(1).showZero = true;
-    doc.GetColumn(1).thousands = true;
-    doc.GetColumn(1).align = 2;
+    doc.Columns().Replace(0, name);
+    ChangeColumn(doc, 1, [&](ColumnRecord& definition) {
+        definition.decimals = 1;
+        definition.showZero = true;
+        definition.thousands = true;
+        definition.align = 2;
+    });
     WebOutputSettings web = doc.Settings().Web();
     web.sortEntries[0].options[OutputSortEntry::kHeader] = true;
     web.sortEntries[2].options[OutputSortEntry::kInList] = false;

@@ -2,6 +2,7 @@
 #include "web/site/WebTemplateExpander.h"
 #include "platform/WallClock.h"
 #include "shared/WebTestList.h"
+#include "support/ChangeColumn.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +84,12 @@ TEST_F(TemplateExpander, DetailSegmentsTakeTurnsOverTheRowsWindow)
 
 TEST_F(TemplateExpander, TextsWalkColumnsFromTheirOffsetAndPhotosRunAtLeastOnce)
 {
-    list.doc->columnCount = 6;
+    list.doc->Columns().SetCount(6);
     for (int i = 4; i < 6; ++i) {
-        list.doc->GetColumn(i).type = kTypeText;
-        list.doc->GetColumn(i).name.Format("c%d", i);
+        ChangeColumn(*list.doc, i, [&](ColumnRecord& definition) {
+            definition.type = kTypeText;
+            definition.name.Format("c%d", i);
+        });
     }
     EXPECT_EQ(Expand("<!--$TEXTS(no=1,count=2)--><!--$COLUMN-->|<!--$SUBCOLUMN-->;<!--$END_TEXTS-->",
                      {0, 5, 0, 6, 0, 20}),
@@ -140,7 +143,7 @@ TEST_F(TemplateExpander, CellTextsAreEscapedUnlessMarkedRaw)
     EXPECT_EQ(Expand("<!--$TEXT-->|<!--$TEXT(no=3)-->|<!--$TEXT(no=2,def=なし)-->"),
               "a&lt;b &amp; &quot;c&quot;|<B>raw</B>|なし");
     EXPECT_EQ(Expand("<!--$TEXT(rec=1)-->"), "<!--$TITLE-->") << "data never becomes a tag of the page";
-    list.doc->GetColumn(2).showZero = true;
+    ChangeColumn(*list.doc, 2, [&](ColumnRecord& definition) { definition.showZero = true; });
     EXPECT_EQ(Expand("<!--$TEXT(no=2,def=なし)-->"), "0");
     EXPECT_TRUE(Begins(Expand("<!--$TEXT(rec=3,no=2,def=-)-->", {0, 2, 0, 128, 0, 20}),
                        "FAIL:有効範囲にないﾚｺｰﾄﾞ番号が指定されています"));
@@ -171,7 +174,7 @@ TEST_F(TemplateExpander, PhotosAndTheirNames)
 TEST_F(TemplateExpander, OnlyCellTextsMayBeRawHtml)
 {
     list.AddPhoto(page.rows[0], 7, "$:x onerror=alert(1)");
-    list.doc->GetColumn(0).name = "$:<B>品名</B>";
+    ChangeColumn(*list.doc, 0, [&](ColumnRecord& definition) { definition.name = "$:<B>品名</B>"; });
     list.doc->Settings().SetTitle("$:<I>一覧</I>");
     WebOutputSettings web = list.doc->Settings().Web();
     web.message = "$:<SCRIPT>";

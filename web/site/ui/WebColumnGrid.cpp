@@ -101,8 +101,8 @@ void CWebColumnGrid::WriteRow(int row, const WebColumnRow& values)
 
     // The range cells are written whole, so that a row moved here takes none of the joins and
     // box of the row before.
-    int type =
-        values.column >= 0 && values.column < kMaxColumns ? m_doc.GetColumn(values.column).type : kTypeNone;
+    int type = values.column >= 0 && values.column < kMaxColumns ? m_doc.Columns().Get(values.column).type
+                                                                 : kTypeNone;
     CCellRecord from;
     CCellRecord to;
     from.SetTextValue(CString());
@@ -141,7 +141,7 @@ WebColumnRow CWebColumnGrid::ReadRow(int row)
     values.header = GetCellBool(kHeader, row) != 0;
     values.inList = GetCellBool(kInList, row) != 0;
     values.wrap = GetCellBool(kWrap, row) != 0;
-    int type = values.column >= 0 ? m_doc.GetColumn(values.column).type : kTypeNone;
+    int type = values.column >= 0 ? m_doc.Columns().Get(values.column).type : kTypeNone;
     if (type == kTypeYesNo) {
         CCellRecord box;
         ReadCell(kFrom, row, box);
@@ -159,7 +159,7 @@ WebColumnRow CWebColumnGrid::ReadRow(int row)
 int CWebColumnGrid::ColumnOfRow(int row)
 {
     int column = std::atoi(GetCellText(kNumber, row)) - 1;
-    return column >= 0 && column < m_doc.columnCount && column < kMaxColumns ? column : -1;
+    return column >= 0 && column < m_doc.Columns().Count() && column < kMaxColumns ? column : -1;
 }
 
 bool CWebColumnGrid::IsRangeCell(int column, int row)

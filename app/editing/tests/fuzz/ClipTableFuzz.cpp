@@ -8,6 +8,7 @@
 #include "list/tests/support/TempFolder.h"
 #include "platform/Cp932.h"
 #include "platform/FileSystem.h"
+#include "support/ChangeColumn.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -83,11 +84,10 @@ void Paste(const CClipTable& table)
         doc.SetPathName(doc.Place().Folder() + "/list.zbk", false);
         // Every type refuses texts its own way.
         const int types[] = {kTypeText, kTypeYesNo, kTypeMark, kTypeNumber, kTypeDate};
-        doc.columnCount = static_cast<int>(std::size(types));
-        for (int j = 0; j < doc.columnCount; ++j) {
-            doc.GetColumn(j).type = types[j];
+        doc.Columns().SetCount(static_cast<int>(std::size(types)));
+        for (int j = 0; j < doc.Columns().Count(); ++j) {
+            ChangeColumn(doc, j, [&](ColumnRecord& definition) { definition.type = types[j]; });
         }
-        doc.BuildColumnMap();
         return true;
     }();
     (void)ready;

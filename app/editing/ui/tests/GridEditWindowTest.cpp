@@ -89,7 +89,7 @@ TEST(GridEditWindowTest, CellsGoThroughTheClipboardAndDroppedFilesBecomePhotos)
     CListGrid& grid = *view.Grid();
     CZantobyDoc& list = *view.ListDoc();
     const int lines = grid.GetRowCount();
-    const int photoColumn = list.columnCount;
+    const int photoColumn = list.Columns().Count();
 
     // Two lines of name and stock copied onto the new-row line by their keys: two rows more.
     GridInput::Click(grid, 0, 0);

@@ -20,6 +20,7 @@
 #include "platform/ui/testing/InputSteps.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "support/ChangeColumn.h"
 #include "support/JapaneseJourneys.h"
 
 #include <gtest/gtest.h>
@@ -260,7 +261,7 @@ TEST(JapaneseTypingWindowTest, AModeSetInTheColumnDetailsTypesFromTheFirstClick)
     EXPECT_TRUE(
         UserInput::ChooseMenu(*dynamic_cast<wxFrame*>(view.GetFrame()), {"ﾌｧｲﾙ(&F)", "ﾘｽﾄ情報設定(&I)"}));
     ASSERT_TRUE(UserInput::Finish());
-    ASSERT_EQ(list.GetColumn(kName).inputMode, 4);
+    ASSERT_EQ(list.Columns().Get(kName).inputMode, 4);
 
     GridInput::Click(grid, kName, 3);
     UserInput::Type("a");
@@ -270,7 +271,7 @@ TEST(JapaneseTypingWindowTest, AModeSetInTheColumnDetailsTypesFromTheFirstClick)
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return !grid.CellArea()->IsComposing(); }, 10000));
     UserInput::Press(WXK_ESCAPE);
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return !grid.IsEditing(); }, 10000));
-    list.GetColumn(kName).inputMode = 0;
+    ChangeColumn(list, kName, [&](ColumnRecord& definition) { definition.inputMode = 0; });
 }
 
 TEST(JapaneseTypingWindowTest, APlainColumnKeepsTheInputMethodAsTheUserLeftIt)

@@ -215,7 +215,7 @@ TEST(ListInputWindowTest, TipsNameThePhotoUnderThePointer)
     const ProductRecord& row = list.GetRow(list.displayOrder[line]);
     const CString name = list.GetPhoto(row.photos[0]).name;
     ASSERT_FALSE(name.IsEmpty());
-    GridInput::Hover(grid, list.columnCount, line);
+    GridInput::Hover(grid, list.Columns().Count(), line);
     // The photo's name, with its slot when the settings ask for the program's inner numbers.
     EXPECT_TRUE(WxTestEnvironment::PumpUntil(
         [&] { return FromWx(grid.CellArea()->GetToolTipText()).Left(name.GetLength()) == name; }));

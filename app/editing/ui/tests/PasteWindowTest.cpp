@@ -14,6 +14,7 @@
 #include "platform/ui/WxText.h"
 #include "platform/ui/testing/ShownBoxTexts.h"
 #include "platform/ui/testing/UserInput.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
@@ -46,22 +47,23 @@ bool MakeList(const CString& path)
         const char* name;
         int type;
     } columns[] = {{"品名", kTypeText}, {"説明", kTypeText}, {"価格", kTypeNumber}, {"在庫", kTypeYesNo}};
-    doc.columnCount = 4;
-    for (int j = 0; j < doc.columnCount; ++j) {
-        doc.GetColumn(j).name = columns[j].name;
-        doc.GetColumn(j).type = columns[j].type;
-        doc.GetColumn(j).width = 12;
+    doc.Columns().SetCount(4);
+    for (int j = 0; j < doc.Columns().Count(); ++j) {
+        ChangeColumn(doc, j, [&](ColumnRecord& definition) {
+            definition.name = columns[j].name;
+            definition.type = columns[j].type;
+            definition.width = 12;
+        });
     }
-    doc.GetColumn(kNote).multiLine = true;
-    doc.BuildColumnMap();
+    ChangeColumn(doc, kNote, [&](ColumnRecord& definition) { definition.multiLine = true; });
     const char* rows[][4] = {{"\"特価\" ペン", "太さ 0.5\"\r\n\"青\"と\"赤\"", "120", "1"},
                              {"ノート", "\"A5\"\r\n\r\n罫線あり", "300", "0"}};
     for (const auto& row : rows) {
         const int record = doc.AllocProductRecord();
-        for (int j = 0; j < doc.columnCount; ++j) {
+        for (int j = 0; j < doc.Columns().Count(); ++j) {
             CellRecord cell;
             doc.ParseCellText(j, cell, row[j], kOutputGrid);
-            doc.GetRow(record).SetCell(doc.GetColumn(j).slot, doc.GetColumn(j).type, cell);
+            doc.GetRow(record).SetCell(doc.Columns().Get(j).slot, doc.Columns().Get(j).type, cell);
         }
     }
     doc.ShowAllRows();
@@ -218,7 +220,7 @@ TEST(PasteWindowTest, ColumnsPastTheDataColumnsAndRefusedCellsAreToldInOneBox)
     CListGrid& grid = *view.Grid();
     CZantobyDoc& list = *view.ListDoc();
     ASSERT_TRUE(UserInput::Activate(*wxGetApp().GetMainFrame()));
-    ASSERT_GT(list.photoColumns, 1);
+    ASSERT_GT(list.Columns().PhotoColumns(), 1);
     // Price and stock take the first two; the last two land on photo columns.
     PutTextOnClipboard(ToWx("75\tx\tA4\t青\n"));
     GridInput::Click(grid, kPrice, 1);

@@ -63,7 +63,7 @@ TEST(ProgramMenusWindowTest, TheListWindowsMenusAndContextMenusOpen)
     const int photoLine = FirstLineWithPhoto(*view->ListDoc());
     ASSERT_GE(photoLine, 0);
     EXPECT_EQ(WalkPopupAt(grid, 0, 0).size(), 1u);
-    EXPECT_EQ(WalkPopupAt(grid, view->ListDoc()->columnCount, photoLine).size(), 1u);
+    EXPECT_EQ(WalkPopupAt(grid, view->ListDoc()->Columns().Count(), photoLine).size(), 1u);
     EXPECT_EQ(WalkPopupAt(grid, -1, 1).size(), 1u);
     EXPECT_EQ(WalkPopupAt(grid, 1, -1).size(), 1u);
     EXPECT_EQ(WalkPopupAt(grid, -1, -1).size(), 1u);
@@ -97,7 +97,7 @@ TEST(ProgramMenusWindowTest, ThePhotoEditorsMenusOpen)
     const int photoLine = FirstLineWithPhoto(*view->ListDoc());
     ASSERT_GE(photoLine, 0);
     UserInput::ChooseInNextPopup({"写真を編集"});
-    GridInput::RightClick(*view->Grid(), view->ListDoc()->columnCount, photoLine);
+    GridInput::RightClick(*view->Grid(), view->ListDoc()->Columns().Count(), photoLine);
     ASSERT_TRUE(UserInput::Finish());
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([] { return OpenEditorDocument() != nullptr; }));
     CEditPhotoDoc* editor = OpenEditorDocument();

@@ -137,14 +137,14 @@ TEST(FullListWindowTest, APasteOnTheLastLineSaysHowManyRowsAndColumnsFoundNoPlac
     // To the last line, its last cell, and back over the photo columns to the last data column.
     UserInput::Press(WXK_END, wxMOD_CONTROL);
     UserInput::Press(WXK_END);
-    for (int photo = 0; photo < doc.photoColumns; ++photo) {
+    for (int photo = 0; photo < doc.Columns().PhotoColumns(); ++photo) {
         UserInput::Press(WXK_LEFT);
     }
     UserInput::Settle();
     ASSERT_EQ(grid.CurrentRow(), kMaxRows - 1);
     const int column = grid.CurrentColumn();
     ASSERT_EQ(column, kMaxColumns - 1);
-    ASSERT_EQ(doc.GetColumn(column).type, kTypeText);
+    ASSERT_EQ(doc.Columns().Get(column).type, kTypeText);
     const CString before = doc.GetCellTextAt(column, kMaxRows - 1, kOutputGrid);
     // Three rows of two cells from another program; the second cell lands on a photo column.
     ASSERT_TRUE(wxTheClipboard->Open());

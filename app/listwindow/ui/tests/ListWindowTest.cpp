@@ -96,7 +96,7 @@ TEST(ListWindowTest, AListOpensEditsSavesUndoesAndOpensAgain)
     CZantobyDoc& list = doc->List();
 
     // Eight columns under two heading rows, the photo columns, six rows and the new-row line.
-    EXPECT_EQ(grid.GetColCount(), 8 + list.photoColumns);
+    EXPECT_EQ(grid.GetColCount(), 8 + list.Columns().PhotoColumns());
     EXPECT_EQ(grid.GetRowCount(), 7);
     EXPECT_EQ(grid.GetCellText(5, -1), "幅");
     EXPECT_EQ(grid.GetCellText(8, -2), "写真1");

@@ -132,7 +132,7 @@ int OpenFirstPhoto(CGridView& view, wxFrame*& editorFrame)
     EXPECT_GE(photoLine, 0);
     const int slot = list.GetRow(list.displayOrder[photoLine]).photos[0];
     UserInput::ChooseInNextPopup({"写真を編集"});
-    GridInput::RightClick(*view.Grid(), list.columnCount, photoLine);
+    GridInput::RightClick(*view.Grid(), list.Columns().Count(), photoLine);
     EXPECT_TRUE(UserInput::Finish());
     EXPECT_TRUE(WxTestEnvironment::PumpUntil([] { return OpenEditorDocument() != nullptr; }));
     WxTestEnvironment::PumpFor(300);
@@ -264,7 +264,7 @@ TEST(ProgramLifecycleWindowTest, APhotoOpenInTheEditorIsNotTurnedFromTheList)
     ShownBoxTexts shown;
     int answered = 0;
     ClickWindowTab(listFrame);
-    GridInput::Click(*view->Grid(), list.columnCount, FirstLineWithPhoto(list));
+    GridInput::Click(*view->Grid(), list.Columns().Count(), FirstLineWithPhoto(list));
     ConfirmNextBox(answered);
     ASSERT_TRUE(UserInput::ChooseMenu(listFrame, {"写真(&P)", "右に90度回転"}));
     ASSERT_TRUE(UserInput::Finish());
@@ -297,7 +297,7 @@ TEST(ProgramLifecycleWindowTest, ThePhotoEditorFromThePhotoMenuShowsItsMenusAndZ
     auto& listFrame = *dynamic_cast<wxFrame*>(view->GetFrame());
     CZantobyDoc& list = *view->ListDoc();
     ASSERT_TRUE(UserInput::Activate(*wxGetApp().GetMainFrame()));
-    GridInput::Click(*view->Grid(), list.columnCount, FirstLineWithPhoto(list));
+    GridInput::Click(*view->Grid(), list.Columns().Count(), FirstLineWithPhoto(list));
     ASSERT_TRUE(UserInput::ChooseMenu(listFrame, {"写真(&P)", "編集･加工"}));
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([] { return OpenEditorDocument() != nullptr; }));
     CEditPhotoView& editor = *OpenEditorDocument()->GetEditView();

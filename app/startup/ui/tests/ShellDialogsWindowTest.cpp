@@ -179,7 +179,7 @@ TEST_F(ShellDialogsWindowTest, NewListFromATemplateOpensAnUntitledListWithTheTem
     EXPECT_FALSE(made->List().Place().WorkPath().IsEmpty())
         << "a new list lives in its working folder until saved";
     EXPECT_EQ(made->List().Settings().Title(), "商品カタログ");
-    EXPECT_EQ(made->List().columnCount, 8);
+    EXPECT_EQ(made->List().Columns().Count(), 8);
     made->Modify(false);
     // The parent frame takes the new window's menus at idle time; closing before that would
     // leave it attaching the menus of the window below a second time.

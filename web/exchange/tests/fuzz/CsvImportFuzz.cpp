@@ -63,7 +63,7 @@ class ImportedList
             std::filesystem::remove_all(FileSystem::ToNative(list.PhotoFolder()));
             FileSystem::CreateFolder(list.PhotoFolder());
         }
-        doc.photoColumns = 3;
+        doc.Columns().SetPhotoColumns(3);
         doc.SetModifiedFlag(false);
     }
 

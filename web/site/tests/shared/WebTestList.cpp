@@ -15,15 +15,15 @@ WebTestList::WebTestList() : doc(std::make_unique<CZantobyDoc>(host))
                    {"寸法", "幅", kTypeNumber},
                    {"寸法", "高さ", kTypeNumber},
                    {"備考", "", kTypeMark}};
-    doc->columnCount = 4;
+    doc->Columns().SetCount(4);
     for (int i = 0; i < 4; ++i) {
-        ColumnRecord& column = doc->GetColumn(i);
+        ColumnRecord column = doc->Columns().Get(i);
         column.name = columns[i].name;
         column.subName = columns[i].subName;
         column.type = columns[i].type;
         column.slot = i;
+        doc->Columns().Replace(i, column);
     }
-    doc->BuildColumnMap();
     WebOutputSettings web = doc->Settings().Web();
     web.listName = "list";
     doc->Settings().SetWeb(web);
@@ -36,7 +36,7 @@ int WebTestList::AddRow(std::initializer_list<const char*> texts)
     for (const char* text : texts) {
         CellRecord cell;
         doc->ParseCellText(column, cell, text, kOutputGrid);
-        doc->GetRow(record).SetCell(doc->GetColumn(column).slot, doc->GetColumn(column).type, cell);
+        doc->GetRow(record).SetCell(doc->Columns().Get(column).slot, doc->Columns().Get(column).type, cell);
         ++column;
     }
     return record;

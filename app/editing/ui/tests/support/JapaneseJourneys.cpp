@@ -16,6 +16,7 @@
 #include "platform/ui/WxText.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
+#include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
@@ -182,8 +183,8 @@ void JapaneseJourneys::TypeIntoAKatakanaColumnAfterANumberColumn(CGridView& view
 {
     CListGrid& grid = *view.Grid();
     CZantobyDoc& list = *view.ListDoc();
-    const int kept = list.GetColumn(kName).inputMode;
-    list.GetColumn(kName).inputMode = kKatakanaMode;
+    const int kept = list.Columns().Get(kName).inputMode;
+    ChangeColumn(list, kName, [&](ColumnRecord& definition) { definition.inputMode = kKatakanaMode; });
     ASSERT_TRUE(UserInput::Focus(*wxGetApp().GetMainFrame()));
     GridInput::Click(grid, kPrice, 3);
     GridInput::Click(grid, kName, 3);
@@ -194,13 +195,14 @@ void JapaneseJourneys::TypeIntoAKatakanaColumnAfterANumberColumn(CGridView& view
     UserInput::Press(WXK_RETURN);
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return !grid.IsEditing(); }, 10000));
     EXPECT_EQ(list.GetCellTextAt(kName, 3, kOutputGrid), desktop.katakanaColumnAiu);
-    list.GetColumn(kName).inputMode = kept;
+    ChangeColumn(list, kName, [&](ColumnRecord& definition) { definition.inputMode = kept; });
 }
 
 void JapaneseJourneys::TypeIntoAPlainColumnAfterANumberColumn(CGridView& view, const Desktop& desktop)
 {
     CListGrid& grid = *view.Grid();
-    ASSERT_EQ(view.ListDoc()->GetColumn(kName).inputMode, 0) << "the column leaves the input method as it is";
+    ASSERT_EQ(view.ListDoc()->Columns().Get(kName).inputMode, 0)
+        << "the column leaves the input method as it is";
     ASSERT_TRUE(UserInput::Focus(*wxGetApp().GetMainFrame()));
     GridInput::Click(grid, kName, 0);
     TurnOnIfOff(desktop);
