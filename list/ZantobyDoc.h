@@ -1,6 +1,7 @@
 #pragma once
 
 #include "list/ColumnRecord.h"
+#include "list/DisplayOrder.h"
 #include "list/ExtractConditions.h"
 #include "list/InputCheckSwitches.h"
 #include "list/ListFolderIdentity.h"
@@ -169,7 +170,9 @@ class CZantobyDoc
     void EditColumnInfo(int column);
     bool SortByColumn(int column, bool descending);
 
-    // Display order
+    // Display order: the row on each display line. The operations below choose the rows shown.
+    const CDisplayOrder& Display() const { return m_display; }
+    CDisplayOrder& Display() { return m_display; }
     bool ShowAllRows();
     void HideAllRows();
     bool ExtractRows(bool appendNewRowLine);
@@ -177,6 +180,36 @@ class CZantobyDoc
     bool SortDisplayRows();
     // Creates the extract conditions on first use and clears them.
     void ResetExtractConditions();
+    // Edits of single rows by index; the display lines and undo steps around them are the caller's.
+    // Frees a row in use.
+    void ReleaseRow(int row) { GetRow(row).inUse = false; }
+    // Resets every row, the import that replaces them all.
+    void ResetAllRows();
+    // Makes a row a copy of another: height, cells and photos; its last change is now.
+    void CopyRow(int from, int to);
+    // Copies the cell of a slot from one row into another.
+    void CopyCell(int slot, int from, int to) { GetRow(to).EditCells().Copy(slot, m_rows[from].Cells()); }
+    // Empties the cell of a slot.
+    void ClearCell(int row, int slot);
+    // Stores a value into the cell of a column, and a cell's colours; no undo, no stamp (a list
+    // being made).
+    void SetRowCell(int row, int displayColumn, const CellValue& value);
+    void SetRowCellColors(int row, int displayColumn, COLORREF text, COLORREF back);
+    // Puts a photo slot (-1 for none) at a position 0..19 of a row; the count is CompactPhotos'.
+    void SetRowPhoto(int row, int position, int photo) { GetRow(row).photos[position] = photo; }
+    // Closes the gaps between a row's photos and counts them.
+    void CompactPhotos(int row);
+    // Takes the photo at a position out of a row; stamp makes its last change now.
+    void RemoveRowPhoto(int row, int position, bool stamp);
+    // The grid's height of a row: measured from its contents, or set by the user and then kept.
+    void SetRowHeightAuto(int row) { GetRow(row).autoHeight = true; }
+    void SetAllRowHeightsAuto();
+    void SetMeasuredRowHeight(int row, int height) { GetRow(row).rowHeight = height; }
+    void SetFixedRowHeight(int row, int height);
+    // The conditions of the extract, made empty on first use; the extract dialog edits them.
+    ExtractConditions& EditExtractConditions();
+    // Null until the first extract.
+    const ExtractConditions* GetExtractConditions() const { return m_extractConditions.get(); }
 
     // Photos: slots, rows' photos, the four files of a photo, rendering and thumbnails.
     int AllocPhotoRecord() { return m_listPhotos.AllocPhotoRecord(); }
@@ -243,11 +276,8 @@ class CZantobyDoc
     PrintSettings print;
     CString backupFolder;
     bool backupOn = false;
-    bool savedChanges = false;     // saved with changes since the last backup
-    std::vector<int> displayOrder; // row index of each display position; -1 is the new-row line
-    int displayCount = 1;
-    std::set<int> editingPhotos;                          // photos open in the photo editor
-    std::unique_ptr<ExtractConditions> extractConditions; // null until the first extract
+    bool savedChanges = false;   // saved with changes since the last backup
+    std::set<int> editingPhotos; // photos open in the photo editor
     bool readOnly = false;
     bool sample = false;
     bool open = true;
@@ -276,8 +306,6 @@ class CZantobyDoc
     // new-row line (row -1): that line first takes the lowest free row at or after freeRowFrom,
     // or shows error 40200 and returns -1. The row written, with its last change stamped.
     int BeginCellWrite(int displayRow, int row, int& freeRowFrom);
-    void ClearDisplay();
-    void SetDisplayRows(const std::vector<int>& rows, bool appendNewRowLine);
 
     IListHost& m_host;
     std::vector<IListView*> m_views;
@@ -293,4 +321,6 @@ class CZantobyDoc
     std::array<int, kMaxColumns> m_displayIndexOfSlot;
     CListUndo m_undo;
     CListPhotos m_listPhotos;
+    CDisplayOrder m_display;
+    std::unique_ptr<ExtractConditions> m_extractConditions;
 };

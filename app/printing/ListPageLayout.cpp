@@ -101,7 +101,7 @@ void CListPageLayout::MeasurePhotoColumn()
         return;
     }
     int widest = 0;
-    for (int displayRow = 0; displayRow < m_doc.displayCount; ++displayRow) {
+    for (int displayRow = 0; displayRow < m_doc.Display().Count(); ++displayRow) {
         const int record = CPrintRows::RecordOf(m_doc, displayRow);
         if (record < 0) {
             continue;

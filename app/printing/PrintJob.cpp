@@ -25,7 +25,7 @@ std::vector<int> CPrintJob::SheetRows() const
     if (!m_sheetRows.empty()) {
         return m_sheetRows;
     }
-    std::vector<int> all(std::max(0, m_doc.displayCount));
+    std::vector<int> all(std::max(0, m_doc.Display().Count()));
     for (int i = 0; i < static_cast<int>(all.size()); ++i) {
         all[i] = i;
     }

@@ -6,17 +6,16 @@
 
 int CPrintRows::RecordOf(const CZantobyDoc& doc, int displayRow)
 {
-    if (displayRow < 0 || displayRow >= doc.displayCount ||
-        displayRow >= static_cast<int>(doc.displayOrder.size())) {
+    if (displayRow < 0 || displayRow >= doc.Display().Count()) {
         return -1;
     }
-    const int record = doc.displayOrder[displayRow];
+    const int record = doc.Display().RowAt(displayRow);
     return record >= 0 && record < kMaxRows && doc.GetRow(record).inUse ? record : -1;
 }
 
 int CPrintRows::CountListRows(const CZantobyDoc& doc)
 {
-    int count = std::min(doc.displayCount, static_cast<int>(doc.displayOrder.size()));
+    int count = doc.Display().Count();
     while (count > 0 && RecordOf(doc, count - 1) < 0) {
         --count;
     }

@@ -86,12 +86,10 @@ void CSampleListMaker::DefineColumns(CZantobyDoc& doc) const
 
 void CSampleListMaker::FillRow(CZantobyDoc& doc, int row, int index) const
 {
-    ProductRecord& record = doc.GetRow(row);
     auto set = [&](int column, const CString& text) {
-        const ColumnRecord& definition = doc.GetColumn(column);
         CellRecord cell;
         doc.ParseCellText(column, cell, text, 0);
-        record.SetCell(definition.slot, definition.type, cell);
+        doc.SetRowCell(row, column, cell);
     };
     CString text;
     text.Format("%s %d", kNames[index % std::size(kNames)], index + 1);
@@ -110,8 +108,8 @@ void CSampleListMaker::FillRow(CZantobyDoc& doc, int row, int index) const
         set(7, "色違いあり。まとめ買いの割引は店頭でお問い合わせください。");
     }
     if (index == 2) {
-        record.EditCells().SetColors(doc.GetColumn(0).slot, RGB(200, 0, 0), kDefaultColor);
-        record.EditCells().SetColors(doc.GetColumn(3).slot, kDefaultColor, RGB(255, 255, 180));
+        doc.SetRowCellColors(row, 0, RGB(200, 0, 0), kDefaultColor);
+        doc.SetRowCellColors(row, 3, kDefaultColor, RGB(255, 255, 180));
     }
 }
 

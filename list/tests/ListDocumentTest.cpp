@@ -16,10 +16,10 @@ class ListDocument : public ::testing::Test
     // Puts rows in use at the front of the display, followed by the new-row line.
     int AddRow(const char* first = "x")
     {
-        int position = doc->displayCount - 1;
+        int position = doc->Display().Count() - 1;
         doc->SetCellTextAt(0, position, first);
         doc->AppendNewRowLine();
-        return doc->displayOrder[position];
+        return doc->Display().RowAt(position);
     }
 
     TempFolder temp;
@@ -39,8 +39,8 @@ TEST_F(ListDocument, NewListHasThreeTextColumnsTitleAndOnlyTheNewRowLine)
         EXPECT_EQ(doc->GetColumn(i).slot, i);
     }
     EXPECT_EQ(doc->GetColumn(3).type, kTypeNone);
-    EXPECT_EQ(doc->displayCount, 1);
-    EXPECT_EQ(doc->displayOrder[0], kNewRowLine);
+    EXPECT_EQ(doc->Display().Count(), 1);
+    EXPECT_EQ(doc->Display().RowAt(0), kNewRowLine);
     EXPECT_FALSE(doc->GetRow(0).inUse);
     EXPECT_EQ(doc->sortKeys[5].column, 5);
     EXPECT_EQ(doc->print.listFooter.text, "- &p / &P -");
@@ -58,7 +58,7 @@ TEST_F(ListDocument, ResetForgetsRowsColumnsAndDisplay)
     EXPECT_EQ(doc->GetColumn(0).type, kTypeText);
     EXPECT_EQ(doc->GetColumn(0).name, "項目1");
     EXPECT_FALSE(doc->GetRow(0).inUse);
-    EXPECT_EQ(doc->displayCount, 1);
+    EXPECT_EQ(doc->Display().Count(), 1);
     EXPECT_FALSE(doc->CanUndo());
 }
 
@@ -114,9 +114,9 @@ TEST_F(ListDocument, RecordsAtTheEndOfTheCapacityAreFoundAndReset)
     doc->GetRow(kMaxRows - 1).EditCells().SetText(0, "last");
     doc->GetPhoto(kMaxPhotos - 1).inUse = true;
     doc->ShowAllRows();
-    ASSERT_EQ(doc->displayCount, 2);
-    EXPECT_EQ(doc->displayOrder[0], kMaxRows - 1);
-    EXPECT_EQ(doc->displayOrder[1], kNewRowLine);
+    ASSERT_EQ(doc->Display().Count(), 2);
+    EXPECT_EQ(doc->Display().RowAt(0), kMaxRows - 1);
+    EXPECT_EQ(doc->Display().RowAt(1), kNewRowLine);
     doc->GetColumn(0).dropType = 1;
     doc->RebuildAutoDropList(0);
     ASSERT_EQ(doc->GetColumn(0).dropEntries.GetSize(), 1);
@@ -127,7 +127,7 @@ TEST_F(ListDocument, RecordsAtTheEndOfTheCapacityAreFoundAndReset)
     EXPECT_FALSE(doc->GetRow(kMaxRows - 1).HasCells());
     EXPECT_FALSE(doc->GetPhoto(kMaxPhotos - 1).inUse);
     doc->ShowAllRows();
-    EXPECT_EQ(doc->displayCount, 1);
+    EXPECT_EQ(doc->Display().Count(), 1);
     EXPECT_EQ(doc->AllocProductRecord(), 0);
 }
 
@@ -145,22 +145,23 @@ TEST_F(ListDocument, NewRowLineIsAppendedOnceAndNeverBeyondTheLimit)
     RecordingView view;
     doc->AddView(&view);
     doc->AppendNewRowLine();
-    EXPECT_EQ(doc->displayCount, 1);
+    EXPECT_EQ(doc->Display().Count(), 1);
     doc->SetCellTextAt(0, 0, "a");
     doc->AppendNewRowLine();
     doc->AppendNewRowLine();
-    EXPECT_EQ(doc->displayCount, 2);
-    EXPECT_EQ(doc->displayOrder[1], kNewRowLine);
+    EXPECT_EQ(doc->Display().Count(), 2);
+    EXPECT_EQ(doc->Display().RowAt(1), kNewRowLine);
     ASSERT_FALSE(view.received.empty());
     EXPECT_EQ(view.received.back().hint, kHintRowsAppended);
 
+    std::vector<int> shown;
     for (int i = 0; i < kMaxDisplayRows; ++i) {
         doc->GetRow(i).inUse = true;
-        doc->displayOrder[i] = i;
+        shown.push_back(i);
     }
-    doc->displayCount = kMaxDisplayRows;
+    doc->Display().SetRows(shown, false);
     doc->AppendNewRowLine();
-    EXPECT_EQ(doc->displayCount, kMaxDisplayRows);
+    EXPECT_EQ(doc->Display().Count(), kMaxDisplayRows);
     doc->RemoveView(&view);
 }
 
@@ -235,12 +236,12 @@ TEST_F(ListDocument, AutomaticDropListCollectsSortedDistinctTexts)
 TEST_F(ListDocument, EditOnTheNewRowLineMakesARowAndStampsIt)
 {
     EXPECT_EQ(doc->SetCellTextAt(1, 0, "品名"), "品名");
-    ASSERT_EQ(doc->displayOrder[0], 0);
+    ASSERT_EQ(doc->Display().RowAt(0), 0);
     EXPECT_TRUE(doc->GetRow(0).inUse);
     EXPECT_TRUE(doc->GetRow(0).lastChange.IsValid());
     EXPECT_EQ(doc->GetCellTextAt(1, 0, kOutputGrid), "品名");
     // The new-row line comes back only when the caller appends it.
-    EXPECT_EQ(doc->displayCount, 1);
+    EXPECT_EQ(doc->Display().Count(), 1);
 }
 
 TEST_F(ListDocument, EditOnAFullListIsRefusedWithMessage)
@@ -250,7 +251,7 @@ TEST_F(ListDocument, EditOnAFullListIsRefusedWithMessage)
     }
     EXPECT_EQ(doc->SetCellTextAt(0, 0, "a"), "");
     EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
-    EXPECT_EQ(doc->displayOrder[0], kNewRowLine);
+    EXPECT_EQ(doc->Display().RowAt(0), kNewRowLine);
 }
 
 TEST_F(ListDocument, EditsOutsideTheListChangeNothing)

@@ -159,7 +159,7 @@ bool CAutoPhotoBuilder::Build(const CString& folder, bool subFolders, int photos
         if (slot >= 0 && slot < kMaxPhotos && m_doc.AddPhotoToRow(m_line, -1, slot, 0)) {
             m_doc.GetPhoto(slot).name = CPathName(paths[i]).GetName();
             ++inRow;
-            const int count = m_doc.GetRow(m_doc.displayOrder[m_line]).photoCount;
+            const int count = m_doc.GetRow(m_doc.Display().RowAt(m_line)).photoCount;
             if (m_doc.photoColumns <= count) {
                 m_doc.photoColumns = count + 1;
             }

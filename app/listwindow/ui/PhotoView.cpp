@@ -341,6 +341,6 @@ void CPhotoView::OnSetFocus(wxFocusEvent& event)
     CZantobyApp& app = wxGetApp();
     app.RefreshListFrames(1);
     if (CZantobyDoc* doc = Doc()) {
-        app.ShowRowPosition(doc->currentRow, doc->displayCount);
+        app.ShowRowPosition(doc->currentRow, doc->Display().Count());
     }
 }
