@@ -247,83 +247,6 @@ void CZantobyDoc::AppendNewRowLine()
     UpdateAllViews(nullptr, kHintRowsAppended);
 }
 
-void CZantobyDoc::ResetAllRows()
-{
-    for (int row = 0; row < kMaxRows; ++row) {
-        GetRow(row).Reset();
-    }
-}
-
-void CZantobyDoc::CopyRow(int from, int to)
-{
-    const ProductRecord& source = m_rows[from];
-    ProductRecord& target = GetRow(to);
-    target.rowHeight = source.rowHeight;
-    target.autoHeight = source.autoHeight;
-    target.CopyCellsFrom(source);
-    target.photoCount = source.photoCount;
-    target.photos = source.photos;
-    target.lastChange = Now();
-}
-
-void CZantobyDoc::ClearCell(int row, int slot)
-{
-    ProductRecord& record = GetRow(row);
-    if (record.HasCells()) {
-        record.EditCells().Clear(slot);
-    }
-}
-
-void CZantobyDoc::SetRowCell(int row, int displayColumn, const CellValue& value)
-{
-    const ColumnRecord& column = ColumnOrEmpty(displayColumn);
-    GetRow(row).SetCell(column.slot, column.type, value);
-}
-
-void CZantobyDoc::SetRowCellColors(int row, int displayColumn, COLORREF text, COLORREF back)
-{
-    GetRow(row).EditCells().SetColors(ColumnOrEmpty(displayColumn).slot, text, back);
-}
-
-void CZantobyDoc::CompactPhotos(int row)
-{
-    ProductRecord& record = GetRow(row);
-    int count = 0;
-    for (int k = 0; k < kMaxPhotosPerRow; ++k) {
-        const int slot = record.photos[k];
-        if (slot >= 0 && slot < kMaxPhotos) {
-            record.photos[count++] = slot;
-        }
-    }
-    std::fill(record.photos.begin() + count, record.photos.end(), -1);
-    record.photoCount = count;
-}
-
-void CZantobyDoc::RemoveRowPhoto(int row, int position, bool stamp)
-{
-    ProductRecord& record = GetRow(row);
-    record.RemovePhotoAt(position);
-    if (stamp) {
-        record.lastChange = Now();
-    }
-}
-
-void CZantobyDoc::SetAllRowHeightsAuto()
-{
-    for (int row = 0; row < m_rowReach; ++row) {
-        if (m_rows[row].inUse) {
-            m_rows[row].autoHeight = true;
-        }
-    }
-}
-
-void CZantobyDoc::SetFixedRowHeight(int row, int height)
-{
-    ProductRecord& record = GetRow(row);
-    record.autoHeight = false;
-    record.rowHeight = height;
-}
-
 void CZantobyDoc::RebuildAutoDropList(int displayColumn)
 {
     if (displayColumn < 0 || displayColumn >= kMaxColumns) {
@@ -705,4 +628,81 @@ ExtractConditions& CZantobyDoc::EditExtractConditions()
         m_extractConditions = std::make_unique<ExtractConditions>();
     }
     return *m_extractConditions;
+}
+
+void CZantobyDoc::ResetAllRows()
+{
+    for (int row = 0; row < kMaxRows; ++row) {
+        GetRow(row).Reset();
+    }
+}
+
+void CZantobyDoc::CopyRow(int from, int to)
+{
+    const ProductRecord& source = m_rows[from];
+    ProductRecord& target = GetRow(to);
+    target.rowHeight = source.rowHeight;
+    target.autoHeight = source.autoHeight;
+    target.CopyCellsFrom(source);
+    target.photoCount = source.photoCount;
+    target.photos = source.photos;
+    target.lastChange = Now();
+}
+
+void CZantobyDoc::ClearCell(int row, int slot)
+{
+    ProductRecord& record = GetRow(row);
+    if (record.HasCells()) {
+        record.EditCells().Clear(slot);
+    }
+}
+
+void CZantobyDoc::SetRowCell(int row, int displayColumn, const CellValue& value)
+{
+    const ColumnRecord& column = ColumnOrEmpty(displayColumn);
+    GetRow(row).SetCell(column.slot, column.type, value);
+}
+
+void CZantobyDoc::SetRowCellColors(int row, int displayColumn, COLORREF text, COLORREF back)
+{
+    GetRow(row).EditCells().SetColors(ColumnOrEmpty(displayColumn).slot, text, back);
+}
+
+void CZantobyDoc::CompactPhotos(int row)
+{
+    ProductRecord& record = GetRow(row);
+    int count = 0;
+    for (int k = 0; k < kMaxPhotosPerRow; ++k) {
+        const int slot = record.photos[k];
+        if (slot >= 0 && slot < kMaxPhotos) {
+            record.photos[count++] = slot;
+        }
+    }
+    std::fill(record.photos.begin() + count, record.photos.end(), -1);
+    record.photoCount = count;
+}
+
+void CZantobyDoc::RemoveRowPhoto(int row, int position, bool stamp)
+{
+    ProductRecord& record = GetRow(row);
+    record.RemovePhotoAt(position);
+    if (stamp) {
+        record.lastChange = Now();
+    }
+}
+
+void CZantobyDoc::SetAllRowHeightsAuto()
+{
+    for (int row = 0; row < m_rowReach; ++row) {
+        if (m_rows[row].inUse) {
+            m_rows[row].autoHeight = true;
+        }
+    }
+}
+
+void CZantobyDoc::SetFixedRowHeight(int row, int height)
+{
+    ProductRecord& record = GetRow(row);
+    record.autoHeight = false;
+    record.rowHeight = height;
 }

@@ -173,6 +173,12 @@ class CZantobyDoc
     // Display order: the row on each display line. The operations below choose the rows shown.
     const CDisplayOrder& Display() const { return m_display; }
     CDisplayOrder& Display() { return m_display; }
+    // The row in use on a display line; -1 for the new-row line, a line not shown or a freed row.
+    int RowInUseAt(int line) const
+    {
+        const int row = line >= 0 && line < m_display.Count() ? m_display.RowAt(line) : kNewRowLine;
+        return row >= 0 && row < kMaxRows && m_rows[row].inUse ? row : -1;
+    }
     bool ShowAllRows();
     void HideAllRows();
     bool ExtractRows(bool appendNewRowLine);
@@ -180,7 +186,12 @@ class CZantobyDoc
     bool SortDisplayRows();
     // Creates the extract conditions on first use and clears them.
     void ResetExtractConditions();
-    // Edits of single rows by index; the display lines and undo steps around them are the caller's.
+    // The conditions of the extract, made empty on first use; the extract dialog edits them.
+    ExtractConditions& EditExtractConditions();
+    // Null until the first extract.
+    const ExtractConditions* GetExtractConditions() const { return m_extractConditions.get(); }
+
+    // Rows edited by index; the display lines and undo steps around an edit are the caller's.
     // Frees a row in use.
     void ReleaseRow(int row) { GetRow(row).inUse = false; }
     // Resets every row, the import that replaces them all.
@@ -206,10 +217,6 @@ class CZantobyDoc
     void SetAllRowHeightsAuto();
     void SetMeasuredRowHeight(int row, int height) { GetRow(row).rowHeight = height; }
     void SetFixedRowHeight(int row, int height);
-    // The conditions of the extract, made empty on first use; the extract dialog edits them.
-    ExtractConditions& EditExtractConditions();
-    // Null until the first extract.
-    const ExtractConditions* GetExtractConditions() const { return m_extractConditions.get(); }
 
     // Photos: slots, rows' photos, the four files of a photo, rendering and thumbnails.
     int AllocPhotoRecord() { return m_listPhotos.AllocPhotoRecord(); }

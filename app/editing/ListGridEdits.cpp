@@ -27,11 +27,7 @@ CString CListGridEdits::StoreCellText(int column, int line, const CString& text,
 
 int CListGridEdits::RowOf(int line) const
 {
-    if (line < 0 || line >= m_doc.Display().Count() || line >= kMaxDisplayRows) {
-        return -1;
-    }
-    const int row = m_doc.Display().RowAt(line);
-    return row >= 0 && row < kMaxRows && m_doc.GetRow(row).inUse ? row : -1;
+    return m_doc.RowInUseAt(line);
 }
 
 std::vector<int> CListGridEdits::RowsOf(const std::vector<Block>& blocks) const

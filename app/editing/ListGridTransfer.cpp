@@ -12,11 +12,7 @@
 
 int CListGridTransfer::RowOf(int line) const
 {
-    if (line < 0 || line >= m_doc.Display().Count()) {
-        return -1;
-    }
-    const int row = m_doc.Display().RowAt(line);
-    return row >= 0 && row < kMaxRows && m_doc.GetRow(row).inUse ? row : -1;
+    return m_doc.RowInUseAt(line);
 }
 
 bool CListGridTransfer::FillTable(const std::vector<Block>& blocks, CClipTable& table)

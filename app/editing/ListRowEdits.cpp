@@ -19,11 +19,7 @@ constexpr char kPhotoInEditor[] = "写真を編集中のため回転できませ
 
 int CListRowEdits::RowOf(int line) const
 {
-    if (line < 0 || line >= m_doc.Display().Count() || line >= kMaxDisplayRows) {
-        return -1;
-    }
-    const int row = m_doc.Display().RowAt(line);
-    return row >= 0 && row < kMaxRows && m_doc.GetRow(row).inUse ? row : -1;
+    return m_doc.RowInUseAt(line);
 }
 
 bool CListRowEdits::InsertBlankLine(int line)

@@ -49,12 +49,12 @@ int CListCellSource::DeleteRow(int row)
 
 bool CListCellSource::ReadDocumentCell(int column, int line, CCellRecord& record) const
 {
-    if (m_doc == nullptr || line < 0 || line >= m_doc->Display().Count() || column < 0 ||
-        column >= m_doc->columnCount || (m_grid != nullptr && column >= m_grid->GetColCount())) {
+    if (m_doc == nullptr || column < 0 || column >= m_doc->columnCount ||
+        (m_grid != nullptr && column >= m_grid->GetColCount())) {
         return false;
     }
-    const int row = m_doc->Display().RowAt(line);
-    if (row < 0 || row >= kMaxRows || !m_doc->GetRow(row).inUse) {
+    const int row = m_doc->RowInUseAt(line);
+    if (row < 0) {
         return false;
     }
     const ColumnRecord& definition = m_doc->GetColumn(column);

@@ -39,8 +39,7 @@ bool CPrintJob::CheckRowsToPrint() const
         any = CPrintRows::CountListRows(m_doc) > 0;
     } else {
         const std::vector<int> rows = SheetRows();
-        any = std::any_of(rows.begin(), rows.end(),
-                          [&](int row) { return CPrintRows::RecordOf(m_doc, row) >= 0; });
+        any = std::any_of(rows.begin(), rows.end(), [&](int row) { return m_doc.RowInUseAt(row) >= 0; });
     }
     if (!any) {
         m_doc.Host().ShowWarningMessage(kNothingToPrint, 0);

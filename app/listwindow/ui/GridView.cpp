@@ -354,8 +354,8 @@ void CGridView::FillGridRow(int line, bool redraw, const std::vector<int>& wrapp
     CListGrid& grid = *m_grid;
     // The grid reads the line's cells from the document; only its height is the grid's own.
     grid.Cells().ForgetLine(line);
-    const int row = line >= 0 && line < m_list->Display().Count() ? m_list->Display().RowAt(line) : -1;
-    if (row < 0 || row >= kMaxRows || !m_list->GetRow(row).inUse) {
+    const int row = m_list->RowInUseAt(line);
+    if (row < 0) {
         grid.SetRowSize(line, -1);
     } else if (const ProductRecord& record = m_list->GetRow(row); record.autoHeight) {
         AutoRowHeight(line, false, wrapped);
@@ -375,8 +375,8 @@ void CGridView::AutoRowHeight(int line, bool force)
 void CGridView::AutoRowHeight(int line, bool force, const std::vector<int>& wrapped)
 {
     CListGrid& grid = *m_grid;
-    const int row = line >= 0 && line < m_list->Display().Count() ? m_list->Display().RowAt(line) : -1;
-    if (row < 0 || row >= kMaxRows || !m_list->GetRow(row).inUse) {
+    const int row = m_list->RowInUseAt(line);
+    if (row < 0) {
         grid.SetRowSize(line, -1);
         return;
     }

@@ -206,8 +206,7 @@ void CListEditCommands::OnUpdateRowCommand(wxUpdateUIEvent& event)
         break;
     case ID_DUPLICATE_ROW: {
         const int line = std::max(Grid()->CurrentRow(), 0);
-        event.Enable(line < List()->Display().Count() && List()->Display().RowAt(line) >= 0 &&
-                     List()->GetRow(List()->Display().RowAt(line)).inUse);
+        event.Enable(List()->RowInUseAt(line) >= 0);
         break;
     }
     case ID_DELETE_ALL_ROWS:

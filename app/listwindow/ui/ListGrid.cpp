@@ -49,11 +49,7 @@ bool CListGrid::IsDataCell(int column, int row) const
 
 int CListGrid::RowOf(int line) const
 {
-    if (m_doc == nullptr || line < 0 || line >= m_doc->Display().Count() || line >= kMaxDisplayRows) {
-        return -1;
-    }
-    const int row = m_doc->Display().RowAt(line);
-    return row >= 0 && row < kMaxRows && m_doc->GetRow(row).inUse ? row : -1;
+    return m_doc != nullptr ? m_doc->RowInUseAt(line) : -1;
 }
 
 void CListGrid::MeasureFont()
