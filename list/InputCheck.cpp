@@ -223,16 +223,13 @@ bool CInputCheck::FailsPhotoFiles(const ProductRecord& row, const CListPhotoFold
 
 void CInputCheck::ShowFlaggedRows()
 {
-    std::fill(m_doc.displayOrder.begin(), m_doc.displayOrder.end(), kNewRowLine);
-    m_doc.displayCount = 0;
+    std::vector<int> rows;
     for (int index = 0; index < m_doc.RowReach(); ++index) {
-        if (m_flagged[index] && m_doc.displayCount < kMaxDisplayRows) {
-            m_doc.displayOrder[m_doc.displayCount++] = index;
+        if (m_flagged[index]) {
+            rows.push_back(index);
         }
     }
-    if (m_doc.displayCount < kMaxDisplayRows) {
-        ++m_doc.displayCount;
-    }
+    m_doc.Display().SetRows(rows, true);
     m_doc.SortDisplayRows();
     m_doc.UpdateAllViews(nullptr, kHintAllRows);
 }

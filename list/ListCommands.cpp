@@ -119,9 +119,8 @@ void CListCommands::OnFindPrevious()
 void CListCommands::OnExtract()
 {
     Guarded(__LINE__, [this] {
-        if (!m_doc.extractConditions) {
-            m_doc.ResetExtractConditions();
-        }
+        // The dialog and the extract after it read the conditions, made empty on first use.
+        m_doc.EditExtractConditions();
         if (m_doc.Dialogs().RunExtractDialog(m_doc) != IDOK) {
             return;
         }
@@ -202,8 +201,8 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
 {
     // Each grid row becomes a new display line before the new-row line; lines that would not
     // fit into the display are not taken.
-    const int count = m_doc.displayCount;
-    const int insertAt = count > 0 && m_doc.displayOrder[count - 1] == kNewRowLine ? count - 1 : count;
+    const int count = m_doc.Display().Count();
+    const int insertAt = count > 0 && m_doc.Display().RowAt(count - 1) == kNewRowLine ? count - 1 : count;
     const int gridRows = std::max(layout.rows, 0);
     const int rows = std::min(gridRows, kMaxDisplayRows - count);
     if (rows < gridRows) {
@@ -255,10 +254,7 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
     }
 
     m_doc.Undo().SaveSnapshot(1, -1, 0);
-    m_doc.displayCount = count + rows;
-    for (int line = insertAt; line < m_doc.displayCount; ++line) {
-        m_doc.displayOrder[line] = kNewRowLine;
-    }
+    m_doc.Display().GrowTo(count + rows);
     std::vector<int> newRows;
     try {
         bool full = false;
@@ -274,13 +270,13 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
                     continue;
                 }
                 // The photo that makes the row brings the row's before image into the step.
-                const bool makesRow = m_doc.displayOrder[line] < 0;
+                const bool makesRow = m_doc.Display().RowAt(line) < 0;
                 if (!m_doc.Photos().AddPhotoToRow(line, -1, slot, makesRow ? 2 : 0)) {
                     full = true;
                     break;
                 }
                 if (makesRow) {
-                    newRows.push_back(m_doc.displayOrder[line]);
+                    newRows.push_back(m_doc.Display().RowAt(line));
                 }
             }
         }
@@ -291,7 +287,7 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
     // What was added is kept and closes the undo step, whatever stopped the adding.
     bool grew = false;
     for (int r = 0; r < rows; ++r) {
-        const int row = m_doc.displayOrder[insertAt + r];
+        const int row = m_doc.Display().RowAt(insertAt + r);
         if (row >= 0 && row < kMaxRows && m_doc.GetRow(row).photoCount > m_doc.Columns().PhotoColumns()) {
             m_doc.Columns().WidenPhotoColumns(m_doc.GetRow(row).photoCount);
             grew = true;

@@ -38,10 +38,10 @@ int CListPhotos::AllocPhotoRecord()
 
 bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int undoKind)
 {
-    if (displayRow < 0 || displayRow >= m_doc.displayCount || !IsPhotoIndex(photo)) {
+    if (displayRow < 0 || displayRow >= m_doc.Display().Count() || !IsPhotoIndex(photo)) {
         return false;
     }
-    int row = m_doc.displayOrder[displayRow];
+    int row = m_doc.Display().RowAt(displayRow);
     if (row >= kMaxRows) {
         return false;
     }
@@ -66,7 +66,7 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
     m_doc.Undo().SaveSnapshot(undoKind, row, 0);
     if (newRow) {
         m_doc.AllocProductRecord();
-        m_doc.displayOrder[displayRow] = row;
+        m_doc.Display().SetRow(displayRow, row);
     }
     int count = record.photoCount;
     if (position < 0 || position > count) {

@@ -284,24 +284,10 @@ bool CListSaver::RemoveBlankRows()
         }
     }
     // Display entries of rows that are gone would each show a new-row line: one stays.
-    std::vector<int>& order = m_doc.displayOrder;
-    int kept = 0;
-    bool dropped = false;
-    for (int i = 0; i < m_doc.displayCount; ++i) {
-        int row = order[i];
-        if (row >= 0 && row < kMaxRows && m_doc.GetRow(row).inUse) {
-            order[kept++] = row;
-        } else {
-            dropped = true;
-        }
-    }
-    if (dropped) {
-        bool changed = kept != m_doc.displayCount - 1 || order[m_doc.displayCount - 1] != kNewRowLine;
-        std::fill(order.begin() + kept, order.end(), kNewRowLine);
-        m_doc.displayCount = kept + 1;
-        if (changed) {
-            m_doc.UpdateAllViews(nullptr, kHintAllRows);
-        }
+    const bool changed = m_doc.Display().KeepRows(
+        [this](int row) { return row >= 0 && row < kMaxRows && m_doc.GetRow(row).inUse; });
+    if (changed) {
+        m_doc.UpdateAllViews(nullptr, kHintAllRows);
     }
     return true;
 }

@@ -265,11 +265,11 @@ void CListUndo::AppendHeader(std::string& image) const
     image.reserve(image.size() + 12 + 4 * kMaxDisplayRows + 8 * kMaxColumns);
     Put<std::int32_t>(image, m_doc.Cursor().CurrentColumn());
     Put<std::int32_t>(image, m_doc.Cursor().CurrentRow());
-    Put<std::int32_t>(image, m_doc.displayCount);
+    Put<std::int32_t>(image, m_doc.Display().Count());
     // All 10,000 positions in one piece.
     static_assert(sizeof(int) == sizeof(std::int32_t));
-    image.append(reinterpret_cast<const char*>(m_doc.displayOrder.data()),
-                 sizeof(int) * m_doc.displayOrder.size());
+    const std::vector<int>& order = m_doc.Display().Entries();
+    image.append(reinterpret_cast<const char*>(order.data()), sizeof(int) * order.size());
     for (const SortKeyEntry& key : m_doc.Settings().SortKeys()) {
         Put<std::int32_t>(image, key.column);
         Put<std::uint8_t>(image, key.descending ? 1 : 0);
@@ -353,8 +353,8 @@ bool CListUndo::WriteFile(const CString& path, int kind, int row)
         AppendHeader(image);
         if (kind == 3) {
             image.reserve(kPieceBytes * 2);
-            for (int i = 0; i < m_doc.displayCount; ++i) {
-                AppendRowImage(image, m_doc.displayOrder[i]);
+            for (int i = 0; i < m_doc.Display().Count(); ++i) {
+                AppendRowImage(image, m_doc.Display().RowAt(i));
                 if (image.size() >= kPieceBytes) {
                     writePiece();
                 }
@@ -490,8 +490,7 @@ bool CListUndo::ReadImage(const std::string& image)
         }
         key.descending = descending != 0;
     }
-    m_doc.displayCount = std::clamp(count, 0, kMaxDisplayRows);
-    m_doc.displayOrder = std::move(order);
+    m_doc.Display().Restore(std::move(order), count);
     m_doc.Settings().SetSortKeys(keys);
 
     bool intact = true;

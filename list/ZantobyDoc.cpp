@@ -12,11 +12,12 @@
 #include "list/ListLifecycle.h"
 #include "list/ListSaver.h"
 #include "list/RowExtractor.h"
-#include "list/RowSorter.h"
+#include "platform/Mbcs.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 namespace {
 
@@ -32,8 +33,8 @@ bool IsSlot(int slot)
 } // namespace
 
 CZantobyDoc::CZantobyDoc(IListHost& host)
-    : displayOrder(kMaxDisplayRows, kNewRowLine), m_host(host), m_feedback(host.Feedback()),
-      m_dialogs(host.Dialogs()), m_rows(kMaxRows), m_photos(kMaxPhotos), m_undo(*this), m_listPhotos(*this)
+    : m_host(host), m_feedback(host.Feedback()), m_dialogs(host.Dialogs()), m_rows(kMaxRows),
+      m_photos(kMaxPhotos), m_undo(*this), m_listPhotos(*this)
 {
     ResetToNewList();
     CListLifecycle::Register(this);
@@ -87,8 +88,8 @@ void CZantobyDoc::ResetToNewList()
     m_settings.Reset();
     m_cursor.Reset();
     HideAllRows();
-    if (extractConditions) {
-        extractConditions->Reset();
+    if (m_extractConditions) {
+        m_extractConditions->Reset();
     }
     m_undo.Reset();
 }
@@ -101,8 +102,8 @@ void CZantobyDoc::MapDisplayCell(int displayColumn, int displayRow, int& slot, i
         m_columns.Get(displayColumn).type != kTypeNone && IsSlot(m_columns.Get(displayColumn).slot)) {
         slot = m_columns.Get(displayColumn).slot;
     }
-    if (displayRow >= 0 && displayRow < displayCount && IsRowIndex(displayOrder[displayRow])) {
-        row = displayOrder[displayRow];
+    if (displayRow >= 0 && displayRow < m_display.Count() && IsRowIndex(m_display.RowAt(displayRow))) {
+        row = m_display.RowAt(displayRow);
     }
 }
 
@@ -146,16 +147,17 @@ bool CZantobyDoc::HasFreePhotoSlot() const
 
 void CZantobyDoc::AppendNewRowLine()
 {
-    if (displayCount > 0) {
-        int last = displayOrder[displayCount - 1];
+    const int count = m_display.Count();
+    if (count > 0) {
+        int last = m_display.RowAt(count - 1);
         if (!IsRowIndex(last) || !m_rows[last].inUse) {
             return;
         }
     }
-    if (displayCount >= kMaxDisplayRows) {
+    if (count >= kMaxDisplayRows) {
         return;
     }
-    displayOrder[displayCount++] = kNewRowLine;
+    m_display.GrowTo(count + 1);
     UpdateAllViews(nullptr, kHintRowsAppended);
 }
 
@@ -203,7 +205,7 @@ CString CZantobyDoc::SetCellTextAt(int displayColumn, int displayRow, const CStr
     int slot = -1;
     int row = -1;
     MapDisplayCell(displayColumn, displayRow, slot, row);
-    if (slot < 0 || displayRow < 0 || displayRow >= displayCount) {
+    if (slot < 0 || displayRow < 0 || displayRow >= m_display.Count()) {
         return CString();
     }
     // The text is read before anything changes, so that a refused one leaves no trace.
@@ -234,7 +236,7 @@ void CZantobyDoc::StoreCellText(int displayColumn, int displayRow, std::string_v
     int slot = -1;
     int row = -1;
     MapDisplayCell(displayColumn, displayRow, slot, row);
-    if (slot < 0 || displayRow < 0 || displayRow >= displayCount) {
+    if (slot < 0 || displayRow < 0 || displayRow >= m_display.Count()) {
         return;
     }
     const ColumnRecord& column = m_columns.GetOrEmpty(displayColumn);
@@ -269,7 +271,7 @@ int CZantobyDoc::BeginCellWrite(int displayRow, int row, int& freeRowFrom)
         // the new-row line, so that undo gives both back.
         m_undo.SaveSnapshot(1, row, 0);
         TakeRow(row);
-        displayOrder[displayRow] = row;
+        m_display.SetRow(displayRow, row);
     }
     m_rows[row].lastChange = Now();
     return row;
@@ -441,29 +443,6 @@ bool CZantobyDoc::SortByColumn(int column, bool descending)
     return CListCommands(*this).SortByColumn(column, descending);
 }
 
-void CZantobyDoc::ClearDisplay()
-{
-    // Every byte of the new-row line's -1 is 0xFF: one memset rather than a loop over all
-    // 10,000 entries, which the fuzz build would trace entry by entry.
-    static_assert(kNewRowLine == -1);
-    std::memset(displayOrder.data(), 0xFF, displayOrder.size() * sizeof(int));
-    displayCount = 0;
-}
-
-void CZantobyDoc::SetDisplayRows(const std::vector<int>& rows, bool appendNewRowLine)
-{
-    ClearDisplay();
-    for (int row : rows) {
-        if (displayCount >= kMaxDisplayRows) {
-            break;
-        }
-        displayOrder[displayCount++] = row;
-    }
-    if (appendNewRowLine && displayCount < kMaxDisplayRows) {
-        displayOrder[displayCount++] = kNewRowLine;
-    }
-}
-
 bool CZantobyDoc::ShowAllRows()
 {
     std::vector<int> rows;
@@ -472,21 +451,21 @@ bool CZantobyDoc::ShowAllRows()
             rows.push_back(i);
         }
     }
-    SetDisplayRows(rows, true);
+    m_display.SetRows(rows, true);
     return true;
 }
 
 void CZantobyDoc::HideAllRows()
 {
-    ClearDisplay();
-    displayCount = 1;
+    m_display.Clear();
+    m_display.GrowTo(1);
 }
 
 bool CZantobyDoc::ExtractRows(bool appendNewRowLine)
 {
     std::vector<int> rows;
-    if (extractConditions) {
-        ExtractConditions& conditions = *extractConditions;
+    if (m_extractConditions) {
+        ExtractConditions& conditions = *m_extractConditions;
         CRowExtractor extractor(*this);
         if (conditions.mode == 0) {
             if (!conditions.caseSensitive) {
@@ -500,13 +479,13 @@ bool CZantobyDoc::ExtractRows(bool appendNewRowLine)
             rows = extractor.ByColumnConditions(conditions);
         }
     }
-    SetDisplayRows(rows, appendNewRowLine);
+    m_display.SetRows(rows, appendNewRowLine);
     return true;
 }
 
 bool CZantobyDoc::ExtractByGlobalKeywords()
 {
-    ClearDisplay();
+    m_display.Clear();
     GlobalFindSettings* settings = m_host.GetGlobalFindSettings();
     if (settings == nullptr || !settings->IsActive()) {
         return false;
@@ -518,25 +497,107 @@ bool CZantobyDoc::ExtractByGlobalKeywords()
     }
     std::vector<int> rows = CRowExtractor(*this).ByKeywords(settings->keywords, settings->anyMatch != 0,
                                                             settings->wholeText, settings->caseSensitive);
-    SetDisplayRows(rows, true);
+    m_display.SetRows(rows, true);
     return true;
 }
 
 bool CZantobyDoc::SortDisplayRows()
 {
-    if (displayCount <= 1) {
+    if (m_display.Count() <= 1) {
         return true;
     }
     m_feedback.SetProgressText("表示ﾃﾞｰﾀを並替中");
-    CRowSorter(*this, displayOrder.data(), m_settings.SortKeys().data()).QuickSortRows(0, displayCount - 1);
+    m_display.Sort(*this, m_settings.SortKeys().data());
     m_feedback.ClearProgressText();
     return true;
 }
 
 void CZantobyDoc::ResetExtractConditions()
 {
-    if (!extractConditions) {
-        extractConditions = std::make_unique<ExtractConditions>();
+    EditExtractConditions().Reset();
+}
+
+ExtractConditions& CZantobyDoc::EditExtractConditions()
+{
+    if (!m_extractConditions) {
+        m_extractConditions = std::make_unique<ExtractConditions>();
     }
-    extractConditions->Reset();
+    return *m_extractConditions;
+}
+
+void CZantobyDoc::ResetAllRows()
+{
+    for (int row = 0; row < kMaxRows; ++row) {
+        GetRow(row).Reset();
+    }
+}
+
+void CZantobyDoc::CopyRow(int from, int to)
+{
+    const ProductRecord& source = m_rows[from];
+    ProductRecord& target = GetRow(to);
+    target.rowHeight = source.rowHeight;
+    target.autoHeight = source.autoHeight;
+    target.CopyCellsFrom(source);
+    target.photoCount = source.photoCount;
+    target.photos = source.photos;
+    target.lastChange = Now();
+}
+
+void CZantobyDoc::ClearCell(int row, int slot)
+{
+    ProductRecord& record = GetRow(row);
+    if (record.HasCells()) {
+        record.EditCells().Clear(slot);
+    }
+}
+
+void CZantobyDoc::SetRowCell(int row, int displayColumn, const CellValue& value)
+{
+    const ColumnRecord& column = m_columns.GetOrEmpty(displayColumn);
+    GetRow(row).SetCell(column.slot, column.type, value);
+}
+
+void CZantobyDoc::SetRowCellColors(int row, int displayColumn, COLORREF text, COLORREF back)
+{
+    GetRow(row).EditCells().SetColors(m_columns.GetOrEmpty(displayColumn).slot, text, back);
+}
+
+void CZantobyDoc::CompactPhotos(int row)
+{
+    ProductRecord& record = GetRow(row);
+    int count = 0;
+    for (int k = 0; k < kMaxPhotosPerRow; ++k) {
+        const int slot = record.photos[k];
+        if (slot >= 0 && slot < kMaxPhotos) {
+            record.photos[count++] = slot;
+        }
+    }
+    std::fill(record.photos.begin() + count, record.photos.end(), -1);
+    record.photoCount = count;
+}
+
+void CZantobyDoc::RemoveRowPhoto(int row, int position, bool stamp)
+{
+    ProductRecord& record = GetRow(row);
+    record.RemovePhotoAt(position);
+    if (stamp) {
+        record.lastChange = Now();
+    }
+}
+
+void CZantobyDoc::SetAllRowHeightsAuto()
+{
+    for (int row = 0; row < m_rowReach; ++row) {
+        if (m_rows[row].inUse) {
+            m_rows[row].autoHeight = true;
+        }
+    }
+}
+
+void CZantobyDoc::SetFixedRowHeight(int row, int height)
+{
+    ProductRecord& record = GetRow(row);
+    record.autoHeight = false;
+    record.rowHeight = height;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "list/ColumnRecord.h"
+#include "list/DisplayOrder.h"
 #include "list/ExtractConditions.h"
 #include "list/ListColumns.h"
 #include "list/ListCursor.h"
@@ -148,7 +149,15 @@ class CZantobyDoc
     void EditColumnInfo(int column);
     bool SortByColumn(int column, bool descending);
 
-    // Display order
+    // Display order: the row on each display line. The operations below choose the rows shown.
+    const CDisplayOrder& Display() const { return m_display; }
+    CDisplayOrder& Display() { return m_display; }
+    // The row in use on a display line; -1 for the new-row line, a line not shown or a freed row.
+    int RowInUseAt(int line) const
+    {
+        const int row = line >= 0 && line < m_display.Count() ? m_display.RowAt(line) : kNewRowLine;
+        return row >= 0 && row < kMaxRows && m_rows[row].inUse ? row : -1;
+    }
     bool ShowAllRows();
     void HideAllRows();
     bool ExtractRows(bool appendNewRowLine);
@@ -156,6 +165,37 @@ class CZantobyDoc
     bool SortDisplayRows();
     // Creates the extract conditions on first use and clears them.
     void ResetExtractConditions();
+    // The conditions of the extract, made empty on first use; the extract dialog edits them.
+    ExtractConditions& EditExtractConditions();
+    // Null until the first extract.
+    const ExtractConditions* GetExtractConditions() const { return m_extractConditions.get(); }
+
+    // Rows edited by index; the display lines and undo steps around an edit are the caller's.
+    // Frees a row in use.
+    void ReleaseRow(int row) { GetRow(row).inUse = false; }
+    // Resets every row, the import that replaces them all.
+    void ResetAllRows();
+    // Makes a row a copy of another: height, cells and photos; its last change is now.
+    void CopyRow(int from, int to);
+    // Copies the cell of a slot from one row into another.
+    void CopyCell(int slot, int from, int to) { GetRow(to).EditCells().Copy(slot, m_rows[from].Cells()); }
+    // Empties the cell of a slot.
+    void ClearCell(int row, int slot);
+    // Stores a value into the cell of a column, and a cell's colours; no undo, no stamp (a list
+    // being made).
+    void SetRowCell(int row, int displayColumn, const CellValue& value);
+    void SetRowCellColors(int row, int displayColumn, COLORREF text, COLORREF back);
+    // Puts a photo slot (-1 for none) at a position 0..19 of a row; the count is CompactPhotos'.
+    void SetRowPhoto(int row, int position, int photo) { GetRow(row).photos[position] = photo; }
+    // Closes the gaps between a row's photos and counts them.
+    void CompactPhotos(int row);
+    // Takes the photo at a position out of a row; stamp makes its last change now.
+    void RemoveRowPhoto(int row, int position, bool stamp);
+    // The grid's height of a row: measured from its contents, or set by the user and then kept.
+    void SetRowHeightAuto(int row) { GetRow(row).autoHeight = true; }
+    void SetAllRowHeightsAuto();
+    void SetMeasuredRowHeight(int row, int height) { GetRow(row).rowHeight = height; }
+    void SetFixedRowHeight(int row, int height);
 
     // Photos: slots, rows' photos, the four files of a photo, rendering and thumbnails.
     CListPhotos& Photos() { return m_listPhotos; }
@@ -170,11 +210,6 @@ class CZantobyDoc
     // Where the list lives and how it is held: its folder or working file, its lock, its flags.
     const CListPlace& Place() const { return m_place; }
     CListPlace& Place() { return m_place; }
-
-    // The list's own data. Names follow the list file and the records they describe.
-    std::vector<int> displayOrder; // row index of each display position; -1 is the new-row line
-    int displayCount = 1;
-    std::unique_ptr<ExtractConditions> extractConditions; // null until the first extract
 
   private:
     friend class CListLifecycle; // gives untitled lists their working names
@@ -195,8 +230,6 @@ class CZantobyDoc
     // new-row line (row -1): that line first takes the lowest free row at or after freeRowFrom,
     // or shows error 40200 and returns -1. The row written, with its last change stamped.
     int BeginCellWrite(int displayRow, int row, int& freeRowFrom);
-    void ClearDisplay();
-    void SetDisplayRows(const std::vector<int>& rows, bool appendNewRowLine);
 
     IListHost& m_host;
     IListFeedback& m_feedback;
@@ -215,4 +248,6 @@ class CZantobyDoc
     CListPhotos m_listPhotos;
     CListSettings m_settings;
     CListCursor m_cursor;
+    CDisplayOrder m_display;
+    std::unique_ptr<ExtractConditions> m_extractConditions;
 };

@@ -49,7 +49,7 @@ void BM_ListPrintIntoAPdfFile(benchmark::State& state)
         const double start = Now();
         // The same table: as many columns and pages, as many rows a page.
         if (CPlainPageWriter::Write(doc, (folder / "plain.pdf").string(), columns,
-                                    (doc.displayCount + pages - 1) / pages) < 1) {
+                                    (doc.Display().Count() + pages - 1) / pages) < 1) {
             state.SkipWithError("the plain writer did not write");
             return;
         }

@@ -516,8 +516,8 @@ const PrintRun& Print()
         const double photoPoints = doc.Settings().Print().listPhotoSize * 72.0 / 254;
         for (int i = 0; i < kRuns; ++i) {
             const double start = Now();
-            if (CPlainPageWriter::Write(doc, plain.string(), columns, (doc.displayCount + pages - 1) / pages,
-                                        photoPoints) < 1) {
+            if (CPlainPageWriter::Write(doc, plain.string(), columns,
+                                        (doc.Display().Count() + pages - 1) / pages, photoPoints) < 1) {
                 return PrintRun{};
             }
             made.anchorSeconds += Seconds(start) / kRuns;

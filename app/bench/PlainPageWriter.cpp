@@ -70,7 +70,7 @@ int CPlainPageWriter::Write(const CZantobyDoc& doc, const std::string& path, int
     const double tableRight = kPageWidth - kMargin - photoColumn;
     const double cellWidth = (tableRight - kMargin) / columns;
     const double rowHeight = (kPageHeight - 2 * kMargin) / (rowsPerPage + 1);
-    const int rows = doc.displayCount;
+    const int rows = doc.Display().Count();
     int pages = 0;
     for (int first = 0; first < rows; first += rowsPerPage, ++pages) {
         const int count = std::min(rowsPerPage, rows - first);
@@ -85,7 +85,7 @@ int CPlainPageWriter::Write(const CZantobyDoc& doc, const std::string& path, int
             }
         }
         for (int i = 0; i < count && photoHeight > 0; ++i) {
-            const int record = doc.displayOrder[first + i];
+            const int record = doc.Display().RowAt(first + i);
             if (record < 0) {
                 continue;
             }

@@ -273,7 +273,7 @@ CAutoInput::Result CAutoInput::Fill(const Block& block, int endLine, bool oneCel
     const int direction = endLine > block.bottom ? 1 : -1;
     for (int line = direction > 0 ? block.bottom + 1 : block.top - 1;
          direction > 0 ? line <= endLine : line >= endLine; line += direction) {
-        if (line >= 0 && line < m_doc.displayCount) {
+        if (line >= 0 && line < m_doc.Display().Count()) {
             result.lines.push_back(line);
         }
     }

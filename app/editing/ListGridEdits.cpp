@@ -26,11 +26,7 @@ CString CListGridEdits::StoreCellText(int column, int line, const CString& text,
 
 int CListGridEdits::RowOf(int line) const
 {
-    if (line < 0 || line >= m_doc.displayCount || line >= kMaxDisplayRows) {
-        return -1;
-    }
-    const int row = m_doc.displayOrder[line];
-    return row >= 0 && row < kMaxRows && m_doc.GetRow(row).inUse ? row : -1;
+    return m_doc.RowInUseAt(line);
 }
 
 std::vector<int> CListGridEdits::RowsOf(const std::vector<Block>& blocks) const
@@ -143,17 +139,16 @@ std::vector<int> CListGridEdits::ClearCells(const std::vector<Block>& blocks)
             if (row < 0) {
                 continue;
             }
-            ProductRecord& record = m_doc.GetRow(row);
             for (int column = block.left; column <= block.right && column < dataColumns; ++column) {
                 int slot = -1;
                 int mapped = -1;
                 m_doc.MapDisplayCell(column, line, slot, mapped);
-                if (slot >= 0 && record.HasCells()) {
-                    record.EditCells().Clear(slot);
+                if (slot >= 0) {
+                    m_doc.ClearCell(row, slot);
                 }
             }
             for (int n = 0; n < photoColumns; ++n) {
-                record.RemovePhotoAt(firstPhoto);
+                m_doc.RemoveRowPhoto(row, firstPhoto, false);
             }
             lines.push_back(line);
         }

@@ -12,11 +12,7 @@
 
 int CListGridTransfer::RowOf(int line) const
 {
-    if (line < 0 || line >= m_doc.displayCount) {
-        return -1;
-    }
-    const int row = m_doc.displayOrder[line];
-    return row >= 0 && row < kMaxRows && m_doc.GetRow(row).inUse ? row : -1;
+    return m_doc.RowInUseAt(line);
 }
 
 bool CListGridTransfer::FillTable(const std::vector<Block>& blocks, CClipTable& table)
@@ -151,7 +147,7 @@ CListGridTransfer::Result CListGridTransfer::PasteTable(const CClipTable& table,
     Result result;
     const int tableRows = table.GetRowCount();
     const int columns = table.GetColumnCount();
-    if (tableRows == 0 || line < 0 || line >= m_doc.displayCount) {
+    if (tableRows == 0 || line < 0 || line >= m_doc.Display().Count()) {
         return result;
     }
     for (int i = 0; i < tableRows && line + i < kMaxDisplayRows; ++i) {
@@ -161,10 +157,8 @@ CListGridTransfer::Result CListGridTransfer::PasteTable(const CClipTable& table,
     // The step begins before lines are added, so that undo takes them away again.
     CListGridEdits edits(m_doc);
     edits.BeginLinesUndo(result.lines);
-    const int shownBefore = m_doc.displayCount;
-    while (m_doc.displayCount < line + rows && m_doc.displayCount < kMaxDisplayRows) {
-        m_doc.displayOrder[m_doc.displayCount++] = kNewRowLine;
-    }
+    const int shownBefore = m_doc.Display().Count();
+    m_doc.Display().GrowTo(line + rows);
     const int dataColumns = m_doc.Columns().Count();
     const bool sameList = source == &m_doc && (mode == kReference || mode == kMove);
     std::vector<bool> columnLeft(static_cast<size_t>(columns), false);
@@ -208,8 +202,7 @@ CListGridTransfer::Result CListGridTransfer::PasteTable(const CClipTable& table,
         }
     }
     // Lines added for rows that found no place go again.
-    m_doc.displayCount =
-        std::min(m_doc.displayCount, std::max(shownBefore, line + static_cast<int>(result.lines.size())));
+    m_doc.Display().ShrinkTo(std::max(shownBefore, line + static_cast<int>(result.lines.size())));
     result.notPasted.rows = tableRows - static_cast<int>(result.lines.size());
     result.notPasted.columns = static_cast<int>(std::count(columnLeft.begin(), columnLeft.end(), true));
     edits.EndLinesUndo(result.lines);
@@ -221,7 +214,7 @@ CListGridTransfer::Result CListGridTransfer::PasteTable(const CClipTable& table,
 CListGridTransfer::Result CListGridTransfer::PasteFiles(const CStringArray& files, int column, int line)
 {
     Result result;
-    if (line < 0 || line >= m_doc.displayCount) {
+    if (line < 0 || line >= m_doc.Display().Count()) {
         return result;
     }
     result.lines.push_back(line);

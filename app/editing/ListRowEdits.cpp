@@ -1,7 +1,6 @@
 #include "app/editing/ListRowEdits.h"
 
 #include "app/settings/VersionInfo.h"
-#include "foundation/OleDateTime.h"
 #include "list/IListFeedback.h"
 #include "list/PhotoBatchImport.h"
 #include "list/ZantobyDoc.h"
@@ -16,32 +15,21 @@ namespace {
 constexpr char kPhotoInEditor[] = "写真を編集中のため回転できません\n\n"
                                   "写真の編集ｳｨﾝﾄﾞｳで回転するか、編集ｳｨﾝﾄﾞｳを閉じてから回転して下さい";
 
-CDateEx Now()
-{
-    return CDateEx(COleDateTime::GetCurrentTime());
-}
-
 } // namespace
 
 int CListRowEdits::RowOf(int line) const
 {
-    if (line < 0 || line >= m_doc.displayCount || line >= kMaxDisplayRows) {
-        return -1;
-    }
-    const int row = m_doc.displayOrder[line];
-    return row >= 0 && row < kMaxRows && m_doc.GetRow(row).inUse ? row : -1;
+    return m_doc.RowInUseAt(line);
 }
 
 bool CListRowEdits::InsertBlankLine(int line)
 {
-    if (m_doc.displayCount >= kMaxDisplayRows) {
+    if (m_doc.Display().Count() >= kMaxDisplayRows) {
         return false;
     }
-    line = std::clamp(line, 0, m_doc.displayCount);
+    line = std::clamp(line, 0, m_doc.Display().Count());
     m_doc.Undo().SaveSnapshot(1, -1, 0);
-    m_doc.displayOrder.insert(m_doc.displayOrder.begin() + line, kNewRowLine);
-    m_doc.displayOrder.pop_back();
-    ++m_doc.displayCount;
+    m_doc.Display().InsertLine(line, kNewRowLine);
     m_doc.Undo().SaveSnapshot(1, -1, 1);
     return true;
 }
@@ -53,8 +41,8 @@ bool CListRowEdits::DuplicateRow(int line)
         return false;
     }
     // A display that shows all the lines it can gives up its closing new-row line for the copy.
-    const bool full = m_doc.displayCount >= kMaxDisplayRows;
-    if (full && m_doc.displayOrder[kMaxDisplayRows - 1] != kNewRowLine) {
+    const bool full = m_doc.Display().Count() >= kMaxDisplayRows;
+    if (full && m_doc.Display().RowAt(kMaxDisplayRows - 1) != kNewRowLine) {
         m_doc.Feedback().ShowErrorMessage(kNoRoomForRow, 0);
         return false;
     }
@@ -64,17 +52,8 @@ bool CListRowEdits::DuplicateRow(int line)
         return false;
     }
     const int copy = reserved[0];
-    const ProductRecord& from = m_doc.GetRow(source);
-    ProductRecord& to = m_doc.GetRow(copy);
-    to.rowHeight = from.rowHeight;
-    to.autoHeight = from.autoHeight;
-    to.CopyCellsFrom(from);
-    to.photoCount = from.photoCount;
-    to.photos = from.photos;
-    to.lastChange = Now();
-    m_doc.displayOrder.insert(m_doc.displayOrder.begin() + line, copy);
-    m_doc.displayOrder.pop_back();
-    m_doc.displayCount += full ? 0 : 1;
+    m_doc.CopyRow(source, copy);
+    m_doc.Display().InsertLine(line, copy);
     m_doc.SetModifiedFlag();
     m_doc.Undo().SaveSnapshot(1, -1, 1);
     m_doc.Undo().SaveSnapshot(2, copy, 1);
@@ -96,7 +75,7 @@ std::vector<int> CListRowEdits::DeleteLines(const std::vector<int>& wanted)
 {
     std::vector<int> lines;
     for (int line : wanted) {
-        if (line >= 0 && line < m_doc.displayCount) {
+        if (line >= 0 && line < m_doc.Display().Count()) {
             lines.push_back(line);
         }
     }
@@ -117,11 +96,9 @@ std::vector<int> CListRowEdits::DeleteLines(const std::vector<int>& wanted)
         // The lines above are gone already.
         const int line = lines[k] - static_cast<int>(k);
         if (const int row = RowOf(line); row >= 0) {
-            m_doc.GetRow(row).inUse = false;
+            m_doc.ReleaseRow(row);
         }
-        m_doc.displayOrder.erase(m_doc.displayOrder.begin() + line);
-        m_doc.displayOrder.push_back(kNewRowLine);
-        m_doc.displayCount = std::max(m_doc.displayCount - 1, 0);
+        m_doc.Display().RemoveLine(line);
     }
     m_doc.AppendNewRowLine();
     m_doc.Undo().SaveSnapshot(1, -1, 1);
@@ -140,9 +117,9 @@ bool CListRowEdits::DeleteAllDisplayed()
     m_doc.Feedback().SetWaitCursor(true);
     m_doc.Undo().SaveSnapshot(3, -1, 0);
     std::vector<int> rows;
-    for (int line = 0; line < m_doc.displayCount; ++line) {
+    for (int line = 0; line < m_doc.Display().Count(); ++line) {
         if (const int row = RowOf(line); row >= 0) {
-            m_doc.GetRow(row).inUse = false;
+            m_doc.ReleaseRow(row);
             rows.push_back(row);
         }
     }
@@ -191,7 +168,6 @@ bool CListRowEdits::ReserveRows(int count, std::vector<int>& reserved)
 
 void CListRowEdits::CopyBlockCells(const Block& block, int from, int to)
 {
-    ProductRecord& target = m_doc.GetRow(to);
     const int dataColumns = m_doc.Columns().Count();
     for (int column = block.left; column <= block.right; ++column) {
         if (column < dataColumns) {
@@ -200,12 +176,12 @@ void CListRowEdits::CopyBlockCells(const Block& block, int from, int to)
                 continue;
             }
             if (from >= 0) {
-                target.EditCells().Copy(slot, m_doc.GetRow(from).Cells());
-            } else if (target.HasCells()) {
-                target.EditCells().Clear(slot);
+                m_doc.CopyCell(slot, from, to);
+            } else {
+                m_doc.ClearCell(to, slot);
             }
         } else if (const int k = column - dataColumns; k < kMaxPhotosPerRow) {
-            target.photos[k] = from >= 0 ? m_doc.GetRow(from).photos[k] : -1;
+            m_doc.SetRowPhoto(to, k, from >= 0 ? m_doc.GetRow(from).photos[k] : -1);
         }
     }
 }
@@ -220,7 +196,7 @@ void CListRowEdits::ShiftInto(const Block& block, int target, int source, const 
             return;
         }
         to = reserved[next++];
-        m_doc.displayOrder[target] = to;
+        m_doc.Display().SetRow(target, to);
     }
     CopyBlockCells(block, from, to);
 }
@@ -230,26 +206,12 @@ void CListRowEdits::ResetBlockCells(const Block& block, int row)
     CopyBlockCells(block, -1, row);
 }
 
-void CListRowEdits::CompactPhotos(int row)
-{
-    ProductRecord& record = m_doc.GetRow(row);
-    int count = 0;
-    for (int k = 0; k < kMaxPhotosPerRow; ++k) {
-        const int slot = record.photos[k];
-        if (slot >= 0 && slot < kMaxPhotos) {
-            record.photos[count++] = slot;
-        }
-    }
-    std::fill(record.photos.begin() + count, record.photos.end(), -1);
-    record.photoCount = count;
-}
-
 bool CListRowEdits::BeginShift(int firstLine, int needed, std::vector<int>& reserved)
 {
     if (!ReserveRows(needed, reserved)) {
         return false;
     }
-    for (int line = firstLine; line < m_doc.displayCount; ++line) {
+    for (int line = firstLine; line < m_doc.Display().Count(); ++line) {
         if (const int row = RowOf(line); row >= 0) {
             m_doc.Undo().SaveSnapshot(2, row, 0);
         }
@@ -260,9 +222,9 @@ bool CListRowEdits::BeginShift(int firstLine, int needed, std::vector<int>& rese
 void CListRowEdits::EndShift(int firstLine)
 {
     std::vector<int> rows;
-    for (int line = firstLine; line < m_doc.displayCount; ++line) {
+    for (int line = firstLine; line < m_doc.Display().Count(); ++line) {
         if (const int row = RowOf(line); row >= 0) {
-            CompactPhotos(row);
+            m_doc.CompactPhotos(row);
             rows.push_back(row);
         }
     }
@@ -281,7 +243,7 @@ bool CListRowEdits::InsertCellsShiftDown(const std::vector<Block>& blocks)
         return false;
     }
     const int height = block.bottom - block.top + 1;
-    const int lines = m_doc.displayCount;
+    const int lines = m_doc.Display().Count();
     const int grown = std::min(lines + height, kMaxDisplayRows);
     // Rows pushed past the last line the list can show would lose the block's values.
     for (int source = std::max(grown - height, block.top); source < lines; ++source) {
@@ -299,10 +261,7 @@ bool CListRowEdits::InsertCellsShiftDown(const std::vector<Block>& blocks)
     if (!BeginShift(block.top, needed, reserved)) {
         return false;
     }
-    for (int line = lines; line < grown; ++line) {
-        m_doc.displayOrder[line] = kNewRowLine;
-    }
-    m_doc.displayCount = grown;
+    m_doc.Display().GrowTo(grown);
     size_t next = 0;
     for (int target = grown - 1; target >= block.top + height; --target) {
         ShiftInto(block, target, target - height, reserved, next);
@@ -323,7 +282,7 @@ bool CListRowEdits::DeleteCellsShiftUp(const std::vector<Block>& blocks)
         return false;
     }
     const int height = block.bottom - block.top + 1;
-    const int lines = m_doc.displayCount;
+    const int lines = m_doc.Display().Count();
     int needed = 0;
     for (int target = block.top; target + height < lines; ++target) {
         needed += RowOf(target) < 0 && RowOf(target + height) >= 0 ? 1 : 0;
@@ -382,9 +341,7 @@ bool CListRowEdits::DeletePhoto(int column, int line)
         return false;
     }
     m_doc.Undo().SaveSnapshot(1, row, 0);
-    ProductRecord& record = m_doc.GetRow(row);
-    record.RemovePhotoAt(k);
-    record.lastChange = Now();
+    m_doc.RemoveRowPhoto(row, k, true);
     m_doc.Undo().SaveSnapshot(1, row, 1);
     m_doc.SetModifiedFlag();
     return true;
@@ -416,7 +373,7 @@ std::vector<int> CListRowEdits::RotatePhotos(const std::vector<int>& photos, boo
 
 bool CListRowEdits::HasRoomForPhoto(int line)
 {
-    if (line < 0 || line >= m_doc.displayCount) {
+    if (line < 0 || line >= m_doc.Display().Count()) {
         return false;
     }
     IListFeedback& feedback = m_doc.Feedback();

@@ -73,8 +73,6 @@ class CListRowEdits
     // row when it has none and the source has one.
     void ShiftInto(const Block& block, int target, int source, const std::vector<int>& reserved,
                    size_t& next);
-    // Moves each row's valid photos to the front.
-    void CompactPhotos(int row);
     // The one block of a shift, or error 40207.
     bool SingleBlock(const std::vector<Block>& blocks, Block& block) const;
     // Takes rows for lines without one, after undo images of the rows it will take; false with

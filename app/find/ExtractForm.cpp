@@ -4,19 +4,7 @@
 #include "app/listwindow/ListGridLayout.h"
 #include "list/ZantobyDoc.h"
 
-namespace {
-
-ExtractConditions& ConditionsOf(CZantobyDoc& doc)
-{
-    if (!doc.extractConditions) {
-        doc.ResetExtractConditions();
-    }
-    return *doc.extractConditions;
-}
-
-} // namespace
-
-CExtractForm::CExtractForm(CZantobyDoc& doc) : m_doc(doc), m_conditions(ConditionsOf(doc))
+CExtractForm::CExtractForm(CZantobyDoc& doc) : m_doc(doc), m_conditions(doc.EditExtractConditions())
 {
     mode = m_conditions.mode;
     combine = m_conditions.anyMatch != 0 ? 1 : 0;

@@ -32,7 +32,7 @@ void CListCellSource::ForgetLinesFrom(int first)
 
 int CListCellSource::GetRowCount()
 {
-    return m_doc != nullptr ? m_doc->displayCount : 0;
+    return m_doc != nullptr ? m_doc->Display().Count() : 0;
 }
 
 int CListCellSource::InsertRow(int row)
@@ -49,12 +49,12 @@ int CListCellSource::DeleteRow(int row)
 
 bool CListCellSource::ReadDocumentCell(int column, int line, CCellRecord& record) const
 {
-    if (m_doc == nullptr || line < 0 || line >= m_doc->displayCount || column < 0 ||
-        column >= m_doc->Columns().Count() || (m_grid != nullptr && column >= m_grid->GetColCount())) {
+    if (m_doc == nullptr || column < 0 || column >= m_doc->Columns().Count() ||
+        (m_grid != nullptr && column >= m_grid->GetColCount())) {
         return false;
     }
-    const int row = m_doc->displayOrder[line];
-    if (row < 0 || row >= kMaxRows || !m_doc->GetRow(row).inUse) {
+    const int row = m_doc->RowInUseAt(line);
+    if (row < 0) {
         return false;
     }
     const ColumnRecord& definition = m_doc->Columns().Get(column);

@@ -14,10 +14,10 @@ void CPhotoStrip::Rebuild(const CZantobyDoc& doc, int clientHeight)
 {
     Clear();
     const int line = doc.Cursor().CurrentRow();
-    if (clientHeight <= 0 || line < 0 || line >= kMaxDisplayRows || line >= doc.displayCount) {
+    if (clientHeight <= 0 || line < 0 || line >= kMaxDisplayRows || line >= doc.Display().Count()) {
         return;
     }
-    const int row = doc.displayOrder[line];
+    const int row = doc.Display().RowAt(line);
     if (row < 0 || row >= kMaxRows) {
         return;
     }

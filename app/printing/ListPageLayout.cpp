@@ -101,8 +101,8 @@ void CListPageLayout::MeasurePhotoColumn()
         return;
     }
     int widest = 0;
-    for (int displayRow = 0; displayRow < m_doc.displayCount; ++displayRow) {
-        const int record = CPrintRows::RecordOf(m_doc, displayRow);
+    for (int displayRow = 0; displayRow < m_doc.Display().Count(); ++displayRow) {
+        const int record = m_doc.RowInUseAt(displayRow);
         if (record < 0) {
             continue;
         }
@@ -173,7 +173,7 @@ void CListPageLayout::MeasureRows(Canvas& canvas)
 void CListPageLayout::MeasureRowRange(CPrintTextHeights& heights, int first, int last)
 {
     for (int displayRow = first; displayRow < last; ++displayRow) {
-        const int record = CPrintRows::RecordOf(m_doc, displayRow);
+        const int record = m_doc.RowInUseAt(displayRow);
         if (record < 0) {
             m_rowHeights[displayRow] = RowGeometry().EmptyRowHeight(m_settings.listPhotoSize);
             continue;

@@ -3,7 +3,6 @@
 #include "app/printing/PrintGuard.h"
 #include "app/printing/PrintPens.h"
 #include "app/printing/PrintPhotoSize.h"
-#include "app/printing/PrintRows.h"
 #include "app/printing/PrintedPhoto.h"
 #include "list/ZantobyDoc.h"
 #include "platform/canvas/Canvas.h"
@@ -65,7 +64,7 @@ void CListPagePrinter::DrawCells(Canvas& canvas, const PageRows& rows) const
         for (int i = 0; i < rows.count; ++i) {
             const int displayRow = rows.first + i;
             const int bottom = top - m_layout.RowHeight(displayRow);
-            const int row = CPrintRows::RecordOf(m_doc, displayRow);
+            const int row = m_doc.RowInUseAt(displayRow);
             if (row >= 0) {
                 const CellRecord& cell = m_doc.GetRow(row).GetCell(record.slot);
                 if (cell.backColor != kDefaultColor) {
@@ -92,7 +91,7 @@ void CListPagePrinter::DrawPhotos(Canvas& canvas, const PageRows& rows) const
     int top = rows.top;
     for (int i = 0; i < rows.count; ++i) {
         const int displayRow = rows.first + i;
-        const int row = CPrintRows::RecordOf(m_doc, displayRow);
+        const int row = m_doc.RowInUseAt(displayRow);
         if (row >= 0) {
             const ProductRecord& record = m_doc.GetRow(row);
             const int photos = std::min(record.photoCount, kMaxPhotosPerRow);

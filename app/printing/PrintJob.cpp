@@ -26,7 +26,7 @@ std::vector<int> CPrintJob::SheetRows() const
     if (!m_sheetRows.empty()) {
         return m_sheetRows;
     }
-    std::vector<int> all(std::max(0, m_doc.displayCount));
+    std::vector<int> all(std::max(0, m_doc.Display().Count()));
     for (int i = 0; i < static_cast<int>(all.size()); ++i) {
         all[i] = i;
     }
@@ -40,8 +40,7 @@ bool CPrintJob::CheckRowsToPrint() const
         any = CPrintRows::CountListRows(m_doc) > 0;
     } else {
         const std::vector<int> rows = SheetRows();
-        any = std::any_of(rows.begin(), rows.end(),
-                          [&](int row) { return CPrintRows::RecordOf(m_doc, row) >= 0; });
+        any = std::any_of(rows.begin(), rows.end(), [&](int row) { return m_doc.RowInUseAt(row) >= 0; });
     }
     if (!any) {
         m_doc.Feedback().ShowWarningMessage(kNothingToPrint, 0);

@@ -2,7 +2,6 @@
 
 #include "app/printing/PrintPhotoSize.h"
 #include "app/printing/PrintRowGeometry.h"
-#include "app/printing/PrintRows.h"
 #include "list/ZantobyDoc.h"
 #include "platform/canvas/Canvas.h"
 
@@ -84,7 +83,7 @@ SheetPage& CSheetPageLayout::StartPage(int record)
 
 void CSheetPageLayout::LayoutRow(Canvas& canvas, const PrintArea& area, int displayRow)
 {
-    const int record = CPrintRows::RecordOf(m_doc, displayRow);
+    const int record = m_doc.RowInUseAt(displayRow);
     if (record < 0) {
         return;
     }

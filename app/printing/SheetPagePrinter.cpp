@@ -28,8 +28,8 @@ CSheetPagePrinter::CSheetPagePrinter(const CZantobyDoc& doc, const PrintSettings
 
 int CSheetPagePrinter::DisplayRowOf(int record) const
 {
-    for (int displayRow = 0; displayRow < m_doc.displayCount; ++displayRow) {
-        if (m_doc.displayOrder[displayRow] == record) {
+    for (int displayRow = 0; displayRow < m_doc.Display().Count(); ++displayRow) {
+        if (m_doc.Display().RowAt(displayRow) == record) {
             return displayRow;
         }
     }

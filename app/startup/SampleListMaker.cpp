@@ -90,12 +90,10 @@ void CSampleListMaker::DefineColumns(CZantobyDoc& doc) const
 
 void CSampleListMaker::FillRow(CZantobyDoc& doc, int row, int index) const
 {
-    ProductRecord& record = doc.GetRow(row);
     auto set = [&](int column, const CString& text) {
-        const ColumnRecord& definition = doc.Columns().Get(column);
         CellRecord cell;
         doc.ParseCellText(column, cell, text, 0);
-        record.SetCell(definition.slot, definition.type, cell);
+        doc.SetRowCell(row, column, cell);
     };
     CString text;
     text.Format("%s %d", kNames[index % std::size(kNames)], index + 1);
@@ -114,8 +112,8 @@ void CSampleListMaker::FillRow(CZantobyDoc& doc, int row, int index) const
         set(7, "色違いあり。まとめ買いの割引は店頭でお問い合わせください。");
     }
     if (index == 2) {
-        record.EditCells().SetColors(doc.Columns().Get(0).slot, RGB(200, 0, 0), kDefaultColor);
-        record.EditCells().SetColors(doc.Columns().Get(3).slot, kDefaultColor, RGB(255, 255, 180));
+        doc.SetRowCellColors(row, 0, RGB(200, 0, 0), kDefaultColor);
+        doc.SetRowCellColors(row, 3, kDefaultColor, RGB(255, 255, 180));
     }
 }
 

@@ -111,13 +111,13 @@ void ExtractRepeatedly(benchmark::State& state, const char* first, const char* s
 {
     CZantobyDoc& doc = *SharedList().doc;
     doc.ResetExtractConditions();
-    doc.extractConditions->keywords.RemoveAll();
-    doc.extractConditions->keywords.Add(first);
-    doc.extractConditions->keywords.Add(second);
+    doc.EditExtractConditions().keywords.RemoveAll();
+    doc.EditExtractConditions().keywords.Add(first);
+    doc.EditExtractConditions().keywords.Add(second);
     for (auto _ : state) {
         doc.ExtractRows(true);
     }
-    state.counters["rows"] = doc.displayCount - 1;
+    state.counters["rows"] = doc.Display().Count() - 1;
 }
 
 void BM_ExtractByTwoKeywords(benchmark::State& state)
@@ -139,7 +139,7 @@ void BM_FormatEveryCellForTheGrid(benchmark::State& state)
     doc.ShowAllRows();
     size_t bytes = 0;
     for (auto _ : state) {
-        for (int row = 0; row < doc.displayCount; ++row) {
+        for (int row = 0; row < doc.Display().Count(); ++row) {
             for (int column = 0; column < doc.Columns().Count(); ++column) {
                 bytes += doc.GetCellTextAt(column, row, kOutputGrid).GetLength();
             }
@@ -212,12 +212,12 @@ void BM_UndoStepOfEveryRowOneByOne(benchmark::State& state)
     doc.Undo().DeleteFiles(0);
     for (auto _ : state) {
         doc.Undo().SaveSnapshot(1, -1, 0);
-        for (int i = 0; i < doc.displayCount; ++i) {
-            doc.Undo().SaveSnapshot(2, doc.displayOrder[i], 0);
+        for (int i = 0; i < doc.Display().Count(); ++i) {
+            doc.Undo().SaveSnapshot(2, doc.Display().RowAt(i), 0);
         }
         doc.Undo().SaveSnapshot(1, -1, 1);
-        for (int i = 0; i < doc.displayCount; ++i) {
-            doc.Undo().SaveSnapshot(2, doc.displayOrder[i], 1);
+        for (int i = 0; i < doc.Display().Count(); ++i) {
+            doc.Undo().SaveSnapshot(2, doc.Display().RowAt(i), 1);
         }
         state.PauseTiming();
         doc.Undo().DeleteFiles(0);
@@ -305,7 +305,8 @@ void BM_OpenFullList(benchmark::State& state)
         size_t before = HeapInUse();
         auto doc = std::make_unique<CZantobyDoc>(host);
         state.ResumeTiming();
-        if (!doc->ReadListFile(BenchListPath(), CListFileReader::ReadAll) || doc->displayCount < kMaxRows) {
+        if (!doc->ReadListFile(BenchListPath(), CListFileReader::ReadAll) ||
+            doc->Display().Count() < kMaxRows) {
             state.SkipWithError("the list was not read whole");
         }
         state.PauseTiming();

@@ -55,14 +55,14 @@ void RegisterCameraPhotos(benchmark::State& state, bool wholeDecode)
     prepare();
     const double start = ThreadSeconds();
     for (auto _ : state) {
-        if (!doc->HasFreePhotoSlot() || doc->displayCount >= kMaxDisplayRows) {
+        if (!doc->HasFreePhotoSlot() || doc->Display().Count() >= kMaxDisplayRows) {
             state.PauseTiming();
             prepare();
             state.ResumeTiming();
         }
         int slot = wholeDecode ? RegisterWholeDecoded(*doc, photo, drawing)
                                : doc->Photos().ImportPhotoImage(photo, -1, drawing, 0);
-        if (slot < 0 || !doc->Photos().AddPhotoToRow(doc->displayCount - 1, -1, slot, 1)) {
+        if (slot < 0 || !doc->Photos().AddPhotoToRow(doc->Display().Count() - 1, -1, slot, 1)) {
             state.SkipWithError("the photo was not registered");
             break;
         }

@@ -243,17 +243,16 @@ TEST_F(CellValues, RefusedTextLeavesTheRowAlone)
     ColumnRecord& column = Column(kTypeNumber);
     column.showZero = true;
     Define();
-    doc->displayCount = 1;
-    doc->displayOrder[0] = kNewRowLine;
+    doc->Display().SetRows({}, true);
     CString reason;
     EXPECT_EQ(doc->SetCellTextAt(0, 0, "abc", &reason), "0");
     EXPECT_FALSE(reason.IsEmpty());
-    EXPECT_EQ(doc->displayOrder[0], kNewRowLine) << "no row is taken for a refused text";
+    EXPECT_EQ(doc->Display().RowAt(0), kNewRowLine) << "no row is taken for a refused text";
     EXPECT_FALSE(doc->Undo().CanUndo());
 
     EXPECT_EQ(doc->SetCellTextAt(0, 0, "7", &reason), "7");
     EXPECT_TRUE(reason.IsEmpty());
-    const int row = doc->displayOrder[0];
+    const int row = doc->Display().RowAt(0);
     ASSERT_GE(row, 0);
     doc->GetRow(row).lastChange = CDateEx();
     EXPECT_EQ(doc->SetCellTextAt(0, 0, "7+", &reason), "7");
@@ -261,7 +260,7 @@ TEST_F(CellValues, RefusedTextLeavesTheRowAlone)
     EXPECT_EQ(doc->GetRow(row).GetCell(column.slot).number.GetValue().GetUnits(), 70000);
     EXPECT_FALSE(doc->GetRow(row).lastChange.IsValid()) << "a refused text is no change";
     doc->OnUndo();
-    EXPECT_EQ(doc->displayOrder[0], kNewRowLine) << "the one step undone was the accepted text";
+    EXPECT_EQ(doc->Display().RowAt(0), kNewRowLine) << "the one step undone was the accepted text";
     EXPECT_FALSE(doc->Undo().CanUndo());
 }
 

@@ -33,7 +33,7 @@ class ColumnDefinitions : public ::testing::Test
     // A row whose first three cells hold the texts.
     int AddRow(const char* first, const char* second, const char* third)
     {
-        const int line = doc->displayCount - 1;
+        const int line = doc->Display().Count() - 1;
         doc->SetCellTextAt(0, line, first);
         doc->SetCellTextAt(1, line, second);
         doc->SetCellTextAt(2, line, third);
@@ -64,7 +64,7 @@ TEST_F(ColumnDefinitions, ChangingATypeConvertsTheCellsOfThatColumn)
 
     EXPECT_EQ(Cell(0, 0), "1234");
     EXPECT_EQ(Cell(0, 1), "") << "abc becomes 0, shown blank";
-    EXPECT_EQ(doc->GetRow(doc->displayOrder[1]).GetCell(doc->Columns().Get(0).slot).number.ToInt(), 0);
+    EXPECT_EQ(doc->GetRow(doc->Display().RowAt(1)).GetCell(doc->Columns().Get(0).slot).number.ToInt(), 0);
     EXPECT_EQ(Cell(1, 0), "true");
     EXPECT_EQ(Cell(1, 1), "true");
     EXPECT_EQ(Cell(1, 2), "false");
@@ -95,7 +95,7 @@ TEST_F(ColumnDefinitions, AConversionReadsCellsAsTypingReadsThem)
     Apply();
 
     const int slot = doc->Columns().Get(0).slot;
-    EXPECT_EQ(doc->GetRow(doc->displayOrder[0]).GetCell(slot).number.ToInt(), 123) << "full-width digits";
+    EXPECT_EQ(doc->GetRow(doc->Display().RowAt(0)).GetCell(slot).number.ToInt(), 123) << "full-width digits";
     EXPECT_EQ(Cell(0, 1), "-45") << "a full-width sign";
     EXPECT_EQ(Cell(1, 0), "2024/03/24") << "a number is read by its value, not its separators";
     EXPECT_EQ(Cell(1, 1), "");
@@ -148,7 +148,7 @@ TEST_F(ColumnDefinitions, EveryTypeChangeLeavesTheRowOnlyTheNewTypesValue)
             columns.Load(*doc);
             columns.SetTypeByName(0, types[to].name);
             Apply();
-            const RowCells& cells = doc->GetRow(doc->displayOrder[0]).Cells();
+            const RowCells& cells = doc->GetRow(doc->Display().RowAt(0)).Cells();
             EXPECT_EQ(Cell(0, 0), outcomes[from][to].shown) << types[from].name << " to " << types[to].name;
             EXPECT_EQ(cells.KindAt(doc->Columns().Get(0).slot), outcomes[from][to].kind)
                 << types[from].name << " to " << types[to].name;
@@ -275,7 +275,7 @@ TEST_F(ColumnDefinitions, AddedColumnsStartEmptyAndRemovedOnesKeepTheirValues)
 
     // The removed column's values wait in the rows under its slot.
     const int removedSlot = 1;
-    EXPECT_EQ(doc->GetRow(doc->displayOrder[0]).GetCell(removedSlot).text, "b");
+    EXPECT_EQ(doc->GetRow(doc->Display().RowAt(0)).GetCell(removedSlot).text, "b");
     EXPECT_EQ(doc->Columns().DisplayIndexOfSlot(removedSlot), kMaxColumns - 1) << "behind every other column";
 
     // A name cleared in the grid takes the column out on set.
@@ -294,7 +294,7 @@ TEST_F(ColumnDefinitions, AColumnAddedToAFullListReadsEmptyAndHoldsNothing)
         doc->GetRow(doc->AllocProductRecord()).EditCells().SetText(doc->Columns().Get(0).slot, text.view());
     }
     doc->ShowAllRows();
-    ASSERT_EQ(doc->displayCount, kMaxRows) << "a full list has no line for new rows";
+    ASSERT_EQ(doc->Display().Count(), kMaxRows) << "a full list has no line for new rows";
     columns.Load(*doc);
     ASSERT_TRUE(columns.Insert(1));
     columns.SetCellText(1, CListInfoColumns::kName, "価格");
@@ -306,7 +306,7 @@ TEST_F(ColumnDefinitions, AColumnAddedToAFullListReadsEmptyAndHoldsNothing)
     int filled = 0;
     int lost = 0;
     for (int line = 0; line < kMaxRows; ++line) {
-        const RowCells& cells = doc->GetRow(doc->displayOrder[line]).Cells();
+        const RowCells& cells = doc->GetRow(doc->Display().RowAt(line)).Cells();
         filled += !Cell(1, line).IsEmpty() || cells.KindAt(slot) != RowCells::Kind::Empty;
         lost += cells.ValueCount() != 1 || Cell(0, line) != "商品" + std::to_string(line);
     }

@@ -22,7 +22,7 @@ class DisplayOrder : public ::testing::Test
     void AddRows(std::initializer_list<std::vector<const char*>> rows)
     {
         for (const auto& texts : rows) {
-            int position = doc->displayCount - 1;
+            int position = doc->Display().Count() - 1;
             for (size_t column = 0; column < texts.size(); ++column) {
                 doc->SetCellTextAt(static_cast<int>(column), position, texts[column]);
             }
@@ -34,11 +34,11 @@ class DisplayOrder : public ::testing::Test
     CString Shown() const
     {
         CString shown;
-        for (int i = 0; i < doc->displayCount; ++i) {
+        for (int i = 0; i < doc->Display().Count(); ++i) {
             if (i > 0) {
                 shown += ",";
             }
-            shown += doc->displayOrder[i] < 0 ? CString("|") : doc->GetCellTextAt(0, i, kOutputGrid);
+            shown += doc->Display().RowAt(i) < 0 ? CString("|") : doc->GetCellTextAt(0, i, kOutputGrid);
         }
         return shown;
     }
@@ -53,7 +53,7 @@ class DisplayOrder : public ::testing::Test
     ExtractConditions& Conditions()
     {
         doc->ResetExtractConditions();
-        return *doc->extractConditions;
+        return doc->EditExtractConditions();
     }
 
     TempFolder temp;
@@ -142,11 +142,11 @@ TEST_F(DisplayOrder, MarksSortInNaturalOrder)
 
 TEST_F(DisplayOrder, EmptyDisplaysSortWithoutReadingOutside)
 {
-    doc->displayCount = 0;
+    doc->Display().Clear();
     EXPECT_TRUE(doc->SortDisplayRows());
     doc->HideAllRows();
     EXPECT_TRUE(doc->SortDisplayRows());
-    EXPECT_EQ(doc->displayOrder[0], kNewRowLine);
+    EXPECT_EQ(doc->Display().RowAt(0), kNewRowLine);
     int single = 0;
     CRowSorter(*doc, &single, doc->Settings().SortKeys().data()).QuickSortRows(0, 0);
     EXPECT_EQ(single, 0);
@@ -179,6 +179,56 @@ TEST_F(DisplayOrder, SorterOrdersARangeOfRowsFromAnywhereInTheList)
     EXPECT_EQ(rows, (std::vector<int>{4000, kMaxRows - 1, 7, kNewRowLine, 4000}));
     sorter.QuickSortRows(0, 2);
     EXPECT_EQ(rows, (std::vector<int>{kMaxRows - 1, 7, 4000, kNewRowLine, 4000}));
+}
+
+// The order on its own: lines that move keep every entry there, and lines added past the count
+// never show what a shorter order left behind.
+TEST(DisplayLines, InsertingIntoAFullOrderDropsTheLastLine)
+{
+    CDisplayOrder order;
+    std::vector<int> rows(kMaxDisplayRows);
+    for (int line = 0; line < kMaxDisplayRows; ++line) {
+        rows[static_cast<size_t>(line)] = line;
+    }
+    order.SetRows(rows, true);
+    ASSERT_EQ(order.Count(), kMaxDisplayRows) << "no room for the new-row line";
+    order.InsertLine(0, kNewRowLine);
+    EXPECT_EQ(order.Count(), kMaxDisplayRows);
+    EXPECT_EQ(order.Entries().size(), static_cast<size_t>(kMaxDisplayRows));
+    EXPECT_EQ(order.RowAt(0), kNewRowLine);
+    EXPECT_EQ(order.RowAt(kMaxDisplayRows - 1), kMaxDisplayRows - 2);
+    order.RemoveLine(0);
+    EXPECT_EQ(order.Count(), kMaxDisplayRows - 1);
+    EXPECT_EQ(order.RowAt(kMaxDisplayRows - 1), kNewRowLine);
+    order.GrowTo(kMaxDisplayRows + 5);
+    EXPECT_EQ(order.Count(), kMaxDisplayRows);
+}
+
+TEST(DisplayLines, GrowingAfterShrinkingShowsNewRowLines)
+{
+    CDisplayOrder order;
+    order.SetRows({4, 5, 6}, false);
+    order.ShrinkTo(1);
+    order.GrowTo(3);
+    EXPECT_EQ(std::vector<int>(order.Entries().begin(), order.Entries().begin() + 3),
+              (std::vector<int>{4, kNewRowLine, kNewRowLine}));
+}
+
+TEST(DisplayLines, KeepingRowsClosesTheOrderWithOneNewRowLine)
+{
+    auto inUse = [](int row) { return row == 5 || row == 8; };
+    CDisplayOrder order;
+    order.SetRows({5, 8}, true);
+    EXPECT_FALSE(order.KeepRows(inUse)) << "only the closing new-row line went and came back";
+    EXPECT_EQ(order.Count(), 3);
+    order.SetRows({5, 7, 8}, false);
+    EXPECT_TRUE(order.KeepRows(inUse));
+    EXPECT_EQ(order.Count(), 3);
+    EXPECT_EQ(std::vector<int>(order.Entries().begin(), order.Entries().begin() + 4),
+              (std::vector<int>{5, 8, kNewRowLine, kNewRowLine}));
+    order.SetRows({5, 8}, false);
+    EXPECT_FALSE(order.KeepRows(inUse));
+    EXPECT_EQ(order.Count(), 2) << "an order with nothing to drop stays as it is";
 }
 
 TEST_F(DisplayOrder, HideThenShowAllRestoresRowOrder)
@@ -340,7 +390,7 @@ TEST_F(DisplayOrder, NoActiveConditionTakesEveryRow)
     Conditions().mode = 1;
     doc->ExtractRows(true);
     EXPECT_EQ(Shown(), "a,b,|");
-    doc->extractConditions->mode = 7;
+    doc->EditExtractConditions().mode = 7;
     doc->ExtractRows(true);
     EXPECT_EQ(Shown(), "|");
 }
@@ -349,7 +399,7 @@ TEST_F(DisplayOrder, GlobalKeywords)
 {
     AddRows({{"赤い靴"}, {"青い靴"}});
     EXPECT_FALSE(doc->ExtractByGlobalKeywords());
-    EXPECT_EQ(doc->displayCount, 0);
+    EXPECT_EQ(doc->Display().Count(), 0);
     host.globalFindActive = true;
     EXPECT_FALSE(doc->ExtractByGlobalKeywords());
     host.globalFind.keywords.Add("青");

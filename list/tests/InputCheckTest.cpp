@@ -161,14 +161,14 @@ TEST_F(InputCheck, RunStoresTheChosenSwitchesAndListsTheFailedRowsOnYes)
     EXPECT_TRUE(CInputCheck(*doc).Run()) << "the user declined to list the rows";
     EXPECT_TRUE(doc->Settings().InputChecks().required);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->displayCount, 1);
+    EXPECT_EQ(doc->Display().Count(), 1);
 
     host.answers = {IDYES};
     EXPECT_FALSE(CInputCheck(*doc).Run());
-    ASSERT_EQ(doc->displayCount, 3) << "two failed rows and the new-row line";
-    EXPECT_EQ(doc->displayOrder[0], hidden);
-    EXPECT_EQ(doc->displayOrder[1], second);
-    EXPECT_EQ(doc->displayOrder[2], kNewRowLine);
+    ASSERT_EQ(doc->Display().Count(), 3) << "two failed rows and the new-row line";
+    EXPECT_EQ(doc->Display().RowAt(0), hidden);
+    EXPECT_EQ(doc->Display().RowAt(1), second);
+    EXPECT_EQ(doc->Display().RowAt(2), kNewRowLine);
     ASSERT_FALSE(view.received.empty());
     EXPECT_EQ(view.received.back().hint, kHintAllRows);
 

@@ -35,7 +35,7 @@ class ListCommands : public ::testing::Test
     void TypeRows(std::initializer_list<const char*> texts)
     {
         for (const char* text : texts) {
-            const int line = doc->displayCount - 1;
+            const int line = doc->Display().Count() - 1;
             doc->SetCellTextAt(0, line, text);
             doc->AppendNewRowLine();
         }
@@ -45,9 +45,9 @@ class ListCommands : public ::testing::Test
     std::vector<CString> Shown() const
     {
         std::vector<CString> texts;
-        for (int line = 0; line < doc->displayCount; ++line) {
-            texts.push_back(doc->displayOrder[line] < 0 ? CString("-")
-                                                        : doc->GetCellTextAt(0, line, kOutputGrid));
+        for (int line = 0; line < doc->Display().Count(); ++line) {
+            texts.push_back(doc->Display().RowAt(line) < 0 ? CString("-")
+                                                           : doc->GetCellTextAt(0, line, kOutputGrid));
         }
         return texts;
     }
@@ -133,14 +133,14 @@ TEST_F(ListCommands, ExtractShowsTheRowsOnlyWhenTheDialogStoredConditions)
     TypeRows({"apple", "berry", "apricot"});
     host.answers = {IDCANCEL};
     commands.OnExtract();
-    ASSERT_TRUE(doc->extractConditions);
+    ASSERT_NE(doc->GetExtractConditions(), nullptr);
     EXPECT_EQ(Shown(), Texts({"apple", "berry", "apricot", "-"}));
 
-    doc->extractConditions->keywords.Add("AP");
+    doc->EditExtractConditions().keywords.Add("AP");
     host.answers = {IDOK};
     commands.OnExtract();
     EXPECT_EQ(Shown(), Texts({"apple", "apricot", "-"}));
-    EXPECT_EQ(doc->extractConditions->keywords.GetSize(), 1) << "created once, kept afterwards";
+    EXPECT_EQ(doc->GetExtractConditions()->keywords.GetSize(), 1) << "created once, kept afterwards";
     doc->OnUndo();
     EXPECT_EQ(Shown(), Texts({"apple", "berry", "apricot", "-"}));
 }
@@ -334,7 +334,7 @@ class BulkImport : public ListCommands
 
     int PhotoCount(int line) const
     {
-        const int row = doc->displayOrder[line];
+        const int row = doc->Display().RowAt(line);
         return row < 0 ? -1 : doc->GetRow(row).photoCount;
     }
 };
@@ -346,7 +346,7 @@ TEST_F(BulkImport, EachGridRowBecomesARowBeforeTheNewRowLine)
     Answer(Layout(4, {{1, 2, 3, 4}, {0, 5}, {6}}));
     commands.OnBulkImport();
 
-    ASSERT_EQ(doc->displayCount, 6);
+    ASSERT_EQ(doc->Display().Count(), 6);
     EXPECT_EQ(Shown(), Texts({"a", "b", "", "-", "", "-"}));
     EXPECT_EQ(PhotoCount(2), 4);
     EXPECT_EQ(PhotoCount(4), 1);
@@ -357,7 +357,7 @@ TEST_F(BulkImport, EachGridRowBecomesARowBeforeTheNewRowLine)
     EXPECT_FALSE(host.waitCursor);
     EXPECT_EQ(host.progressTexts.size(), 6u) << "every photo laid out is registered";
 
-    const int firstNew = doc->displayOrder[2];
+    const int firstNew = doc->Display().RowAt(2);
     doc->OnUndo();
     EXPECT_EQ(Shown(), Texts({"a", "b", "-"}));
     EXPECT_FALSE(doc->GetRow(firstNew).inUse) << "undo takes the new rows back";
@@ -381,15 +381,12 @@ TEST_F(BulkImport, APhotoThatCannotBeRegisteredAddsNoRow)
 TEST_F(BulkImport, RowsBeyondTheDisplayLimitAreRefused)
 {
     TypeRows({"a"});
-    doc->displayCount = kMaxDisplayRows - 1;
-    for (int line = 1; line < doc->displayCount; ++line) {
-        doc->displayOrder[line] = doc->displayOrder[0];
-    }
-    doc->displayOrder[doc->displayCount - 1] = kNewRowLine;
+    // The one row on every line but the new-row line, one line short of a full display.
+    doc->Display().SetRows(std::vector<int>(kMaxDisplayRows - 2, doc->Display().RowAt(0)), true);
     Answer(Layout(1, {{1}, {2}, {3}}));
     commands.OnBulkImport();
     EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
-    EXPECT_EQ(doc->displayCount, kMaxDisplayRows);
+    EXPECT_EQ(doc->Display().Count(), kMaxDisplayRows);
     EXPECT_EQ(PhotoCount(kMaxDisplayRows - 2), 1);
 }
 

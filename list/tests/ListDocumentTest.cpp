@@ -17,10 +17,10 @@ class ListDocument : public ::testing::Test
     // Puts rows in use at the front of the display, followed by the new-row line.
     int AddRow(const char* first = "x")
     {
-        int position = doc->displayCount - 1;
+        int position = doc->Display().Count() - 1;
         doc->SetCellTextAt(0, position, first);
         doc->AppendNewRowLine();
-        return doc->displayOrder[position];
+        return doc->Display().RowAt(position);
     }
 
     TempFolder temp;
@@ -40,8 +40,8 @@ TEST_F(ListDocument, NewListHasThreeTextColumnsTitleAndOnlyTheNewRowLine)
         EXPECT_EQ(doc->Columns().Get(i).slot, i);
     }
     EXPECT_EQ(doc->Columns().Get(3).type, kTypeNone);
-    EXPECT_EQ(doc->displayCount, 1);
-    EXPECT_EQ(doc->displayOrder[0], kNewRowLine);
+    EXPECT_EQ(doc->Display().Count(), 1);
+    EXPECT_EQ(doc->Display().RowAt(0), kNewRowLine);
     EXPECT_FALSE(doc->GetRow(0).inUse);
     EXPECT_EQ(doc->Settings().SortKeys()[5].column, 5);
     EXPECT_EQ(doc->Settings().Print().listFooter.text, "- &p / &P -");
@@ -59,7 +59,7 @@ TEST_F(ListDocument, ResetForgetsRowsColumnsAndDisplay)
     EXPECT_EQ(doc->Columns().Get(0).type, kTypeText);
     EXPECT_EQ(doc->Columns().Get(0).name, "項目1");
     EXPECT_FALSE(doc->GetRow(0).inUse);
-    EXPECT_EQ(doc->displayCount, 1);
+    EXPECT_EQ(doc->Display().Count(), 1);
     EXPECT_FALSE(doc->Undo().CanUndo());
 }
 
@@ -113,9 +113,9 @@ TEST_F(ListDocument, RecordsAtTheEndOfTheCapacityAreFoundAndReset)
     doc->GetRow(kMaxRows - 1).EditCells().SetText(0, "last");
     doc->GetPhoto(kMaxPhotos - 1).inUse = true;
     doc->ShowAllRows();
-    ASSERT_EQ(doc->displayCount, 2);
-    EXPECT_EQ(doc->displayOrder[0], kMaxRows - 1);
-    EXPECT_EQ(doc->displayOrder[1], kNewRowLine);
+    ASSERT_EQ(doc->Display().Count(), 2);
+    EXPECT_EQ(doc->Display().RowAt(0), kMaxRows - 1);
+    EXPECT_EQ(doc->Display().RowAt(1), kNewRowLine);
     ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.dropType = 1; });
     doc->RebuildAutoDropList(0);
     ASSERT_EQ(doc->Columns().Get(0).dropEntries.GetSize(), 1);
@@ -126,7 +126,7 @@ TEST_F(ListDocument, RecordsAtTheEndOfTheCapacityAreFoundAndReset)
     EXPECT_FALSE(doc->GetRow(kMaxRows - 1).HasCells());
     EXPECT_FALSE(doc->GetPhoto(kMaxPhotos - 1).inUse);
     doc->ShowAllRows();
-    EXPECT_EQ(doc->displayCount, 1);
+    EXPECT_EQ(doc->Display().Count(), 1);
     EXPECT_EQ(doc->AllocProductRecord(), 0);
 }
 
@@ -144,22 +144,23 @@ TEST_F(ListDocument, NewRowLineIsAppendedOnceAndNeverBeyondTheLimit)
     RecordingView view;
     doc->AddView(&view);
     doc->AppendNewRowLine();
-    EXPECT_EQ(doc->displayCount, 1);
+    EXPECT_EQ(doc->Display().Count(), 1);
     doc->SetCellTextAt(0, 0, "a");
     doc->AppendNewRowLine();
     doc->AppendNewRowLine();
-    EXPECT_EQ(doc->displayCount, 2);
-    EXPECT_EQ(doc->displayOrder[1], kNewRowLine);
+    EXPECT_EQ(doc->Display().Count(), 2);
+    EXPECT_EQ(doc->Display().RowAt(1), kNewRowLine);
     ASSERT_FALSE(view.received.empty());
     EXPECT_EQ(view.received.back().hint, kHintRowsAppended);
 
+    std::vector<int> shown;
     for (int i = 0; i < kMaxDisplayRows; ++i) {
         doc->GetRow(i).inUse = true;
-        doc->displayOrder[i] = i;
+        shown.push_back(i);
     }
-    doc->displayCount = kMaxDisplayRows;
+    doc->Display().SetRows(shown, false);
     doc->AppendNewRowLine();
-    EXPECT_EQ(doc->displayCount, kMaxDisplayRows);
+    EXPECT_EQ(doc->Display().Count(), kMaxDisplayRows);
     doc->RemoveView(&view);
 }
 
@@ -238,12 +239,12 @@ TEST_F(ListDocument, AutomaticDropListCollectsSortedDistinctTexts)
 TEST_F(ListDocument, EditOnTheNewRowLineMakesARowAndStampsIt)
 {
     EXPECT_EQ(doc->SetCellTextAt(1, 0, "品名"), "品名");
-    ASSERT_EQ(doc->displayOrder[0], 0);
+    ASSERT_EQ(doc->Display().RowAt(0), 0);
     EXPECT_TRUE(doc->GetRow(0).inUse);
     EXPECT_TRUE(doc->GetRow(0).lastChange.IsValid());
     EXPECT_EQ(doc->GetCellTextAt(1, 0, kOutputGrid), "品名");
     // The new-row line comes back only when the caller appends it.
-    EXPECT_EQ(doc->displayCount, 1);
+    EXPECT_EQ(doc->Display().Count(), 1);
 }
 
 TEST_F(ListDocument, EditOnAFullListIsRefusedWithMessage)
@@ -253,7 +254,7 @@ TEST_F(ListDocument, EditOnAFullListIsRefusedWithMessage)
     }
     EXPECT_EQ(doc->SetCellTextAt(0, 0, "a"), "");
     EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
-    EXPECT_EQ(doc->displayOrder[0], kNewRowLine);
+    EXPECT_EQ(doc->Display().RowAt(0), kNewRowLine);
 }
 
 TEST_F(ListDocument, EditsOutsideTheListChangeNothing)

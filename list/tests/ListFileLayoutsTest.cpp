@@ -95,8 +95,8 @@ TEST_F(ListFileLayouts, FirstLayoutWithoutVersion)
     EXPECT_EQ(doc->Settings().Print().listPhotoSize, 110);
     EXPECT_EQ(doc->Settings().Print().photosPerLine, 20) << "only a six-value line sets it";
     // All rows shown, the new-row line last.
-    EXPECT_EQ(doc->displayCount, 3);
-    EXPECT_EQ(doc->displayOrder[2], kNewRowLine);
+    EXPECT_EQ(doc->Display().Count(), 3);
+    EXPECT_EQ(doc->Display().RowAt(2), kNewRowLine);
 }
 
 TEST_F(ListFileLayouts, Version14)

@@ -207,7 +207,7 @@ TEST_F(ListFile, LastRowAndPhotoSlotReadBack)
     EXPECT_EQ(row.photos[0], kMaxPhotos - 1);
     EXPECT_TRUE(reread->GetPhoto(kMaxPhotos - 1).inUse);
     EXPECT_EQ(reread->GetPhoto(kMaxPhotos - 1).name, "写真");
-    EXPECT_EQ(reread->displayOrder[0], kMaxRows - 1);
+    EXPECT_EQ(reread->Display().RowAt(0), kMaxRows - 1);
 }
 
 TEST_F(ListFile, AwkwardTextsSurviveEverywhere)

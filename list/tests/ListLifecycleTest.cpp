@@ -94,7 +94,7 @@ TEST_F(ListLifecycle, TemplateGivesSettingsWithoutClaimingTheTemplate)
     ASSERT_TRUE(first->OnOpenDocument("template:" + path + "," + folder + "/WebBase/list.htm"));
     EXPECT_EQ(first->Settings().Title(), "雛形の題");
     EXPECT_FALSE(first->GetRow(0).inUse) << "a template gives no rows";
-    EXPECT_EQ(first->displayCount, 1);
+    EXPECT_EQ(first->Display().Count(), 1);
     EXPECT_FALSE(first->Place().IsReadOnly()) << "a read-only template makes no read-only list";
     EXPECT_FALSE(Exists(path + "$"));
     EXPECT_EQ(first->GetPathName(), "Zantoby1");

@@ -92,7 +92,7 @@ TEST_F(ListPhotos, SlotSevenNamesItsFourFilesByFourDigitsInBothLayouts)
 TEST_F(ListPhotos, PhotosGoIntoTheRowAtTheirPositionOrAtTheEnd)
 {
     ASSERT_TRUE(doc->Photos().AddPhotoToRow(0, -1, 5, 1));
-    const ProductRecord& record = doc->GetRow(doc->displayOrder[0]);
+    const ProductRecord& record = doc->GetRow(doc->Display().RowAt(0));
     EXPECT_TRUE(record.inUse);
     EXPECT_EQ(record.lastChange.GetStatus(), COleDateTime::valid);
     doc->AppendNewRowLine();
@@ -115,7 +115,7 @@ TEST_F(ListPhotos, TwentyFirstPhotoGivesError40201AndUndoKeepsWorking)
     doc->AppendNewRowLine();
     EXPECT_FALSE(doc->Photos().AddPhotoToRow(0, -1, 20, 1));
     EXPECT_TRUE(host.HasMessage(kNoRoomForPhoto));
-    int row = doc->displayOrder[0];
+    int row = doc->Display().RowAt(0);
     EXPECT_EQ(doc->GetRow(row).photoCount, 20);
 
     doc->SetCellTextAt(0, 0, "x");
@@ -132,7 +132,7 @@ TEST_F(ListPhotos, PhotoOnTheNewRowLineUndoesToAFreeRowAndTheLine)
     doc->AppendNewRowLine();
     doc->OnUndo();
     EXPECT_FALSE(doc->GetRow(0).inUse);
-    EXPECT_EQ(doc->displayOrder[0], kNewRowLine);
+    EXPECT_EQ(doc->Display().RowAt(0), kNewRowLine);
 }
 
 TEST_F(ListPhotos, RegisteringWritesFlatFilesAtTheListSizes)

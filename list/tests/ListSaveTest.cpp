@@ -111,10 +111,10 @@ class ListSave : public ::testing::Test
 
     int AddRow(const char* text)
     {
-        int position = doc->displayCount - 1;
+        int position = doc->Display().Count() - 1;
         doc->SetCellTextAt(0, position, text);
         doc->AppendNewRowLine();
-        return doc->displayOrder[position];
+        return doc->Display().RowAt(position);
     }
 
     // A photo slot whose four files lie flat in the photo folder.
@@ -242,7 +242,7 @@ TEST_F(ListSave, BlankRowsGoAndOneNewRowLineStays)
     doc->SetCellTextAt(0, 2, "");
     doc->SetCellTextAt(1, 2, "0");
     AddRow("");
-    ASSERT_EQ(doc->displayCount, 5);
+    ASSERT_EQ(doc->Display().Count(), 5);
 
     host.answers = {IDCANCEL};
     EXPECT_FALSE(doc->DoSave());
@@ -252,9 +252,9 @@ TEST_F(ListSave, BlankRowsGoAndOneNewRowLineStays)
     host.answers = {IDYES};
     ASSERT_TRUE(doc->DoSave());
     EXPECT_FALSE(doc->GetRow(zero).inUse) << "a row holding only the number 0 is blank";
-    ASSERT_EQ(doc->displayCount, 2);
-    EXPECT_EQ(doc->displayOrder[0], kept);
-    EXPECT_EQ(doc->displayOrder[1], kNewRowLine);
+    ASSERT_EQ(doc->Display().Count(), 2);
+    EXPECT_EQ(doc->Display().RowAt(0), kept);
+    EXPECT_EQ(doc->Display().RowAt(1), kNewRowLine);
     std::string text = ReadFileBytes(folder + "/A.zbk");
     EXPECT_EQ(text.find("\r\nr0000="), std::string::npos);
     EXPECT_NE(text.find("\r\nr0001="), std::string::npos);

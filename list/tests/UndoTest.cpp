@@ -21,10 +21,10 @@ class Undo : public ::testing::Test
     // Types a text on the new-row line, as the grid does, and returns the new row.
     int TypeNewRow(const char* text)
     {
-        int position = doc->displayCount - 1;
+        int position = doc->Display().Count() - 1;
         doc->SetCellTextAt(0, position, text);
         doc->AppendNewRowLine();
-        return doc->displayOrder[position];
+        return doc->Display().RowAt(position);
     }
 
     CString Text(int position) const { return doc->GetCellTextAt(0, position, kOutputGrid); }
@@ -38,8 +38,8 @@ class Undo : public ::testing::Test
 std::vector<std::string> RowImages(const CZantobyDoc& doc)
 {
     std::vector<std::string> images;
-    for (int line = 0; line < doc.displayCount; ++line) {
-        const int row = doc.displayOrder[line];
+    for (int line = 0; line < doc.Display().Count(); ++line) {
+        const int row = doc.Display().RowAt(line);
         std::string image = row < 0 ? "new-row line" : "";
         for (int column = 0; row >= 0 && column < doc.Columns().Count(); ++column) {
             const int slot = doc.Columns().Get(column).slot;
@@ -217,16 +217,16 @@ TEST_F(Undo, FirstEntryOnTheNewRowLineUndoesToAFreeRowAndTheLine)
     TypeNewRow("a");
     TypeNewRow("b");
     doc->OnUndo();
-    EXPECT_EQ(doc->displayCount, 2);
-    EXPECT_EQ(doc->displayOrder[1], kNewRowLine);
+    EXPECT_EQ(doc->Display().Count(), 2);
+    EXPECT_EQ(doc->Display().RowAt(1), kNewRowLine);
     EXPECT_FALSE(doc->GetRow(1).inUse);
     EXPECT_FALSE(doc->GetRow(1).HasCells());
     doc->OnRedo();
     EXPECT_TRUE(doc->GetRow(1).inUse);
     EXPECT_EQ(Text(1), "b");
     // Redo puts the line for new rows back below the row it made.
-    EXPECT_EQ(doc->displayCount, 3);
-    EXPECT_EQ(doc->displayOrder[2], kNewRowLine);
+    EXPECT_EQ(doc->Display().Count(), 3);
+    EXPECT_EQ(doc->Display().RowAt(2), kNewRowLine);
 }
 
 TEST_F(Undo, RedoRestoresTheCursorThroughHint8)
@@ -259,7 +259,7 @@ TEST_F(Undo, DisplayOrderStepsRestoreOrderAndKeys)
     doc->HideAllRows();
     doc->Undo().SaveSnapshot(1, -1, 1);
     doc->OnUndo();
-    EXPECT_EQ(doc->displayCount, 3);
+    EXPECT_EQ(doc->Display().Count(), 3);
     EXPECT_EQ(Text(0), "b");
     EXPECT_EQ(Text(1), "a");
     EXPECT_FALSE(doc->Settings().SortKeys()[0].descending);
@@ -321,8 +321,8 @@ TEST_F(Undo, ChangeOfEveryRowUndoesAndRedoesEveryValueAndColour)
     const std::vector<std::string> before = RowImages(*doc);
 
     doc->Undo().SaveSnapshot(3, -1, 0);
-    for (int line = 0; line < doc->displayCount; ++line) {
-        const int row = doc->displayOrder[line];
+    for (int line = 0; line < doc->Display().Count(); ++line) {
+        const int row = doc->Display().RowAt(line);
         RowCells& cells = doc->GetRow(row).EditCells();
         const std::string longer = std::string(cells.Text(doc->Columns().Get(0).slot)) + "（改）";
         cells.SetText(doc->Columns().Get(0).slot, longer);
@@ -333,7 +333,7 @@ TEST_F(Undo, ChangeOfEveryRowUndoesAndRedoesEveryValueAndColour)
         cells.SetColors(line % 5, kDefaultColor, kDefaultColor);
         doc->GetRow(row).rowHeight = 40;
     }
-    doc->GetRow(doc->displayOrder[9999]).inUse = false;
+    doc->GetRow(doc->Display().RowAt(9999)).inUse = false;
     doc->Undo().SaveSnapshot(3, -1, 1);
     const std::vector<std::string> after = RowImages(*doc);
     ASSERT_NE(before, after);

@@ -159,7 +159,7 @@ bool CAutoPhotoBuilder::Build(const CString& folder, bool subFolders, int photos
         if (slot >= 0 && slot < kMaxPhotos && m_doc.Photos().AddPhotoToRow(m_line, -1, slot, 0)) {
             m_doc.Photos().Rename(slot, CPathName(paths[i]).GetName());
             ++inRow;
-            const int count = m_doc.GetRow(m_doc.displayOrder[m_line]).photoCount;
+            const int count = m_doc.GetRow(m_doc.Display().RowAt(m_line)).photoCount;
             m_doc.Columns().WidenPhotoColumns(count + 1);
             if (hasStatus && (!m_hasDate || status.m_mtime < m_groupTime)) {
                 m_groupTime = status.m_mtime;

@@ -65,8 +65,8 @@ std::vector<int> CCsvExporter::RowsToWrite() const
 {
     std::vector<int> rows;
     if (m_settings.source == 1) {
-        for (int i = 0; i < m_doc.displayCount; ++i) {
-            int row = m_doc.displayOrder[i];
+        for (int i = 0; i < m_doc.Display().Count(); ++i) {
+            int row = m_doc.Display().RowAt(i);
             if (row >= 0 && row < kMaxRows && m_doc.GetRow(row).inUse) {
                 rows.push_back(row);
             }

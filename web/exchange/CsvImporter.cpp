@@ -277,9 +277,7 @@ bool CCsvImporter::Import(const CString& path)
         }
         stepOpen = true;
         if (m_settings.mode == 1) {
-            for (int row = 0; row < kMaxRows; ++row) {
-                m_doc.GetRow(row).Reset();
-            }
+            m_doc.ResetAllRows();
         }
         // Afterwards the list shows just what was imported; added rows join the others.
         m_doc.HideAllRows();
@@ -415,7 +413,7 @@ bool CCsvImporter::AttachPhoto(const PhotoField& photo, int slot)
     if (!m_doc.Photos().AddPhotoToRow(photo.position, photo.index, slot, 0)) {
         return false;
     }
-    const int row = m_doc.displayOrder[photo.position];
+    const int row = m_doc.Display().RowAt(photo.position);
     m_doc.Columns().WidenPhotoColumns(m_doc.GetRow(row).photoCount);
     return true;
 }
@@ -439,7 +437,7 @@ void CCsvImporter::ReportLeftOut(IListFeedback& feedback, const LeftOut& left)
 
 bool CCsvImporter::HasRowAt(int position) const
 {
-    return position < m_doc.displayCount && m_doc.displayOrder[position] >= 0;
+    return position < m_doc.Display().Count() && m_doc.Display().RowAt(position) >= 0;
 }
 
 void CCsvImporter::Pump()

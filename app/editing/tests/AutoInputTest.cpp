@@ -25,7 +25,7 @@ class AutoInputTest : public ::testing::Test
     Texts Column(int column)
     {
         Texts texts;
-        for (int line = 0; line < doc->displayCount; ++line) {
+        for (int line = 0; line < doc->Display().Count(); ++line) {
             texts.push_back(doc->GetCellTextAt(column, line, kOutputGrid));
         }
         return texts;
@@ -112,10 +112,10 @@ TEST_F(AutoInputTest, OnlyTheDataColumnsFillAndNewRowsGoAgainOnUndo)
     EXPECT_EQ(result.lines, (std::vector<int>{1}));
     EXPECT_EQ(Column(1), (Texts{"5", "6", ""}));
     EXPECT_EQ(Column(2), (Texts{"No.1", "No.2", ""}));
-    EXPECT_EQ(doc->GetRow(doc->displayOrder[1]).photoCount, 0);
+    EXPECT_EQ(doc->GetRow(doc->Display().RowAt(1)).photoCount, 0);
 
     doc->OnUndo();
-    EXPECT_EQ(doc->displayCount, 2);
+    EXPECT_EQ(doc->Display().Count(), 2);
     int used = 0;
     for (int row = 0; row < kMaxRows; ++row) {
         used += doc->GetRow(row).inUse ? 1 : 0;

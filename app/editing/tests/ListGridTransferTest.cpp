@@ -43,7 +43,7 @@ class ListGridTransferTest : public ::testing::Test
     // A row typed onto the new-row line with photos taken in from new files.
     void AddRow(CZantobyDoc& doc, const char* text, int photos)
     {
-        const int line = doc.displayCount - 1;
+        const int line = doc.Display().Count() - 1;
         CListGridEdits(doc).StoreCellText(0, line, text, false);
         for (int k = 0; k < photos; ++k) {
             const int slot = doc.Photos().ImportPhotoImage(Jpeg("source.jpg"), -1, CString(), 0);
@@ -54,7 +54,7 @@ class ListGridTransferTest : public ::testing::Test
     }
     std::vector<int> Photos(CZantobyDoc& doc, int line)
     {
-        const ProductRecord& record = doc.GetRow(doc.displayOrder[line]);
+        const ProductRecord& record = doc.GetRow(doc.Display().RowAt(line));
         return std::vector<int>(record.photos.begin(), record.photos.begin() + record.photoCount);
     }
 
@@ -89,7 +89,7 @@ TEST_F(ListGridTransferTest, CellsCopiedToAnotherListBringNewPhotosWithTheirName
     const int slot = Photos(*b, 0)[0];
     EXPECT_EQ(b->GetPhoto(slot).name, "りんご-0");
     EXPECT_TRUE(FileSystem::Exists(b->Photos().GetThumbnailPath(slot).Path()));
-    EXPECT_EQ(b->displayCount, 2);
+    EXPECT_EQ(b->Display().Count(), 2);
     EXPECT_FALSE(b->Undo().IsStepOpen());
 
     // Without the source list open the photos are passed over.
@@ -110,15 +110,15 @@ TEST_F(ListGridTransferTest, APasteByReferenceSharesTheSlotAndAddsLinesAsNeeded)
     // Two rows pasted on the new-row line: one line more is made.
     CListGridTransfer(*a).PasteTable(table, a.get(), photoColumn, 2, CListGridTransfer::kReference);
     EXPECT_EQ(Photos(*a, 2), Photos(*a, 0));
-    EXPECT_EQ(a->displayCount, 4);
+    EXPECT_EQ(a->Display().Count(), 4);
     // The empty photo cell adds nothing, so its line got no row.
-    EXPECT_EQ(a->displayOrder[3], kNewRowLine);
+    EXPECT_EQ(a->Display().RowAt(3), kNewRowLine);
     EXPECT_FALSE(a->Undo().IsStepOpen());
 
     // Undo frees the row the paste made.
     a->OnUndo();
-    EXPECT_EQ(a->displayCount, 3);
-    EXPECT_EQ(a->displayOrder[2], kNewRowLine);
+    EXPECT_EQ(a->Display().Count(), 3);
+    EXPECT_EQ(a->Display().RowAt(2), kNewRowLine);
     int used = 0;
     for (int row = 0; row < kMaxRows; ++row) {
         used += a->GetRow(row).inUse ? 1 : 0;
@@ -210,7 +210,7 @@ TEST_F(ListGridTransferTest, APasteIntoAListWithoutFreeRowsTakesWhatFitsAndCount
     EXPECT_EQ(a->GetCellTextAt(0, 0, kOutputGrid), "b") << "the row the paste starts on takes its text";
     EXPECT_EQ(result.notPasted.rows, 2);
     EXPECT_EQ(result.notPasted.columns, 0);
-    EXPECT_EQ(a->displayCount, 2) << "no line is left for the rows left out";
+    EXPECT_EQ(a->Display().Count(), 2) << "no line is left for the rows left out";
     EXPECT_TRUE(host.messages.empty()) << "nothing is said half way";
     EXPECT_FALSE(a->Undo().IsStepOpen());
     transfer.ReportLeftOut(result);

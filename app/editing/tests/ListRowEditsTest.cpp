@@ -24,7 +24,7 @@ class ListRowEditsTest : public ::testing::Test
     // Types a row with a name and the given photos onto the new-row line.
     void AddRow(const char* name, std::vector<int> photos = {})
     {
-        const int line = doc->displayCount - 1;
+        const int line = doc->Display().Count() - 1;
         edits.StoreCellText(0, line, name, false);
         ProductRecord& record = RowOn(line);
         for (size_t k = 0; k < photos.size(); ++k) {
@@ -33,12 +33,12 @@ class ListRowEditsTest : public ::testing::Test
         }
         record.photoCount = static_cast<int>(photos.size());
     }
-    ProductRecord& RowOn(int line) { return doc->GetRow(doc->displayOrder[line]); }
+    ProductRecord& RowOn(int line) { return doc->GetRow(doc->Display().RowAt(line)); }
     CString Name(int line) { return doc->GetCellTextAt(0, line, kOutputGrid); }
     std::vector<CString> Column(int column)
     {
         std::vector<CString> texts;
-        for (int line = 0; line < doc->displayCount; ++line) {
+        for (int line = 0; line < doc->Display().Count(); ++line) {
             texts.push_back(doc->GetCellTextAt(column, line, kOutputGrid));
         }
         return texts;
@@ -68,7 +68,7 @@ class ListRowEditsTest : public ::testing::Test
 TEST_F(ListRowEditsTest, ABlankLineGetsItsRowOnlyWhenSomethingIsTyped)
 {
     ASSERT_TRUE(rows.InsertBlankLine(0));
-    EXPECT_EQ(doc->displayCount, 2);
+    EXPECT_EQ(doc->Display().Count(), 2);
     EXPECT_EQ(UsedRows(), 0);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(doc->Undo().IsStepOpen());
@@ -85,7 +85,7 @@ TEST_F(ListRowEditsTest, ADuplicateSharesThePhotosButKeepsItsOwnPhotoList)
     ASSERT_TRUE(rows.DuplicateRow(0));
     EXPECT_EQ(Column(0), (std::vector<CString>{"a", "a", "b", ""}));
     EXPECT_EQ(Photos(0), (std::vector<int>{10, 11}));
-    EXPECT_NE(doc->displayOrder[0], doc->displayOrder[1]);
+    EXPECT_NE(doc->Display().RowAt(0), doc->Display().RowAt(1));
 
     EXPECT_TRUE(rows.DeletePhoto(doc->Columns().Count(), 0));
     EXPECT_EQ(Photos(0), (std::vector<int>{11}));
@@ -102,16 +102,16 @@ TEST_F(ListRowEditsTest, ADuplicateSharesThePhotosButKeepsItsOwnPhotoList)
 TEST_F(ListRowEditsTest, DuplicatingOnAFullListSaysSoAndTheLastFreeRowTakesTheNewRowLine)
 {
     // 9,999 rows and the new-row line fill every line.
+    std::vector<int> shown;
     for (int row = 0; row < kMaxRows - 1; ++row) {
         doc->GetRow(row).inUse = true;
-        doc->displayOrder[row] = row;
+        shown.push_back(row);
     }
-    doc->displayOrder[kMaxDisplayRows - 1] = kNewRowLine;
-    doc->displayCount = kMaxDisplayRows;
+    doc->Display().SetRows(shown, true);
     doc->SetCellTextAt(0, 0, "first");
     doc->SetCellTextAt(0, kMaxDisplayRows - 2, "last");
     ASSERT_TRUE(rows.DuplicateRow(0));
-    EXPECT_EQ(doc->displayCount, kMaxDisplayRows);
+    EXPECT_EQ(doc->Display().Count(), kMaxDisplayRows);
     EXPECT_EQ(Name(1), "first");
     EXPECT_EQ(Name(kMaxDisplayRows - 1), "last") << "the copy took the new-row line's place";
     EXPECT_EQ(UsedRows(), kMaxRows);
@@ -127,11 +127,11 @@ TEST_F(ListRowEditsTest, DuplicatingOnAFullListSaysSoAndTheLastFreeRowTakesTheNe
     doc->OnUndo();
     EXPECT_EQ(UsedRows(), kMaxRows - 1);
     EXPECT_EQ(Name(1), CString());
-    EXPECT_EQ(doc->displayOrder[kMaxDisplayRows - 1], kNewRowLine);
+    EXPECT_EQ(doc->Display().RowAt(kMaxDisplayRows - 1), kNewRowLine);
 
     // Lines without rows inside a full display leave no place for a copy, though rows are free.
-    doc->displayOrder[kMaxDisplayRows - 1] = kMaxDisplayRows - 2;
-    doc->displayOrder[kMaxDisplayRows - 2] = kNewRowLine;
+    doc->Display().SetRow(kMaxDisplayRows - 1, kMaxDisplayRows - 2);
+    doc->Display().SetRow(kMaxDisplayRows - 2, kNewRowLine);
     host.messages.clear();
     EXPECT_FALSE(rows.DuplicateRow(0));
     EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
@@ -144,7 +144,7 @@ TEST_F(ListRowEditsTest, DeletingScatteredLinesRemovesExactlyThoseAndAsksFirst)
     }
     host.answers = {IDCANCEL};
     EXPECT_TRUE(rows.DeleteLines({1, 3}).empty());
-    EXPECT_EQ(doc->displayCount, 6);
+    EXPECT_EQ(doc->Display().Count(), 6);
 
     const auto lines = CListRowEdits::LinesOf({{0, 3, 2, 3}, {1, 1, 1, 1}, {0, 5, 0, 5}});
     EXPECT_EQ(lines, (std::vector<int>{1, 3, 5}));
@@ -162,7 +162,7 @@ TEST_F(ListRowEditsTest, DeletingAllShownRowsIsOneStep)
     AddRow("a");
     AddRow("b");
     ASSERT_TRUE(rows.DeleteAllDisplayed());
-    EXPECT_EQ(doc->displayCount, 1);
+    EXPECT_EQ(doc->Display().Count(), 1);
     EXPECT_EQ(UsedRows(), 0);
     EXPECT_FALSE(doc->Undo().IsStepOpen());
     doc->OnUndo();
@@ -181,7 +181,7 @@ TEST_F(ListRowEditsTest, InsertingCellsPushesTheBlocksColumnsDownAndGrowsTheList
     ASSERT_TRUE(rows.InsertCellsShiftDown({{0, 2, 0, 3}}));
     EXPECT_EQ(Column(0), (std::vector<CString>{"a", "b", "", "", "c", ""}));
     EXPECT_EQ(Column(1)[2], "x");
-    EXPECT_EQ(doc->displayOrder[doc->displayCount - 1], kNewRowLine);
+    EXPECT_EQ(doc->Display().RowAt(doc->Display().Count() - 1), kNewRowLine);
     EXPECT_FALSE(doc->Undo().IsStepOpen());
 
     doc->OnUndo();
@@ -198,7 +198,7 @@ TEST_F(ListRowEditsTest, AShiftThatNeedsMoreRowsThanAreFreeChangesNothing)
     EXPECT_FALSE(rows.InsertCellsShiftDown({{0, 0, 0, 0}}));
     EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
     EXPECT_EQ(Name(0), "a");
-    EXPECT_EQ(doc->displayCount, 2);
+    EXPECT_EQ(doc->Display().Count(), 2);
     EXPECT_FALSE(doc->Undo().IsStepOpen());
 
     EXPECT_FALSE(rows.DeleteCellsShiftUp({{0, 0, 0, 0}, {1, 1, 1, 1}}));
@@ -208,11 +208,12 @@ TEST_F(ListRowEditsTest, AShiftThatNeedsMoreRowsThanAreFreeChangesNothing)
 TEST_F(ListRowEditsTest, InsertingCellsIntoAFullListIsRefusedAndChangesNothing)
 {
     // Ten thousand rows fill every line; the last shows "last".
+    std::vector<int> shown;
     for (int row = 0; row < kMaxRows; ++row) {
         doc->GetRow(row).inUse = true;
-        doc->displayOrder[row] = row;
+        shown.push_back(row);
     }
-    doc->displayCount = kMaxDisplayRows;
+    doc->Display().SetRows(shown, false);
     doc->SetCellTextAt(0, 0, "first");
     doc->SetCellTextAt(0, kMaxDisplayRows - 1, "last");
     host.messages.clear();
@@ -220,14 +221,14 @@ TEST_F(ListRowEditsTest, InsertingCellsIntoAFullListIsRefusedAndChangesNothing)
     EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
     EXPECT_EQ(Name(0), "first");
     EXPECT_EQ(Name(kMaxDisplayRows - 1), "last");
-    EXPECT_EQ(doc->displayCount, kMaxDisplayRows);
+    EXPECT_EQ(doc->Display().Count(), kMaxDisplayRows);
     EXPECT_FALSE(doc->Undo().IsStepOpen());
 
     // With the last two lines free of rows the same insert fits.
     doc->GetRow(kMaxRows - 1).Reset();
     doc->GetRow(kMaxRows - 2).Reset();
-    doc->displayOrder[kMaxDisplayRows - 2] = kNewRowLine;
-    doc->displayCount = kMaxDisplayRows - 1;
+    doc->Display().SetRow(kMaxDisplayRows - 2, kNewRowLine);
+    doc->Display().ShrinkTo(kMaxDisplayRows - 1);
     ASSERT_TRUE(rows.InsertCellsShiftDown({{0, 0, 0, 1}}));
     EXPECT_EQ(Name(2), "first");
 }
@@ -268,7 +269,7 @@ TEST_F(ListRowEditsTest, AnEmptyPhotoCellGivesNothingToDeleteAndNoUndoStep)
     EXPECT_EQ(rows.PhotosOf({{0, 0, doc->Columns().Count() + 2, 1}}), (std::vector<int>{5}));
     // The last step is still the typing of the row.
     doc->OnUndo();
-    EXPECT_EQ(doc->displayCount, 1);
+    EXPECT_EQ(doc->Display().Count(), 1);
 }
 
 TEST_F(ListRowEditsTest, TakingInAPhotoChecksRoomAndTheFileKindFirst)
@@ -282,7 +283,7 @@ TEST_F(ListRowEditsTest, TakingInAPhotoChecksRoomAndTheFileKindFirst)
     png.Add("/nowhere/p.png");
     EXPECT_EQ(rows.ImportPhotos(1, png), 0);
     EXPECT_TRUE(host.HasMessage(kNotJpeg));
-    EXPECT_EQ(doc->displayCount, 2);
+    EXPECT_EQ(doc->Display().Count(), 2);
 
     // A row as full as the photo columns gets one more column, up to 20.
     doc->Columns().SetPhotoColumns(19);

@@ -125,7 +125,7 @@ TEST_F(ExtractFormTest, FieldsBecomeTheListsConditions)
     form.rows[3].upper = "2024/05/01";
     form.Store();
 
-    const ExtractConditions& stored = *doc->extractConditions;
+    const ExtractConditions& stored = *doc->GetExtractConditions();
     EXPECT_EQ(stored.mode, 1);
     EXPECT_EQ(stored.anyMatch, 1);
     EXPECT_EQ(Joined(stored.keywords), "AB|c");
@@ -155,7 +155,7 @@ TEST_F(ExtractFormTest, StoredConditionsShowAgainInTheColumnsForm)
     CExtractForm again(*doc);
     EXPECT_EQ(again.keywordText, "ﾍﾟﾝ");
     EXPECT_EQ(again.rows[0].checkState, 0) << "a stored No shows unchecked";
-    EXPECT_TRUE(doc->extractConditions->columns[0].useFrom);
+    EXPECT_TRUE(doc->GetExtractConditions()->columns[0].useFrom);
     EXPECT_EQ(again.rows[2].lower, "0") << "a lower bound of zero is still shown";
     EXPECT_EQ(again.rows[2].upper, "12,345");
     EXPECT_EQ(again.Normalise(2, "9876"), "9,876");

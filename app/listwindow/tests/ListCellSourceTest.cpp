@@ -27,7 +27,7 @@ class ListCellSource : public ::testing::Test
 
     void AddRow(const char* name, const char* yesNo, const char* number)
     {
-        const int line = doc->displayCount - 1;
+        const int line = doc->Display().Count() - 1;
         doc->SetCellTextAt(0, line, name);
         doc->SetCellTextAt(1, line, yesNo);
         doc->SetCellTextAt(2, line, number);

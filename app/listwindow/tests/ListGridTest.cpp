@@ -26,12 +26,12 @@ class ListGrid : public ::testing::Test
     // Types a row onto the new-row line, as the grid does.
     void AddRow(const char* a, const char* b = "", const char* c = "")
     {
-        const int line = doc->displayCount - 1;
+        const int line = doc->Display().Count() - 1;
         edits.StoreCellText(0, line, a, true);
         edits.StoreCellText(1, line, b, true);
         edits.StoreCellText(2, line, c, true);
     }
-    ProductRecord& RowOn(int line) { return doc->GetRow(doc->displayOrder[line]); }
+    ProductRecord& RowOn(int line) { return doc->GetRow(doc->Display().RowAt(line)); }
 
     FakeListHost host;
     std::unique_ptr<CZantobyDoc> doc;
@@ -202,12 +202,12 @@ TEST_F(ListGrid, ColoursOnTheNewRowLineOnlyChangeNothing)
 TEST_F(ListGrid, TypingOnTheNewRowLineMakesARowAndANewLineBelow)
 {
     ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.dropType = 1; });
-    EXPECT_EQ(doc->displayCount, 1);
+    EXPECT_EQ(doc->Display().Count(), 1);
 
     EXPECT_EQ(edits.StoreCellText(1, 0, "", true), "");
 
-    EXPECT_EQ(doc->displayCount, 2);
-    EXPECT_EQ(doc->displayOrder[1], kNewRowLine);
+    EXPECT_EQ(doc->Display().Count(), 2);
+    EXPECT_EQ(doc->Display().RowAt(1), kNewRowLine);
     EXPECT_TRUE(doc->IsModified());
     // The automatic drop list takes the empty text too.
     ASSERT_EQ(doc->Columns().Get(1).dropEntries.GetSize(), 1);

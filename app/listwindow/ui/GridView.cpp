@@ -310,10 +310,10 @@ void CGridView::RefreshGrid()
     {
         wxWindowUpdateLocker lock(m_grid);
         m_grid->SetPaintEnabled(0);
-        m_grid->SetRowCount(m_list->displayCount, 0);
+        m_grid->SetRowCount(m_list->Display().Count(), 0);
         CProgressPace pace;
         const std::vector<int> wrapped = WrappedColumns();
-        for (int line = 0; line < m_list->displayCount; ++line) {
+        for (int line = 0; line < m_list->Display().Count(); ++line) {
             if (line % 100 == 0 && pace.IsDue()) {
                 CString progress;
                 progress.Format("一覧を表示中(%d)", line);
@@ -353,8 +353,8 @@ void CGridView::FillGridRow(int line, bool redraw, const std::vector<int>& wrapp
     CListGrid& grid = *m_grid;
     // The grid reads the line's cells from the document; only its height is the grid's own.
     grid.Cells().ForgetLine(line);
-    const int row = line >= 0 && line < m_list->displayCount ? m_list->displayOrder[line] : -1;
-    if (row < 0 || row >= kMaxRows || !m_list->GetRow(row).inUse) {
+    const int row = m_list->RowInUseAt(line);
+    if (row < 0) {
         grid.SetRowSize(line, -1);
     } else if (const ProductRecord& record = m_list->GetRow(row); record.autoHeight) {
         AutoRowHeight(line, false, wrapped);
@@ -374,15 +374,15 @@ void CGridView::AutoRowHeight(int line, bool force)
 void CGridView::AutoRowHeight(int line, bool force, const std::vector<int>& wrapped)
 {
     CListGrid& grid = *m_grid;
-    const int row = line >= 0 && line < m_list->displayCount ? m_list->displayOrder[line] : -1;
-    if (row < 0 || row >= kMaxRows || !m_list->GetRow(row).inUse) {
+    const int row = m_list->RowInUseAt(line);
+    if (row < 0) {
         grid.SetRowSize(line, -1);
         return;
     }
-    ProductRecord& record = m_list->GetRow(row);
     if (force) {
-        record.autoHeight = true;
+        m_list->SetRowHeightAuto(row);
     }
+    const ProductRecord& record = std::as_const(*m_list).GetRow(row);
     if (!record.autoHeight) {
         grid.SetRowSize(line, -1);
         return;
@@ -412,7 +412,7 @@ void CGridView::AutoRowHeight(int line, bool force, const std::vector<int>& wrap
         height = std::max(height, thumbnail);
     }
     height = std::min(height, thumbnail * 5) + CListGrid::kRowMargin;
-    record.rowHeight = height;
+    m_list->SetMeasuredRowHeight(row, height);
     grid.SetRowSize(line, height);
 }
 

@@ -172,7 +172,7 @@ void CListEditCommands::OnRowCommand(wxCommandEvent& event)
             const int line = std::max(Grid()->CurrentRow(), 0);
             if (rows.DuplicateRow(line)) {
                 Grid()->InsertRowAt(line);
-                if (Grid()->GetRowCount() > List()->displayCount) {
+                if (Grid()->GetRowCount() > List()->Display().Count()) {
                     // The copy took the place of the closing new-row line.
                     Grid()->UpdateRowCount();
                 }
@@ -203,12 +203,11 @@ void CListEditCommands::OnUpdateRowCommand(wxUpdateUIEvent& event)
     }
     switch (event.GetId()) {
     case ID_INSERT_LINE:
-        event.Enable(List()->displayCount < kMaxDisplayRows);
+        event.Enable(List()->Display().Count() < kMaxDisplayRows);
         break;
     case ID_DUPLICATE_ROW: {
         const int line = std::max(Grid()->CurrentRow(), 0);
-        event.Enable(line < List()->displayCount && List()->displayOrder[line] >= 0 &&
-                     List()->GetRow(List()->displayOrder[line]).inUse);
+        event.Enable(List()->RowInUseAt(line) >= 0);
         break;
     }
     case ID_DELETE_ALL_ROWS:

@@ -73,8 +73,8 @@ void CListFormatCommands::OnUpdateColor(wxUpdateUIEvent& event)
     if (id == ID_TEXT_COLOR_CURRENT || id == ID_BACK_COLOR_CURRENT) {
         event.Enable(HasList() && Grid()->CurrentColumn() >= 0 &&
                      Grid()->CurrentColumn() < List()->Columns().Count() && Grid()->CurrentRow() >= 0 &&
-                     Grid()->CurrentRow() < List()->displayCount &&
-                     List()->displayOrder[Grid()->CurrentRow()] >= 0);
+                     Grid()->CurrentRow() < List()->Display().Count() &&
+                     List()->Display().RowAt(Grid()->CurrentRow()) >= 0);
         return;
     }
     // The toolbar's drop-down shows the colours as pictures, which carry no check mark.

@@ -49,11 +49,7 @@ bool CListGrid::IsDataCell(int column, int row) const
 
 int CListGrid::RowOf(int line) const
 {
-    if (m_doc == nullptr || line < 0 || line >= m_doc->displayCount || line >= kMaxDisplayRows) {
-        return -1;
-    }
-    const int row = m_doc->displayOrder[line];
-    return row >= 0 && row < kMaxRows && m_doc->GetRow(row).inUse ? row : -1;
+    return m_doc != nullptr ? m_doc->RowInUseAt(line) : -1;
 }
 
 void CListGrid::MeasureFont()
@@ -177,7 +173,7 @@ void CListGrid::FreeThumbnailsOutOfView(int top)
     }
     const int first = top >= 0 ? top : FirstVisibleRow();
     const int last = first + std::max(LastVisibleRow() - FirstVisibleRow(), 0);
-    for (int line = 0; line < m_doc->displayCount; ++line) {
+    for (int line = 0; line < m_doc->Display().Count(); ++line) {
         if (line >= first && line <= last) {
             continue;
         }
@@ -223,7 +219,7 @@ void CListGrid::UpdateRowCount()
     }
     wxWindowUpdateLocker lock(this);
     const int before = GetRowCount();
-    SetRowCount(m_doc->displayCount);
+    SetRowCount(m_doc->Display().Count());
     m_cells.ForgetLinesFrom(before);
     wxGetApp().ShowRowPosition(CurrentRow(), GetRowCount());
 }
@@ -252,9 +248,7 @@ void CListGrid::OnRowSized(int row, int* height)
     if (record < 0 || height == nullptr) {
         return;
     }
-    ProductRecord& product = m_doc->GetRow(record);
-    product.autoHeight = false;
-    product.rowHeight = *height;
+    m_doc->SetFixedRowHeight(record, *height);
 }
 
 void CListGrid::OnCellChanged(int oldColumn, int newColumn, int oldRow, int newRow)
@@ -408,7 +402,7 @@ void CListGrid::RefillLines(const std::vector<int>& lines)
     if (m_doc == nullptr) {
         return;
     }
-    if (GetRowCount() != m_doc->displayCount) {
+    if (GetRowCount() != m_doc->Display().Count()) {
         UpdateRowCount();
     }
     for (int line : lines) {
@@ -454,7 +448,7 @@ void CListGrid::OnGridChar(unsigned int* character, int processed)
         const CListViewRules::EnterMove move =
             CListViewRules::MoveOnEnter(CurrentColumn(), CurrentRow(), GetColCount(), GetRowCount());
         if (move.addLine) {
-            m_doc->displayOrder[m_doc->displayCount++] = kNewRowLine;
+            m_doc->Display().GrowTo(m_doc->Display().Count() + 1);
             UpdateRowCount();
         }
         MoveToCell(move.column, move.line);

@@ -136,7 +136,7 @@ bool CListGridClipboard::PasteCells(const COleDataObject* data, int column, int 
 {
     CZantobyDoc* doc = m_grid.Doc();
     if (doc == nullptr || column < 0 || column >= m_grid.DataColumns() + doc->Columns().PhotoColumns() ||
-        line < 0 || line >= m_grid.GetRowCount() || line >= doc->displayCount) {
+        line < 0 || line >= m_grid.GetRowCount() || line >= doc->Display().Count()) {
         return false;
     }
     CClipData clip(doc->Feedback());

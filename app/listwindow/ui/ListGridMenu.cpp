@@ -69,7 +69,7 @@ int CListGridMenu::Start(int column, int row, int section)
         if (row < 0 || row >= m_grid.GetRowCount()) {
             return 0;
         }
-        AddItem(menu, ID_INSERT_LINE, "行挿入", doc->displayCount < kMaxDisplayRows);
+        AddItem(menu, ID_INSERT_LINE, "行挿入", doc->Display().Count() < kMaxDisplayRows);
         AddItem(menu, ID_DUPLICATE_ROW, "行複写", m_grid.RowOf(row) >= 0);
         AddItem(menu, ID_DELETE_ROWS, "行削除", true);
         menu.AppendSeparator();

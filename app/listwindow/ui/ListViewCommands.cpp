@@ -109,11 +109,7 @@ void CListViewCommands::OnAutoHeight(wxCommandEvent& event)
             Grid()->RepaintGrid();
             return;
         }
-        for (int row = 0; row < List()->RowReach(); ++row) {
-            if (List()->GetRow(row).inUse) {
-                List()->GetRow(row).autoHeight = true;
-            }
-        }
+        List()->SetAllRowHeightsAuto();
         m_view.RefreshGrid();
     });
 }

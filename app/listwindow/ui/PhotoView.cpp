@@ -341,6 +341,6 @@ void CPhotoView::OnSetFocus(wxFocusEvent& event)
     CZantobyApp& app = wxGetApp();
     app.RefreshListFrames(1);
     if (CZantobyDoc* doc = Doc()) {
-        app.ShowRowPosition(doc->Cursor().CurrentRow(), doc->displayCount);
+        app.ShowRowPosition(doc->Cursor().CurrentRow(), doc->Display().Count());
     }
 }

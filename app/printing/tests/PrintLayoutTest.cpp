@@ -143,7 +143,7 @@ TEST_F(PrintLayout, ARowTallerThanThePageHasAPageOfItsOwn)
     PrintSettings print = doc->Settings().Print();
     print.photosPerLine = 0; // taken as one photo a line
     doc->Settings().SetPrint(print);
-    const int tall = doc->displayOrder[1];
+    const int tall = doc->Display().RowAt(1);
     for (int i = 0; i < 20; ++i) {
         AddPhoto(tall, 300, 400); // 20 lines of 130 high
     }
@@ -213,7 +213,7 @@ TEST_F(PrintLayout, NothingToPrintIsSaidOnceForEitherForm)
 TEST_F(PrintLayout, SheetsOfSelectedRowsPrintInListOrderWithTheirPhotosInLines)
 {
     AddRows(8);
-    const int record = doc->displayOrder[5];
+    const int record = doc->Display().RowAt(5);
     for (int i = 0; i < 3; ++i) {
         AddPhoto(record, 400, 300); // 933 x 700 each: two do not fit side by side
     }
@@ -222,9 +222,9 @@ TEST_F(PrintLayout, SheetsOfSelectedRowsPrintInListOrderWithTheirPhotosInLines)
     ASSERT_TRUE(job.CheckRowsToPrint());
     ASSERT_EQ(job.Begin(canvas, kA4), 4);
     const std::vector<SheetPage>& pages = job.SheetLayout().Pages();
-    EXPECT_EQ(pages[0].record, doc->displayOrder[2]);
+    EXPECT_EQ(pages[0].record, doc->Display().RowAt(2));
     EXPECT_EQ(pages[1].record, record);
-    EXPECT_EQ(pages[3].record, doc->displayOrder[7]);
+    EXPECT_EQ(pages[3].record, doc->Display().RowAt(7));
 
     // Three blocks of one line, each a line of the font and 5 mm.
     const int line = job.SheetLayout().FontHeight();
@@ -244,7 +244,7 @@ TEST_F(PrintLayout, SheetsOfSelectedRowsPrintInListOrderWithTheirPhotosInLines)
 TEST_F(PrintLayout, ASheetBlockThatRunsPastThePageGoesOnToANewPageOfTheSameRow)
 {
     AddRows(1);
-    ProductRecord& row = doc->GetRow(doc->displayOrder[0]);
+    ProductRecord& row = doc->GetRow(doc->Display().RowAt(0));
     CString lines;
     for (int i = 0; i < 60; ++i) {
         lines += "行\n";

@@ -49,8 +49,8 @@ TEST(PrintPdf, TheSampleListPrintsAsListPagesAndAsSheets)
 
     CPrintJob sheets(*doc, CPrintJob::Form::Sheets);
     std::vector<int> withPhotos; // the first three rows that hold photos
-    for (int row = 0; row < doc->displayCount && withPhotos.size() < 3; ++row) {
-        if (doc->displayOrder[row] >= 0 && doc->GetRow(doc->displayOrder[row]).photoCount > 0) {
+    for (int row = 0; row < doc->Display().Count() && withPhotos.size() < 3; ++row) {
+        if (doc->Display().RowAt(row) >= 0 && doc->GetRow(doc->Display().RowAt(row)).photoCount > 0) {
             withPhotos.push_back(row);
         }
     }

@@ -55,8 +55,8 @@ std::unique_ptr<CZantobyDoc> MakeWideList(FakeListHost& host, const ScratchFolde
     }
     doc->Columns().SetCount(first + 16);
     std::mt19937 random(11);
-    for (int row = 0; row < doc->displayCount; ++row) {
-        if (doc->displayOrder[row] < 0) {
+    for (int row = 0; row < doc->Display().Count(); ++row) {
+        if (doc->Display().RowAt(row) < 0) {
             continue;
         }
         for (int i = 0; i < 16; ++i) {

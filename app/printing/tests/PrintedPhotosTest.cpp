@@ -210,7 +210,7 @@ class PrintedPhotos : public ::testing::Test
     std::vector<int> AddRow(const std::vector<Bitmap>& photos, int orientation = 1)
     {
         std::vector<int> slots;
-        const int row = m_doc->displayCount - 1;
+        const int row = m_doc->Display().Count() - 1;
         m_doc->SetCellTextAt(0, row, "商品");
         for (const Bitmap& picture : photos) {
             const CString source = m_scratch / ("source" + std::to_string(m_sources++) + ".jpg").c_str();

@@ -31,8 +31,8 @@ CEditPhotoDoc* OpenEditorDocument()
 
 int FirstLineWithPhoto(CZantobyDoc& list)
 {
-    for (int line = 0; line < list.displayCount; ++line) {
-        if (list.displayOrder[line] >= 0 && list.GetRow(list.displayOrder[line]).photoCount > 0) {
+    for (int line = 0; line < list.Display().Count(); ++line) {
+        if (list.Display().RowAt(line) >= 0 && list.GetRow(list.Display().RowAt(line)).photoCount > 0) {
             return line;
         }
     }
@@ -47,7 +47,7 @@ CEditPhotoDoc* OpenEditorOnLargePhoto(int width, int height, const std::string& 
     if (line < 0) {
         return nullptr;
     }
-    const int photo = list->GetRow(list->displayOrder[line]).photos[0];
+    const int photo = list->GetRow(list->Display().RowAt(line)).photos[0];
     const std::filesystem::path drawingFile =
         FileSystem::ToNative(list->Photos().GetDrawingPath(photo).Path());
     if (!TestPhotos::WriteLargeJpeg(list->Photos().GetOriginalPhotoPath(photo).Path(), width, height)) {

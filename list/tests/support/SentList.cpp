@@ -17,13 +17,13 @@ void WriteSentList(const CString& listPath, int photos)
     web.listName = "goods";
     sent.Settings().SetWeb(web);
     for (int slot = 0; slot < photos; ++slot) {
-        const int position = sent.displayCount - 1;
+        const int position = sent.Display().Count() - 1;
         sent.SetCellTextAt(0, position, "品");
         sent.AppendNewRowLine();
         sent.GetPhoto(slot).inUse = true;
         sent.GetPhoto(slot).width = 16;
         sent.GetPhoto(slot).height = 8;
-        ProductRecord& row = sent.GetRow(sent.displayOrder[position]);
+        ProductRecord& row = sent.GetRow(sent.Display().RowAt(position));
         row.photos[row.photoCount++] = slot;
     }
     CListFileWriter(sent).Write(listPath);

@@ -187,7 +187,7 @@ TEST_F(ListInfoWindow, ChangedTypesConvertTheCellsAsTypingReadsThem)
     ASSERT_NE(set, nullptr);
     UserInput::Click(*set, wxPoint(10, 10));
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return doc->Columns().Get(1).type == kTypeDate; }));
-    EXPECT_EQ(doc->GetRow(doc->displayOrder[0]).GetCell(doc->Columns().Get(0).slot).number.ToInt(), 123)
+    EXPECT_EQ(doc->GetRow(doc->Display().RowAt(0)).GetCell(doc->Columns().Get(0).slot).number.ToInt(), 123)
         << "full-width digits read as typed";
     EXPECT_EQ(doc->GetCellTextAt(1, 0, kOutputGrid), "2024/03/24") << "the number read by its value";
     EXPECT_TRUE(host.messages.empty());

@@ -59,7 +59,7 @@ bool OrganiseOneByOne(CZantobyDoc& doc, const CString& folder)
     doc.Undo().SwitchOff();
     for (int i = 0; i < paths.GetSize(); ++i) {
         const int slot = RegisterWholeDecoded(doc, paths[i], CString());
-        if (slot < 0 || !doc.Photos().AddPhotoToRow(doc.displayCount - 1, -1, slot, 0)) {
+        if (slot < 0 || !doc.Photos().AddPhotoToRow(doc.Display().Count() - 1, -1, slot, 0)) {
             return false;
         }
         if ((i + 1) % kPhotosPerRow == 0) {

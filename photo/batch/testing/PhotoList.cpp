@@ -42,7 +42,7 @@ int PhotoList::AddPhotoRow(const CString& path)
 {
     const int slot = doc->Photos().ImportPhotoImage(path, -1, CString(), 0);
     EXPECT_GE(slot, 0);
-    EXPECT_TRUE(doc->Photos().AddPhotoToRow(doc->displayCount - 1, -1, slot, 0));
+    EXPECT_TRUE(doc->Photos().AddPhotoToRow(doc->Display().Count() - 1, -1, slot, 0));
     doc->AppendNewRowLine();
     return slot;
 }

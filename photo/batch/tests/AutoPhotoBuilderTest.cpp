@@ -63,8 +63,8 @@ class AutoPhotoBuilderTest : public ::testing::Test
         CAutoPhotoBuilder builder(*list.doc, monitor);
         return builder.Build(list.temp.Path() + "写真", subFolders, perRow);
     }
-    int RowCount() const { return list.doc->displayCount - 1; } // less the new-row line
-    const ProductRecord& Row(int line) const { return list.doc->GetRow(list.doc->displayOrder[line]); }
+    int RowCount() const { return list.doc->Display().Count() - 1; } // less the new-row line
+    const ProductRecord& Row(int line) const { return list.doc->GetRow(list.doc->Display().RowAt(line)); }
     CString Cell(int column, int line) const { return list.doc->GetCellTextAt(column, line, 0); }
 
     PhotoList list;
@@ -180,7 +180,7 @@ TEST_F(AutoPhotoBuilderTest, APhotoThatCannotBeReadIsNamedWhileItsMessageShows)
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].id, kChosenPhotoUnreadable.Number());
     EXPECT_EQ(host.namedWithMessage[0], broken) << "not the photo before it";
-    EXPECT_EQ(doc->GetRow(doc->displayOrder[0]).photoCount, 2) << "the others are taken";
+    EXPECT_EQ(doc->GetRow(doc->Display().RowAt(0)).photoCount, 2) << "the others are taken";
 }
 
 } // namespace

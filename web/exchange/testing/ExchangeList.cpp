@@ -39,12 +39,12 @@ void ExchangeList::UseAllTypes()
 
 int ExchangeList::AddRow(std::initializer_list<const char*> texts)
 {
-    int position = doc->displayCount - 1;
+    int position = doc->Display().Count() - 1;
     int column = 0;
     for (const char* text : texts) {
         doc->SetCellTextAt(column++, position, text);
     }
-    int row = doc->displayOrder[position];
+    int row = doc->Display().RowAt(position);
     doc->AppendNewRowLine();
     return row;
 }

@@ -70,10 +70,7 @@ TEST_F(CsvExport, ShownRowsFollowTheDisplayAndAllRowsTheSortKeys)
     AddRow({"c"});
     AddRow({"a"});
     // Shown: the second and first rows only, in that order.
-    doc->displayOrder[0] = 1;
-    doc->displayOrder[1] = 0;
-    doc->displayOrder[2] = kNewRowLine;
-    doc->displayCount = 3;
+    doc->Display().SetRows({1, 0}, true);
     ExportCsvSettings shown = Settings(',', 0, false);
     shown.source = 1;
     EXPECT_EQ(Export(shown), "c,,\r\nb,,\r\n");

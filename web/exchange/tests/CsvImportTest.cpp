@@ -361,7 +361,7 @@ TEST_F(CsvImport, AReplacingImportIsOneStepThatUndoTakesBack)
     EXPECT_EQ(RowsInUse(), 2);
     EXPECT_EQ(Shown(0, 0), "旧1");
     EXPECT_EQ(Shown(0, 1), "旧2");
-    EXPECT_EQ(doc->displayCount, 3);
+    EXPECT_EQ(doc->Display().Count(), 3);
 
     doc->OnRedo();
     EXPECT_EQ(RowsInUse(), 3);
@@ -425,9 +425,9 @@ TEST_F(CsvImport, AnAddingImportTakesTheFreeRowsInTurnWhereverTheyLieAndUndoFree
     doc->GetRow(3).Reset();
     ASSERT_TRUE(Import(WriteCsv("新1\n新2\n新3\n")));
     ASSERT_EQ(imported, 3);
-    EXPECT_EQ(doc->displayOrder[0], 1);
-    EXPECT_EQ(doc->displayOrder[1], 3);
-    EXPECT_EQ(doc->displayOrder[2], 5);
+    EXPECT_EQ(doc->Display().RowAt(0), 1);
+    EXPECT_EQ(doc->Display().RowAt(1), 3);
+    EXPECT_EQ(doc->Display().RowAt(2), 5);
     EXPECT_EQ(Shown(0, 2), "新3");
     EXPECT_EQ(RowsInUse(), 6);
 
@@ -468,8 +468,8 @@ TEST_F(CsvImport, ExtraFieldsBecomeUpToTwentyPhotosAndTheRestIsIgnored)
     CString path = WriteCsv(six + many + "\n");
     ASSERT_TRUE(Import(path, 0, ',', 0, 2));
     ASSERT_EQ(imported, 2);
-    const ProductRecord& first = doc->GetRow(doc->displayOrder[0]);
-    const ProductRecord& second = doc->GetRow(doc->displayOrder[1]);
+    const ProductRecord& first = doc->GetRow(doc->Display().RowAt(0));
+    const ProductRecord& second = doc->GetRow(doc->Display().RowAt(1));
     EXPECT_EQ(Shown(2, 0), "c");
     EXPECT_EQ(first.photoCount, 2);
     EXPECT_EQ(second.photoCount, kMaxPhotosPerRow);
@@ -480,7 +480,7 @@ TEST_F(CsvImport, ExtraFieldsBecomeUpToTwentyPhotosAndTheRestIsIgnored)
     ImportCsvSettings noPhotos;
     noPhotos.pathMode = 0;
     CCsvImporter(*plain.doc, noPhotos).Import(path);
-    EXPECT_EQ(plain.doc->GetRow(plain.doc->displayOrder[1]).photoCount, 0);
+    EXPECT_EQ(plain.doc->GetRow(plain.doc->Display().RowAt(1)).photoCount, 0);
     EXPECT_EQ(plain.doc->GetCellTextAt(2, 1, kOutputFile), "f");
 }
 
@@ -502,7 +502,7 @@ TEST_F(CsvImport, AMissingPhotoAsksAndNoKeepsTheRowsReadSoFar)
                   "[いいえ] ... 中断します");
     EXPECT_EQ(imported, 2);
     EXPECT_EQ(Shown(0, 1), "b");
-    EXPECT_EQ(doc->displayCount, 3) << "the rows read and the new-row line";
+    EXPECT_EQ(doc->Display().Count(), 3) << "the rows read and the new-row line";
     // Stopped early, the list still has to be saved, and one undo takes the whole import back.
     EXPECT_TRUE(doc->IsModified());
     EXPECT_FALSE(doc->Undo().IsStepOpen());
@@ -520,7 +520,7 @@ TEST_F(CsvImport, YesToAMissingPhotoGoesOnWithTheLinesAfterIt)
     EXPECT_EQ(host.CountOf(kPhotoUnreadable), 1);
     EXPECT_EQ(imported, 3);
     EXPECT_EQ(Shown(0, 2), "c");
-    EXPECT_EQ(doc->GetRow(doc->displayOrder[1]).photoCount, 1) << "the photo after the missing one";
+    EXPECT_EQ(doc->GetRow(doc->Display().RowAt(1)).photoCount, 1) << "the photo after the missing one";
 }
 
 // Rows of photos as a shop's file names them: row i, "r<i>" in the first column, holds i % 3
@@ -571,7 +571,7 @@ class CsvImportOfPhotos : public CsvImport
     // The photos of the row at the position, by the width that names them.
     std::vector<int> PhotosOf(int position) const
     {
-        const ProductRecord& row = doc->GetRow(doc->displayOrder[position]);
+        const ProductRecord& row = doc->GetRow(doc->Display().RowAt(position));
         std::vector<int> widths;
         for (int i = 0; i < row.photoCount; ++i) {
             widths.push_back(doc->GetPhoto(row.photos[i]).width - 40);
@@ -624,7 +624,7 @@ class CsvImportOfABadPhoto : public CsvImportOfPhotos
             EXPECT_EQ(Shown(0, kBadRow), CString("r" + std::to_string(kBadRow)));
             EXPECT_TRUE(PhotosOf(kBadRow).empty());
             EXPECT_EQ(PhotosOf(kBadRow - 1), (std::vector<int>{kBadPhoto - 1}));
-            EXPECT_EQ(doc->displayOrder[kBadRow + 1], kNewRowLine) << "no row after it yet";
+            EXPECT_EQ(doc->Display().RowAt(kBadRow + 1), kNewRowLine) << "no row after it yet";
             EXPECT_LE(PhotosInUse(), kBadPhoto + window) << "photos are made a window ahead, not all at once";
         };
         ASSERT_TRUE(Import(path, 1, ',', 0, 2));
@@ -642,7 +642,7 @@ TEST_F(CsvImportOfABadPhoto, NoKeepsTheRowsUpToItsOwnAndNothingAfter)
 {
     ImportAnswering(IDNO);
     EXPECT_EQ(imported, kBadRow + 1);
-    EXPECT_EQ(doc->displayCount, kBadRow + 2) << "the rows read and the new-row line";
+    EXPECT_EQ(doc->Display().Count(), kBadRow + 2) << "the rows read and the new-row line";
     EXPECT_EQ(PhotosInUse(), kBadPhoto);
     EXPECT_EQ(PhotoFilesLeft(), kBadPhoto * 3) << "no file of a photo after it is left";
 }
@@ -664,7 +664,7 @@ TEST_F(CsvImport, AListWithoutItsPhotoFolderMakesItForTheFirstPhotoButFollowsNoL
     ASSERT_TRUE(Import(path, 1, ',', 0, 2));
     EXPECT_TRUE(host.messages.empty());
     ASSERT_EQ(imported, 2);
-    EXPECT_EQ(doc->GetRow(doc->displayOrder[1]).photoCount, 1);
+    EXPECT_EQ(doc->GetRow(doc->Display().RowAt(1)).photoCount, 1);
     EXPECT_TRUE(FileSystem::Exists(doc->Photos().GetMiddlePhotoPath(1).Path()));
 
     std::filesystem::remove_all(FileSystem::ToNative(PhotoFolder()));
@@ -689,7 +689,7 @@ TEST_F(CsvImport, AddingShowsOnlyTheNewRowsAndReplacingDropsTheOld)
     CString path = WriteCsv("新1\n新2\n");
     ASSERT_TRUE(Import(path, 0));
     EXPECT_EQ(RowsInUse(), 52);
-    EXPECT_EQ(doc->displayCount, 3);
+    EXPECT_EQ(doc->Display().Count(), 3);
     EXPECT_EQ(Shown(0, 0), "新1");
 
     ASSERT_TRUE(Import(path, 1));

@@ -92,15 +92,15 @@ void Paste(const CClipTable& table)
     }();
     (void)ready;
     host = FakeListHost();
-    for (int line = 0; line < doc.displayCount; ++line) {
-        if (const int row = doc.displayOrder[line]; row >= 0) {
+    for (int line = 0; line < doc.Display().Count(); ++line) {
+        if (const int row = doc.Display().RowAt(line); row >= 0) {
             doc.GetRow(row).Reset();
         }
     }
     doc.HideAllRows();
     CListGridTransfer transfer(doc);
     transfer.ReportLeftOut(
-        transfer.PasteTable(table, nullptr, 0, doc.displayCount - 1, CListGridTransfer::kCopy));
+        transfer.PasteTable(table, nullptr, 0, doc.Display().Count() - 1, CListGridTransfer::kCopy));
 }
 
 } // namespace

@@ -59,7 +59,7 @@ wxFrame& Frame(CGridView& view)
 
 std::vector<int> Photos(CZantobyDoc& list, int line)
 {
-    const ProductRecord& record = list.GetRow(list.displayOrder[line]);
+    const ProductRecord& record = list.GetRow(list.Display().RowAt(line));
     return std::vector<int>(record.photos.begin(), record.photos.begin() + record.photoCount);
 }
 
@@ -159,7 +159,7 @@ TEST(GridEditWindowTest, RowAndCellCommandsReshapeTheListAndAutoInputCountsOn)
     ASSERT_TRUE(UserInput::ChooseMenu(Frame(view), {"編集(&E)", "行挿入"}));
     ASSERT_EQ(grid.GetRowCount(), lines + 1);
     EXPECT_EQ(grid.GetCellText(0, 1), "");
-    EXPECT_EQ(list.displayOrder[1], kNewRowLine);
+    EXPECT_EQ(list.Display().RowAt(1), kNewRowLine);
 
     grid.MoveToCell(0, 0);
     ASSERT_TRUE(UserInput::ChooseMenu(Frame(view), {"編集(&E)", "行複写"}));
@@ -253,7 +253,7 @@ TEST(GridEditWindowTest, DuplicatingARowOfAFullListSaysTheListIsFull)
     CListDocument* doc = nullptr;
     for (wxDocument* open : app.GetDocManager()->GetDocumentsVector()) {
         if (auto* list = wxDynamicCast(open, CListDocument);
-            list != nullptr && list->List().displayCount == kMaxRows) {
+            list != nullptr && list->List().Display().Count() == kMaxRows) {
             doc = list;
         }
     }
@@ -274,14 +274,14 @@ TEST(GridEditWindowTest, DuplicatingARowOfAFullListSaysTheListIsFull)
     // One row deleted leaves a free row, which a copy takes in place of the new-row line.
     GridInput::Click(grid, 0, 2);
     ASSERT_TRUE(UserInput::ChooseMenu(Frame(view), {"編集(&E)", "行削除"}));
-    ASSERT_EQ(list.displayOrder[kMaxDisplayRows - 1], kNewRowLine);
+    ASSERT_EQ(list.Display().RowAt(kMaxDisplayRows - 1), kNewRowLine);
     const CString first = grid.GetCellText(0, 0);
     GridInput::Click(grid, 0, 0);
     ASSERT_TRUE(UserInput::ChooseMenu(Frame(view), {"編集(&E)", "行複写"}));
     EXPECT_EQ(grid.GetRowCount(), kMaxRows);
-    EXPECT_EQ(list.displayCount, kMaxDisplayRows);
+    EXPECT_EQ(list.Display().Count(), kMaxDisplayRows);
     EXPECT_EQ(grid.GetCellText(0, 1), first);
-    EXPECT_GE(list.displayOrder[kMaxDisplayRows - 1], 0);
+    EXPECT_GE(list.Display().RowAt(kMaxDisplayRows - 1), 0);
     ASSERT_TRUE(UserInput::ChooseMenu(Frame(view), {"編集(&E)", "行複写"}));
     EXPECT_NE(boxes.texts.back().Find(full), -1) << boxes.texts.back().GetString();
     EXPECT_FALSE(list.Undo().IsStepOpen());

@@ -208,11 +208,11 @@ TEST(ListInputWindowTest, TipsNameThePhotoUnderThePointer)
     CListGrid& grid = *view.Grid();
     CZantobyDoc& list = *view.ListDoc();
     int line = 0;
-    while (line < list.displayCount && list.GetRow(list.displayOrder[line]).photoCount == 0) {
+    while (line < list.Display().Count() && list.GetRow(list.Display().RowAt(line)).photoCount == 0) {
         ++line;
     }
-    ASSERT_LT(line, list.displayCount);
-    const ProductRecord& row = list.GetRow(list.displayOrder[line]);
+    ASSERT_LT(line, list.Display().Count());
+    const ProductRecord& row = list.GetRow(list.Display().RowAt(line));
     const CString name = list.GetPhoto(row.photos[0]).name;
     ASSERT_FALSE(name.IsEmpty());
     GridInput::Hover(grid, list.Columns().Count(), line);

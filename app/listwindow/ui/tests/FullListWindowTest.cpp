@@ -75,7 +75,7 @@ TEST(FullListWindowTest, EveryLineShowsItsRowAsTheDocumentHoldsIt)
     CListGrid& grid = *view.Grid();
     const CZantobyDoc& doc = *view.ListDoc();
     // The last row takes the place of the new-row line.
-    ASSERT_EQ(doc.displayCount, kMaxRows);
+    ASSERT_EQ(doc.Display().Count(), kMaxRows);
     EXPECT_EQ(grid.GetRowCount(), kMaxRows);
     EXPECT_EQ(grid.GetCellText(0, 9999), "商品9999-0");
     EXPECT_EQ(grid.GetCellText(3, 1), "10");

@@ -195,12 +195,12 @@ TEST(ListWindowTest, APhotosCaptionShowsWholeUnderscoresToo)
     CPhotoView& strip = *view.PhotoView();
     CZantobyDoc& list = doc->List();
     int line = 0;
-    while (line < list.displayCount &&
-           (list.displayOrder[line] < 0 || list.GetRow(list.displayOrder[line]).photoCount < 2)) {
+    while (line < list.Display().Count() &&
+           (list.Display().RowAt(line) < 0 || list.GetRow(list.Display().RowAt(line)).photoCount < 2)) {
         ++line;
     }
-    ASSERT_LT(line, list.displayCount) << "no row with two photos";
-    const ProductRecord& row = list.GetRow(list.displayOrder[line]);
+    ASSERT_LT(line, list.Display().Count()) << "no row with two photos";
+    const ProductRecord& row = list.GetRow(list.Display().RowAt(line));
     list.GetPhoto(row.photos[0]).name = "landscape_1";
     list.GetPhoto(row.photos[1]).name = "landscape 1";
 

@@ -95,7 +95,7 @@ TEST(PrintPreviewWindowTest, SheetPreviewShowsTheSelectedRowsAndAnEmptySelection
     auto* printout = dynamic_cast<CListPrintout*>(PreviewOf(*frame)->GetPrintout());
     ASSERT_NE(printout, nullptr);
     ASSERT_FALSE(printout->Job().SheetLayout().Pages().empty());
-    EXPECT_EQ(printout->Job().SheetLayout().Pages()[0].record, view->ListDoc()->displayOrder[2]);
+    EXPECT_EQ(printout->Job().SheetLayout().Pages()[0].record, view->ListDoc()->Display().RowAt(2));
     frame->Close(true);
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([] { return ShownWindow<wxPreviewFrame>() == nullptr; }, 3000));
 
@@ -192,7 +192,7 @@ TEST(PrintPreviewWindowTest, SheetPrintingAsksForTheSelectedRowsOrAllRowsFirst)
     // The pages print once the choice's dialog has closed.
     WxTestEnvironment::PumpUntil([&] { return !jobs.empty(); }, 5000);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0], std::vector<int>{doc.displayOrder[2]});
+    EXPECT_EQ(jobs[0], std::vector<int>{doc.Display().RowAt(2)});
 
     // All rows: every row of the list prints.
     UserInput::AnswerNextModal([](wxWindow*) {
@@ -204,9 +204,9 @@ TEST(PrintPreviewWindowTest, SheetPrintingAsksForTheSelectedRowsOrAllRowsFirst)
     WxTestEnvironment::PumpUntil([&] { return jobs.size() == 2; }, 5000);
     ASSERT_EQ(jobs.size(), 2u);
     std::vector<int> every;
-    for (int row = 0; row < doc.displayCount; ++row) {
-        if (doc.displayOrder[row] >= 0) {
-            every.push_back(doc.displayOrder[row]);
+    for (int row = 0; row < doc.Display().Count(); ++row) {
+        if (doc.Display().RowAt(row) >= 0) {
+            every.push_back(doc.Display().RowAt(row));
         }
     }
     std::sort(every.begin(), every.end());

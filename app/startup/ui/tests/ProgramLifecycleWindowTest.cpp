@@ -130,7 +130,7 @@ int OpenFirstPhoto(CGridView& view, wxFrame*& editorFrame)
     CZantobyDoc& list = *view.ListDoc();
     const int photoLine = FirstLineWithPhoto(list);
     EXPECT_GE(photoLine, 0);
-    const int slot = list.GetRow(list.displayOrder[photoLine]).photos[0];
+    const int slot = list.GetRow(list.Display().RowAt(photoLine)).photos[0];
     UserInput::ChooseInNextPopup({"写真を編集"});
     GridInput::RightClick(*view.Grid(), list.Columns().Count(), photoLine);
     EXPECT_TRUE(UserInput::Finish());
@@ -221,10 +221,10 @@ TEST(ProgramLifecycleWindowTest, TheOrganiserBuildsItsListFromAFolderOfPhotos)
     EXPECT_EQ(wxGetApp().GetMainFrame()->GetActiveChild(), made->GetFirstView()->GetFrame());
     CZantobyDoc& list = made->List();
     EXPECT_FALSE(list.Place().WorkPath().IsEmpty());
-    ASSERT_EQ(list.displayCount, 4) << "a, b | c | d, and the new-row line";
-    EXPECT_EQ(list.GetRow(list.displayOrder[0]).photoCount, 2);
-    EXPECT_EQ(list.GetRow(list.displayOrder[1]).photoCount, 1);
-    EXPECT_EQ(list.GetRow(list.displayOrder[2]).photoCount, 1);
+    ASSERT_EQ(list.Display().Count(), 4) << "a, b | c | d, and the new-row line";
+    EXPECT_EQ(list.GetRow(list.Display().RowAt(0)).photoCount, 2);
+    EXPECT_EQ(list.GetRow(list.Display().RowAt(1)).photoCount, 1);
+    EXPECT_EQ(list.GetRow(list.Display().RowAt(2)).photoCount, 1);
     auto* view = dynamic_cast<CGridView*>(made->GetFirstView());
     ASSERT_NE(view, nullptr);
     WxTestEnvironment::PumpFor(300);
@@ -234,7 +234,7 @@ TEST(ProgramLifecycleWindowTest, TheOrganiserBuildsItsListFromAFolderOfPhotos)
     // Closed without saving, the list takes its working copies of the photos with it.
     const CString workPhotos = list.Place().Folder() + "/" + list.Settings().PhotoFolderName();
     ASSERT_TRUE(FileSystem::Exists(
-        list.Photos().GetOriginalPhotoPath(list.GetRow(list.displayOrder[0]).photos[0]).Path()));
+        list.Photos().GetOriginalPhotoPath(list.GetRow(list.Display().RowAt(0)).photos[0]).Path()));
     int answered = 0;
     AnswerNextBox('n', wxMOD_ALT, answered);
     ASSERT_TRUE(UserInput::ChooseMenu(*dynamic_cast<wxFrame*>(view->GetFrame()), {"ﾌｧｲﾙ(&F)", "閉じる(&C)"}));

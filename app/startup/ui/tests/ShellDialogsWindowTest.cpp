@@ -207,7 +207,7 @@ TEST_F(ShellDialogsWindowTest, ExtractDialogCarriesOrToTheRangePageAndStoresItsB
         dialog.RunExtraction();
     });
     ASSERT_EQ(result, CLocalFindDlg::kExtractButtonId);
-    const ExtractConditions& stored = *doc.extractConditions;
+    const ExtractConditions& stored = *doc.GetExtractConditions();
     EXPECT_EQ(stored.mode, 1);
     EXPECT_EQ(stored.anyMatch, 1);
     EXPECT_TRUE(stored.columns[3].useFrom);
@@ -281,7 +281,7 @@ TEST_F(ShellDialogsWindowTest, GlobalExtractFiltersOpenListsAndLeavesListsOpened
     });
     wxCommandEvent command(wxEVT_MENU, ID_GLOBAL_EXTRACT);
     App().ProcessEvent(command);
-    ASSERT_EQ(doc.displayCount, 2) << "one matching row and the new-row line";
+    ASSERT_EQ(doc.Display().Count(), 2) << "one matching row and the new-row line";
     EXPECT_EQ(doc.GetCellTextAt(0, 0, kOutputGrid), "ノート 2");
     EXPECT_EQ(App().GetGlobalFindSettings(), nullptr) << "the condition holds only while it is applied";
 
@@ -291,7 +291,7 @@ TEST_F(ShellDialogsWindowTest, GlobalExtractFiltersOpenListsAndLeavesListsOpened
     ASSERT_TRUE(App().OpenDocumentFile(other));
     for (wxDocument* opened : App().GetDocManager()->GetDocumentsVector()) {
         if (opened->GetFilename() == ToWx(other)) {
-            EXPECT_EQ(wxDynamicCast(opened, CListDocument)->List().displayCount, 4)
+            EXPECT_EQ(wxDynamicCast(opened, CListDocument)->List().Display().Count(), 4)
                 << "a list opened later shows all its rows";
         }
     }

@@ -105,7 +105,7 @@ TEST_F(PhotoDialogsWindow, TheOrganiserAsksForAFolderThenBuildsTheListAndEndsWit
     dynamic_cast<CButtonEdit*>(dialog.FindWindow(1000))->SetPath(list.temp.Path() + "写真");
     dialog.RunBuild();
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(list.doc->GetRow(list.doc->displayOrder[0]).photoCount, 2);
+    EXPECT_EQ(list.doc->GetRow(list.doc->Display().RowAt(0)).photoCount, 2);
     EXPECT_EQ(dialog.GetItemText(1380), "2 / 2");
 }
 

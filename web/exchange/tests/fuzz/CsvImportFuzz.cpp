@@ -39,19 +39,17 @@ class ImportedList
     {
         CZantobyDoc& doc = *list.doc;
         list.host = ExchangeHost();
-        for (int position = 0; position < doc.displayCount; ++position) {
-            if (doc.displayOrder[position] >= 0) {
-                doc.GetRow(doc.displayOrder[position]).Reset();
+        for (int position = 0; position < doc.Display().Count(); ++position) {
+            if (doc.Display().RowAt(position) >= 0) {
+                doc.GetRow(doc.Display().RowAt(position)).Reset();
             }
-            doc.displayOrder[position] = kNewRowLine;
         }
         ProductRecord& own = doc.GetRow(m_row);
         own.Reset();
         own.inUse = true;
         own.EditCells() = m_cells;
         own.lastChange = m_lastChange;
-        doc.displayOrder[0] = m_row;
-        doc.displayCount = 2;
+        doc.Display().SetRows({m_row}, true);
         bool photos = false;
         for (int photo = 0; photosNamed && photo < kMaxPhotos; ++photo) {
             if (doc.GetPhoto(photo).inUse) {
