@@ -11,18 +11,6 @@ bool IsSlot(int slot)
     return slot >= 0 && slot < kMaxColumns;
 }
 
-// The column record that stands for every slot no column uses: it has no type, so its cells
-// read and write nothing.
-const ColumnRecord& EmptyColumn()
-{
-    static const ColumnRecord empty = [] {
-        ColumnRecord column;
-        column.type = kTypeNone;
-        return column;
-    }();
-    return empty;
-}
-
 // The columns of a new list: three text columns and unused ones, named 項目1 onwards, each in the
 // slot of its own number. Made once; a reset copies them.
 const std::array<ColumnRecord, kMaxColumns>& NewListColumns()
@@ -58,14 +46,19 @@ void CListColumns::Reset()
     BuildSlotMap();
 }
 
-const ColumnRecord& CListColumns::GetOrEmpty(int displayColumn) const
+const ColumnRecord& CListColumns::Empty()
 {
-    return (displayColumn >= 0 && displayColumn < kMaxColumns) ? m_columns[displayColumn] : EmptyColumn();
+    static const ColumnRecord empty = [] {
+        ColumnRecord column;
+        column.type = kTypeNone;
+        return column;
+    }();
+    return empty;
 }
 
 void CListColumns::BuildSlotMap()
 {
-    m_columnOfSlot.fill(&EmptyColumn());
+    m_columnOfSlot.fill(&Empty());
     m_displayIndexOfSlot.fill(-1);
     for (int i = 0; i < kMaxColumns; ++i) {
         int slot = m_columns[i].slot;

@@ -24,7 +24,10 @@ class CListColumns
     // Columns by display index 0..127; the first Count() of them are the list's.
     const ColumnRecord& Get(int displayColumn) const { return m_columns[displayColumn]; }
     // The column of a display index, or the shared empty column outside 0..127.
-    const ColumnRecord& GetOrEmpty(int displayColumn) const;
+    const ColumnRecord& GetOrEmpty(int displayColumn) const
+    {
+        return displayColumn >= 0 && displayColumn < kMaxColumns ? m_columns[displayColumn] : Empty();
+    }
     int Count() const { return m_count; }
     int LockedCount() const { return m_lockedCount; }
     int PhotoColumns() const { return m_photoColumns; }
@@ -51,6 +54,9 @@ class CListColumns
     void WidenPhotoColumns(int atLeast);
 
   private:
+    // The column record that stands for every slot no column uses: it has no type, so its cells
+    // read and write nothing.
+    static const ColumnRecord& Empty();
     void BuildSlotMap();
 
     std::array<ColumnRecord, kMaxColumns> m_columns;
