@@ -100,6 +100,12 @@ void CListColumns::Replace(int displayColumn, const ColumnRecord& column)
     BuildSlotMap();
 }
 
+void CListColumns::ReplaceAll(const ColumnArray& columns)
+{
+    m_columns = columns;
+    BuildSlotMap();
+}
+
 void CListColumns::SetWidth(int displayColumn, int width)
 {
     m_columns[displayColumn].width = width;

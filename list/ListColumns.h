@@ -23,6 +23,8 @@ class CListColumns
 
     // Columns by display index 0..127; the first Count() of them are the list's.
     const ColumnRecord& Get(int displayColumn) const { return m_columns[displayColumn]; }
+    using ColumnArray = std::array<ColumnRecord, kMaxColumns>;
+    const ColumnArray& All() const { return m_columns; }
     // The column of a display index, or the shared empty column outside 0..127.
     const ColumnRecord& GetOrEmpty(int displayColumn) const
     {
@@ -42,6 +44,8 @@ class CListColumns
 
     // A whole new definition of the column at a display index.
     void Replace(int displayColumn, const ColumnRecord& column);
+    // Every definition at once, the slot map rebuilt once.
+    void ReplaceAll(const ColumnArray& columns);
     // The width in characters that the user gave the column.
     void SetWidth(int displayColumn, int width);
     // The automatic drop-down list, sorted as the grid offers it.
@@ -59,7 +63,7 @@ class CListColumns
     static const ColumnRecord& Empty();
     void BuildSlotMap();
 
-    std::array<ColumnRecord, kMaxColumns> m_columns;
+    ColumnArray m_columns;
     int m_count = 3;
     int m_lockedCount = 0;
     int m_photoColumns = 3;

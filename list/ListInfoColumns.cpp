@@ -523,13 +523,15 @@ void CListInfoColumns::ApplyTo(CZantobyDoc& doc, const CString& title, int locke
     doc.Settings().SetWebSortEntries(entries);
 
     CListColumns& columns = doc.Columns();
+    CListColumns::ColumnArray ordered;
     for (int position = 0; position < kMaxColumns; ++position) {
-        ColumnRecord column = Record(order[static_cast<size_t>(position)]);
+        ColumnRecord& column = ordered[static_cast<size_t>(position)];
+        column = Record(order[static_cast<size_t>(position)]);
         if (column.type != kTypeText && column.type != kTypeMark) {
             column.dropType = 0;
         }
-        columns.Replace(position, column);
     }
+    columns.ReplaceAll(ordered);
     int count = 0;
     while (count < kMaxColumns && columns.Get(count).type != kTypeNone) {
         ++count;

@@ -446,9 +446,7 @@ bool CListUndo::SaveSnapshot(int kind, int row, int phase)
         }
         if (kind == 4) {
             Definitions& kept = m_definitions[{step, phase}];
-            for (int i = 0; i < kMaxColumns; ++i) {
-                kept.columns[static_cast<size_t>(i)] = m_doc.Columns().Get(i);
-            }
+            kept.columns = m_doc.Columns().All();
             kept.columnCount = m_doc.Columns().Count();
             kept.lockedColumns = m_doc.Columns().LockedCount();
             kept.title = m_doc.Settings().Title();
@@ -543,9 +541,7 @@ void CListUndo::Restore(int phase)
         std::fclose(file);
         // The definitions first, so that the rows read back under the columns they belong to.
         if (const auto kept = m_definitions.find({m_step, phase}); kept != m_definitions.end()) {
-            for (int i = 0; i < kMaxColumns; ++i) {
-                m_doc.Columns().Replace(i, kept->second.columns[static_cast<size_t>(i)]);
-            }
+            m_doc.Columns().ReplaceAll(kept->second.columns);
             m_doc.Columns().SetCount(kept->second.columnCount);
             m_doc.Columns().SetLockedCount(kept->second.lockedColumns);
             m_doc.Settings().SetTitle(kept->second.title);

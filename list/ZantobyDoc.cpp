@@ -76,10 +76,7 @@ CDateEx CZantobyDoc::Now()
 void CZantobyDoc::ResetToNewList()
 {
     m_place.ResetToNewList();
-    for (int i = 0; i < m_rowReach; ++i) {
-        m_rows[i].Reset();
-    }
-    m_rowReach = 0;
+    ResetAllRows();
     for (int i = 0; i < m_photoReach; ++i) {
         m_photos[i].Reset();
     }
@@ -527,9 +524,10 @@ ExtractConditions& CZantobyDoc::EditExtractConditions()
 
 void CZantobyDoc::ResetAllRows()
 {
-    for (int row = 0; row < kMaxRows; ++row) {
-        GetRow(row).Reset();
+    for (int i = 0; i < m_rowReach; ++i) {
+        m_rows[i].Reset();
     }
+    m_rowReach = 0;
 }
 
 void CZantobyDoc::CopyRow(int from, int to)
