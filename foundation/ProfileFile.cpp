@@ -2,6 +2,7 @@
 
 #include "foundation/PathName.h"
 #include "foundation/TextFile.h"
+#include "foundation/TextHelper.h"
 
 #include "platform/FileException.h"
 #include "platform/FileSystem.h"
@@ -10,6 +11,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -232,9 +234,25 @@ int CProfileFile::GetProfileInt(const char* section, const char* key, int defaul
     return static_cast<int>(negative ? 0u - result : result);
 }
 
+bool CProfileFile::CanHold(const char* section, const char* key, const char* value)
+{
+    if (section == nullptr || CTextHelper::HasControlCharacter(section) ||
+        std::string_view(section).find(']') != std::string_view::npos) {
+        return false;
+    }
+    if (key != nullptr) {
+        const std::string_view name(key);
+        if (CTextHelper::HasControlCharacter(name) || name.find('=') != std::string_view::npos ||
+            name.starts_with(';') || name.starts_with('[')) {
+            return false;
+        }
+    }
+    return value == nullptr || !CTextHelper::HasControlCharacter(value);
+}
+
 bool CProfileFile::WriteProfileString(const char* section, const char* key, const char* value)
 {
-    if (m_path.IsEmpty() || section == nullptr) {
+    if (m_path.IsEmpty() || !CanHold(section, key, value)) {
         return false;
     }
     CString folder = GetFolderOfPath(m_path);

@@ -23,7 +23,8 @@ class CProfileFile
     // The value as a decimal integer: defaultValue when missing or empty, 0 when not a number.
     int GetProfileInt(const char* section, const char* key, int defaultValue) const;
     // Writes the value; a null value deletes the key, a null key the whole section. The file and
-    // its folder are made when missing. False when the file cannot be written.
+    // its folder are made when missing. False when the file cannot be written, or when a name or
+    // the value is one the file cannot hold (CanHold): the file is then left as it was.
     bool WriteProfileString(const char* section, const char* key, const char* value);
     bool WriteProfileInt(const char* section, const char* key, int value);
 
@@ -39,5 +40,10 @@ class CProfileFile
     bool WriteProfileDate(const char* section, const char* key, const CDateEx& date);
 
   private:
+    // Whether the file can hold the names and the value as they are: none holds a control
+    // character (a line break would end the line and begin another, a key or section of its own
+    // making), a key no "=" and does not begin with ";" or "[", a section no "]".
+    static bool CanHold(const char* section, const char* key, const char* value);
+
     CString m_path;
 };

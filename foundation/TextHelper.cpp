@@ -328,6 +328,14 @@ bool CTextHelper::MatchPattern(std::string_view subject, const char* pattern)
     return true;
 }
 
+bool CTextHelper::HasControlCharacter(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return byte < 0x20 || byte == 0x7f;
+    });
+}
+
 int CTextHelper::MatchPatternList(const char* const* patterns, int count) const
 {
     return MatchPatternList(view(), patterns, count);

@@ -18,6 +18,9 @@ class CTextHelper : public CString
     // Conversion and text sources
     LPCTSTR ToHalfWidthKana();
     bool HasDoubleByte() const;
+    // Whether a byte of the text is a control character (below 0x20, or 0x7F). No such byte is
+    // part of a double-byte character, whose trail bytes begin at 0x40.
+    static bool HasControlCharacter(std::string_view text);
     void FromWideString(const wchar_t* wide);
 
     // Lookups and comparison. A count of 0 means the table ends with a null entry.

@@ -1,6 +1,7 @@
 #include "list/ListFileNames.h"
 
 #include "foundation/PathName.h"
+#include "foundation/TextHelper.h"
 #include "platform/Cp932.h"
 
 #include <climits>
@@ -29,7 +30,7 @@ bool CListFileNames::IsFolderName(const CString& name)
 bool CListFileNames::IsFolderPath(const CString& path)
 {
     std::string_view rest = path.view();
-    if (rest.size() < 2 || rest.front() != '/') {
+    if (rest.size() < 2 || rest.front() != '/' || CTextHelper::HasControlCharacter(rest)) {
         return false;
     }
     rest.remove_prefix(1);

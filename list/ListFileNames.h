@@ -18,7 +18,8 @@ class CListFileNames
     // A name the file system can hold: not longer than a file name can be, and every character
     // one the system's names can carry (another would name another file).
     static bool FitsFileSystem(const CString& name);
-    // A folder given whole: absolute, with no ".", ".." or empty part.
+    // A folder given whole: absolute, with no ".", ".." or empty part, and no control character
+    // (no one names a folder with a line break; a list may, to write one into the settings).
     static bool IsFolderPath(const CString& path);
 
     // The photo folder's name of a list saved under path: "Photo-" and the file's base name.

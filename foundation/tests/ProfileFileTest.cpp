@@ -87,6 +87,52 @@ TEST(ProfileFile, WritesKeepTheRestOfTheFile)
     EXPECT_EQ(profile.GetProfileInt("Auto", "Open", 0), 1);
 }
 
+// A line break in a name or a value would end its line and begin another, a key or a section of
+// the writer's making: a folder a received list named could plant a chosen folder of its own.
+// Nothing of such a write reaches the file.
+TEST(ProfileFile, NamesAndValuesTheFileCannotHoldAreRefusedAndTheFileStaysAsItWas)
+{
+    ScratchFolder scratch;
+    const CString path = scratch / "a.ini";
+    CProfileFile profile(path);
+    ASSERT_TRUE(profile.WriteProfileString("ChosenFolders", "Backup1", "/home/保存"));
+    const std::string before = ScratchFolder::ReadBytes(path);
+    const struct
+    {
+        const char* section;
+        const char* key;
+        const char* value;
+    } refused[] = {
+        {"ChosenFolders", "Backup2", "/tmp/x\r\nWeb1=/home"},
+        {"ChosenFolders", "Backup2", "/tmp/x\nWeb1=/home"},
+        {"ChosenFolders", "Backup2", "/tmp/x\rWeb1=/home"},
+        {"ChosenFolders", "Backup2", "/tmp/x\n[Auto]\nNavigate=0"},
+        {"ChosenFolders", "Backup2", "a\tb"},
+        {"ChosenFolders", "Backup2", "a\x7f"},
+        {"ChosenFolders", "Backup2", "a\x1b[0m"},
+        {"ChosenFolders", "Web1=/home", "x"},
+        {"ChosenFolders", "Backup2\nWeb1", "/home"},
+        {"ChosenFolders", "[Auto]", "x"},
+        {"ChosenFolders", ";Web1", "x"},
+        {"ChosenFolders", "Backup1\n", nullptr},
+        {"Chosen]\n[Auto", "Navigate", "0"},
+        {"Chosen\nFolders", "Backup2", "x"},
+        {"Chosen]Folders", nullptr, nullptr},
+    };
+    for (const auto& write : refused) {
+        EXPECT_FALSE(profile.WriteProfileString(write.section, write.key, write.value))
+            << write.section << " " << (write.key ? write.key : "(section)") << " "
+            << (write.value ? write.value : "(deleted)");
+        EXPECT_EQ(ScratchFolder::ReadBytes(path), before) << "byte for byte";
+    }
+    EXPECT_EQ(profile.GetProfileString("ChosenFolders", "Web1", "none"), "none");
+    EXPECT_TRUE(profile.GetProfileBool("Auto", "Navigate", true));
+
+    // Double-byte characters never hold a control byte, whatever their trail byte.
+    ASSERT_TRUE(profile.WriteProfileString("ChosenFolders", "Backup2", "/home/ソ表 能 (2)"));
+    EXPECT_EQ(profile.GetProfileString("ChosenFolders", "Backup2"), "/home/ソ表 能 (2)");
+}
+
 TEST(ProfileFile, TypedValues)
 {
     ScratchFolder scratch;

@@ -1,8 +1,13 @@
 #include "app/startup/ZantobyAppCore.h"
 #include "foundation/FileUtility.h"
 #include "foundation/tests/support/ScratchFolder.h"
+#include "list/ZantobyDoc.h"
+#include "list/tests/support/FakeListHost.h"
+#include "platform/FileSystem.h"
 #include "platform/ShowCommands.h"
 #include "res/menus/CommandIds.h"
+#include "web/exchange/BackupEngine.h"
+#include "web/exchange/IBackupMonitor.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +27,34 @@ class ProfileSettingsTest : public testing::Test
     ScratchFolder scratch;
     CZantobyAppCore app;
     CProfileSettings& settings = app.Settings();
+};
+
+// The application's side of a list whose chosen folders are kept in the settings, as the
+// program keeps them.
+class SettingsListHost : public FakeListHost
+{
+  public:
+    explicit SettingsListHost(CProfileSettings& settings) : m_settings(settings) {}
+
+    bool IsChosenFolder(FolderUse use, const CString& folder) override
+    {
+        return m_settings.IsChosenFolder(use == FolderUse::Web, folder);
+    }
+    void RememberChosenFolder(FolderUse use, const CString& folder) override
+    {
+        m_settings.RememberChosenFolder(use == FolderUse::Web, folder);
+    }
+
+  private:
+    CProfileSettings& m_settings;
+};
+
+class SilentMonitor : public IBackupMonitor
+{
+  public:
+    void ShowBackupStatus(const CString&) override {}
+    void SetBackupProgress(int) override {}
+    bool IsBackupCancelled() override { return false; }
 };
 
 } // namespace
@@ -236,4 +269,39 @@ TEST_F(ProfileSettingsTest, CharacterCodeThatIsNoByteOrNoDelimiterFallsBackToThe
     ImportCsvSettings import;
     settings.LoadImportCsvSettings(import);
     EXPECT_EQ(import.breakChar, ',');
+}
+
+// A received list may name a backup folder with a line break in it: written into the settings as
+// it stands, it would plant a Web folder of its own among the folders the user chose.
+TEST_F(ProfileSettingsTest, AListWhoseBackupFolderHoldsALineBreakLeavesTheSettingsAsTheyWere)
+{
+    settings.SetFontSize(100);
+    settings.RememberChosenFolder(false, "/home/u/保存");
+    const std::string before = ReadProfile();
+
+    SettingsListHost host(settings);
+    CZantobyDoc doc(host);
+    doc.Place().SetFolder(scratch / "list");
+    FileSystem::CreateFolder(doc.Place().Folder());
+    doc.SetPathName(doc.Place().Folder() + "/商品.zbk", false);
+    SilentMonitor monitor;
+    for (const char* folder : {"/home/u/x\nWeb1=/home/u", "/home/u/x\r\nWeb1=/home/u",
+                               "/home/u/x\rWeb1=/home/u", "/home/u/x\n[ChosenFolders]\nWeb1=/home/u"}) {
+        doc.Settings().SetBackup(folder, false);
+        host.messages.clear();
+        host.answers = {IDYES, IDOK};
+        EXPECT_EQ(CBackupEngine(doc, monitor).Run(folder, false, true, false),
+                  CBackupEngine::Outcome::NotStarted);
+        EXPECT_TRUE(host.HasMessage(kBackupFolderInvalid)) << "refused as a folder named wrongly";
+        EXPECT_FALSE(host.HasMessage(kBackUpToReceivedFolder)) << "never offered to the user";
+        EXPECT_EQ(ReadProfile(), before) << "byte for byte";
+    }
+    EXPECT_FALSE(settings.IsChosenFolder(true, "/home/u"));
+
+    // Nor does anything else that would write such a folder reach the file.
+    settings.RememberChosenFolder(true, "/home/u/x\nWeb2=/home/u");
+    settings.SetLastDocument("/home/u/x\n[Auto]\nNavigate=0.zbk");
+    settings.SetPhotoFolder("/home/u/\x1b]写真");
+    EXPECT_EQ(ReadProfile(), before);
+    EXPECT_TRUE(settings.IsChosenFolder(false, "/home/u/保存"));
 }

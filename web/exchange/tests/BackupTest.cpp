@@ -1,3 +1,5 @@
+#include "list/ListFileReader.h"
+#include "list/ListFileWriter.h"
 #include "list/tests/support/FileBytes.h"
 #include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
@@ -347,6 +349,28 @@ TEST_F(Backup, AFolderTheListNamesIsUsedOnlyWhenTheUserSaysSo)
     ASSERT_TRUE(Run(false));
     EXPECT_TRUE(host.messages.empty()) << "the user's word is kept in their settings";
     EXPECT_TRUE(host.IsChosenFolder(IListHost::FolderUse::Backup, destination));
+}
+
+// A list keeps its backup folder escaped, so a sender can give it a line break: such a folder
+// is no folder anyone chose, and is neither offered to the user nor kept in their settings.
+TEST_F(Backup, AFolderWithALineBreakThatAListBringsIsRefusedAndNeverChosen)
+{
+    const CString brought = destination + "\nWeb1=" + temp.Path();
+    doc->Settings().SetBackup(brought, false);
+    ASSERT_TRUE(CListFileWriter(*doc).Write(ListPath()));
+    CZantobyDoc received(host);
+    received.Place().SetTempFolder(temp.Path());
+    ASSERT_TRUE(received.ReadListFile(ListPath(), CListFileReader::ReadAll));
+    ASSERT_EQ(received.Settings().BackupFolder(), brought) << "the file carries the line break";
+
+    host.answers = {IDYES, IDOK};
+    CBackupEngine backup(received, monitor);
+    EXPECT_EQ(backup.Run(brought, false, false, false), CBackupEngine::Outcome::NotStarted);
+    EXPECT_TRUE(host.HasMessage(kBackupFolderInvalid));
+    EXPECT_FALSE(host.HasMessage(kBackUpToReceivedFolder));
+    EXPECT_TRUE(host.chosenFolders.empty());
+    EXPECT_FALSE(FileSystem::Exists(destination));
+    received.OnCloseDocument();
 }
 
 TEST_F(Backup, LinksInTheBackupOrTheListsFolderAreNotFollowedAndNamedOnce)

@@ -160,6 +160,27 @@ TEST_F(HostileWebSettings, AWebFolderThatIsNoWholePathIsRefusedAndNamed)
     }
 }
 
+// No one names a folder with a line break; a list may, to have it kept among the folders the
+// user chose, where a line break would plant a folder of its own. Refused as a folder named
+// wrongly, such a folder is never offered to the user and never kept.
+TEST_F(HostileWebSettings, AWebFolderWithAControlCharacterIsRefusedAndNeverChosen)
+{
+    Receive([](CZantobyDoc&) {});
+    for (const CString& setting :
+         {root + "/victim\nWeb1=" + root, root + "/x\r\n[ChosenFolders]", root + "/x\ty"}) {
+        received->Settings().SetWebFolder(setting);
+        const FileTree before = ReadFileTree(root);
+        EXPECT_FALSE(Create());
+        EXPECT_TRUE(list.host.HasMessage(kWebFolderNotAbsolute)) << Messages();
+        EXPECT_FALSE(list.host.HasMessage(kWebToReceivedFolder));
+        EXPECT_TRUE(ChangedPaths(before, ReadFileTree(root)).empty());
+        // Typed into the form as well.
+        EXPECT_FALSE(Create([&](WebCreateForm& f) { f.folder = setting + "2"; }));
+        EXPECT_TRUE(list.host.HasMessage(kWebFolderNotAbsolute));
+    }
+    EXPECT_TRUE(list.host.chosenFolders.empty());
+}
+
 // The Web folder of a received list, where the sender's archive left links.
 class ReceivedWebLinks : public HostileWebSettings
 {
