@@ -156,6 +156,8 @@ bool CListLifecycle::CreateWorkFolders(const CString& templateSpec)
         if (fields.GetSize() == 0 || !CListFileReader(m_doc).Read(fields[0], CListFileReader::ReadSettings)) {
             return false;
         }
+        // The new list's pages are its own, not those of the template's list.
+        m_doc.Settings().SetWebOutputId(CString());
         if (fields.GetSize() > 1 && !fields[1].IsEmpty()) {
             CString webFolder;
             webFolder.Format("%sZantobyWeb-%d", temp.GetString(), number);

@@ -46,6 +46,7 @@ class CListSettings
     void SetWeb(const WebOutputSettings& web) { m_web = web; }
     // The folder the Web output writes into; empty when it has none.
     void SetWebFolder(const CString& folder) { m_web.webFolder = folder; }
+    void SetWebOutputId(const CString& id) { m_web.outputId = id; }
     void SetWebSortEntries(const WebSortArray& entries) { m_web.sortEntries = entries; }
     void SetWebSortEntry(int index, const OutputSortEntry& entry) { m_web.sortEntries[index] = entry; }
 

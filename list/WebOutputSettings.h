@@ -41,4 +41,7 @@ struct WebOutputSettings
     bool findCase = false;
     bool findWord = false;
     int findMulti = 0; // 1 or, other and
+    // What names the list's output in the record of the folder it was written to (see
+    // CWebOutputId); empty until the list's first run.
+    CString outputId;
 };

@@ -3,6 +3,7 @@
 #include "foundation/PathName.h"
 #include "foundation/TextHelper.h"
 #include "list/ListFileFormat.h"
+#include "list/WebOutputId.h"
 #include "list/ZantobyDoc.h"
 #include "list/sections/ListFileLine.h"
 #include "list/sections/ListFileText.h"
@@ -49,6 +50,7 @@ enum class Key
     FindCase,
     FindWord,
     FindMulti,
+    OutputId,
     SortEntry,
 };
 
@@ -90,6 +92,7 @@ constexpr auto kKeys = ListFileKeys<Key>({
     {Key::FindCase, "find.case"},
     {Key::FindWord, "find.word"},
     {Key::FindMulti, "find.multi"}, // "or" or "and"
+    {Key::OutputId, "outputid"},    // written once the list's output was first made
     {Key::SortEntry, "sort"},       // sort0 to sort127: a Web sort entry
 });
 
@@ -278,6 +281,12 @@ void CListOutputSection::Read()
     case Key::FindMulti:
         web.findMulti = m_line.FieldView(0) == "or" ? 1 : 0;
         break;
+    case Key::OutputId:
+        // Only the form a run gives it: the id goes into the record of the output folder.
+        if (CWebOutputId::IsWellFormed(m_line.FieldView(0))) {
+            web.outputId = m_line.Field(0);
+        }
+        break;
     case Key::SortEntry: // read above
         break;
     }
@@ -418,6 +427,10 @@ void CListOutputSection::Write(CZantobyDoc& doc, CListFileText& out)
     flag(Key::FindCase, web.findCase);
     flag(Key::FindWord, web.findWord);
     out.Line(kKeys, Key::FindMulti, web.findMulti == 1 ? "or" : "and");
+    // Lists whose output was never made keep the lines they had.
+    if (!web.outputId.IsEmpty()) {
+        out.Line(kKeys, Key::OutputId, web.outputId);
+    }
     // Entries of columns in use are written; any other entry only when a missing line would
     // not read back as it is. A text the line cannot hold (a lead byte without its trail byte)
     // may leave it the standard entry's line, which a missing line reads back as.

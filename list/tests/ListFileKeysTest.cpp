@@ -170,6 +170,7 @@ class SectionKeys : public ::testing::Test
         web.findCase = true;
         web.findWord = true;
         web.findMulti = 1;
+        web.outputId = "0123456789abcdef0123456789abcdef";
         web.sortEntries[1].descending = true;
         list.Settings().SetWeb(web);
 

@@ -12,6 +12,7 @@
 #include "list/ListPhotoFolder.h"
 #include "list/RowExtractor.h"
 #include "list/RowSorter.h"
+#include "list/WebOutputId.h"
 #include "list/ZantobyDoc.h"
 #include "platform/ConfinedFolder.h"
 #include "platform/DeferredSync.h"
@@ -192,22 +193,33 @@ bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
     SetStatusText("ﾒｯｾｰｼﾞの空白行を削除しています");
     TidyMessage(form);
     SetStatusText("ﾌｫﾙﾀﾞを作成しています");
-    if (!AcceptFolder(previousFolder) || !PrepareFolders()) {
+    bool folderMissing = false;
+    if (!AcceptFolder(previousFolder) || !OpenOutputFolder(folderMissing)) {
         return false;
     }
-    m_written.Read(m_output, m_doc.GetPathName());
-    SetStatusText("ﾍﾞｰｽﾌｧｲﾙをｺﾋﾟｰしています");
-    CopyBaseFiles(previousFolder);
+    const CWebWrittenFiles::Owner owner = RecordOwner();
+    ReadRecord(owner);
     SetStatusText("一覧を検索しています");
     PickRows();
-    SetStatusText("既存のﾌｧｲﾙを削除しています");
     const RenewedFiles renewed = RenewedFilesOf(recreate);
     const std::vector<int> photos = PublishedPhotos();
     const std::vector<CString> singlePages = SinglePages();
     std::set<CString> recorded = PlannedFiles(photos, singlePages);
-    if (!AcceptForeignFiles(recorded)) {
+    // Nothing is made in the folder before the user has said whether its files may be written
+    // over.
+    if (!AcceptForeignFiles(recorded) || !MakeOutputFolders(folderMissing)) {
         return false;
     }
+    SetStatusText("ﾍﾞｰｽﾌｧｲﾙをｺﾋﾟｰしています");
+    if (CopyPreviousFolder(previousFolder)) {
+        // The previous folder's record came along with its pages.
+        ReadRecord(owner);
+    }
+    CopyBaseFiles();
+    if (m_topPage != 0) {
+        recorded.insert(kTopPage);
+    }
+    SetStatusText("既存のﾌｧｲﾙを削除しています");
     RemoveStaleFiles(recorded);
     RemoveKilledRunLeftovers(recorded);
     // Single pages link to their neighbours and count the pages: a set in another order, or
@@ -215,12 +227,36 @@ bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
     const std::uint64_t pageOrder = CWebWrittenFiles::Fingerprint(singlePages);
     const bool rowsChanged = pageOrder != m_written.PageOrder();
     // The record names the run's files before any is written, so that a run stopped half way
-    // leaves none of its files unnamed.
-    CWebWrittenFiles::Write(m_output, m_doc.GetPathName(), recorded, m_topPage, pageOrder);
+    // leaves none of its files unnamed. A record that cannot be written is named; the files are
+    // written all the same, and a later run asks before it writes over them.
+    bool complete = true;
+    if (!CWebWrittenFiles::Write(m_output, owner, recorded, m_topPage, pageOrder) && errno != ELOOP) {
+        m_doc.Feedback().ShowWarningMessage(kWebFileNotCreated, MB_OK,
+                                            m_output.Root()->PathOf(CWebWrittenFiles::kFileName).GetString());
+        complete = false;
+    }
     SetStatusText("写真を作成しています");
-    bool complete = CopyPhotos(photos, renewed);
+    complete = CopyPhotos(photos, renewed) && complete;
     SetStatusText("HTMLﾌｧｲﾙを作成しています");
     return WriteFiles(rowsChanged || renewed.pages) && complete;
+}
+
+CWebWrittenFiles::Owner CWebFileCreator::RecordOwner()
+{
+    // A list's first run gives its output the id that it keeps from then on.
+    if (m_doc.Settings().Web().outputId.IsEmpty()) {
+        m_doc.Settings().SetWebOutputId(CWebOutputId::Make());
+        m_doc.SetModifiedFlag();
+    }
+    return CWebWrittenFiles::Owner{m_doc.Settings().Web().outputId, m_doc.GetPathName()};
+}
+
+void CWebFileCreator::ReadRecord(const CWebWrittenFiles::Owner& owner)
+{
+    m_written = CWebWrittenFiles();
+    if (m_output.IsOpen()) {
+        m_written.Read(m_output, owner);
+    }
 }
 
 bool CWebFileCreator::IsListOwnFolder(const CString& folder) const
@@ -360,63 +396,71 @@ bool CWebFileCreator::AcceptFolder(const CString& previousFolder)
            m_doc.Host().AcceptChosenFolder(IListHost::FolderUse::Web, folder, folder == previousFolder);
 }
 
-bool CWebFileCreator::PrepareFolders()
+bool CWebFileCreator::RefuseFolder(const CString& path, const CLinksMet& links)
+{
+    if (const CString link = links.First(); !link.IsEmpty()) {
+        m_doc.Feedback().ShowWarningMessage(kWebFolderThroughLink, MB_OK,
+                                            m_doc.Settings().Web().webFolder.GetString(), link.GetString());
+    } else {
+        m_doc.Feedback().ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString());
+    }
+    return false;
+}
+
+bool CWebFileCreator::OpenOutputFolder(bool& missing)
 {
     IListFeedback& feedback = m_doc.Feedback();
     const CString& folder = m_doc.Settings().Web().webFolder;
     const CString inside = CWebOutputFolder::InsideListFolder(folder, m_doc.Place().Folder());
     // A link on the way is told here, as what stopped the run, and not again at its end.
     CLinksMet links;
-    auto refuse = [&](const CString& path) {
-        if (const CString link = links.First(); !link.IsEmpty()) {
-            feedback.ShowWarningMessage(kWebFolderThroughLink, MB_OK, folder.GetString(), link.GetString());
-        } else {
-            feedback.ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString());
-        }
-        return false;
-    };
+    m_output = CWebOutputFolder();
     if (inside.IsEmpty()) {
-        // A folder the user chose is made as its path says, level by level from the top.
-        if (!FileSystem::IsDirectory(folder)) {
-            if (feedback.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) != IDYES) {
-                return false;
-            }
-            CStringArrayEx parts;
-            parts.Split(folder, '/');
-            CString path;
-            for (int i = 0; i < parts.GetSize(); ++i) {
-                path += (i > 0 ? "/" : "") + parts[i];
-                if (!parts[i].IsEmpty() && !FileSystem::IsDirectory(path) &&
-                    !FileSystem::CreateFolder(path)) {
-                    return refuse(path);
-                }
-            }
-        }
-        m_output = CWebOutputFolder(CConfinedFolder::Open(folder));
+        missing = !FileSystem::IsDirectory(folder);
     } else {
         // Inside the list's folder no link leads on, the output folder itself included.
-        const CConfinedFolder::Ptr list = m_doc.Place().OpenFolder();
-        if (list->KindOf(inside) == CConfinedFolder::Kind::Missing && links.First().IsEmpty()) {
-            if (feedback.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) != IDYES) {
-                return false;
-            }
-            if (!list->MakeFolders(inside)) {
-                return refuse(folder);
+        missing = m_doc.Place().OpenFolder()->KindOf(inside) == CConfinedFolder::Kind::Missing &&
+                  links.First().IsEmpty();
+    }
+    if (missing) {
+        return feedback.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) == IDYES;
+    }
+    m_output = CWebOutputFolder(CWebOutputFolder::OpenRoot(folder, m_doc.Place().Folder()));
+    return m_output.IsOpen() || RefuseFolder(folder, links);
+}
+
+bool CWebFileCreator::MakeOutputFolders(bool missing)
+{
+    const CString& folder = m_doc.Settings().Web().webFolder;
+    const CString inside = CWebOutputFolder::InsideListFolder(folder, m_doc.Place().Folder());
+    CLinksMet links;
+    if (missing && inside.IsEmpty()) {
+        // A folder the user chose is made as its path says, level by level from the top.
+        CStringArrayEx parts;
+        parts.Split(folder, '/');
+        CString path;
+        for (int i = 0; i < parts.GetSize(); ++i) {
+            path += (i > 0 ? "/" : "") + parts[i];
+            if (!parts[i].IsEmpty() && !FileSystem::IsDirectory(path) && !FileSystem::CreateFolder(path)) {
+                return RefuseFolder(path, links);
             }
         }
-        m_output = CWebOutputFolder(list->OpenFolder(inside));
+    } else if (missing && !m_doc.Place().OpenFolder()->MakeFolders(inside)) {
+        return RefuseFolder(folder, links);
+    }
+    if (missing) {
+        m_output = CWebOutputFolder(CWebOutputFolder::OpenRoot(folder, m_doc.Place().Folder()));
     }
     CString failed;
     if (!m_output.IsOpen()) {
-        return refuse(folder);
+        return RefuseFolder(folder, links);
     }
-    return m_output.OpenSubfolders(failed) || refuse(failed);
+    return m_output.OpenSubfolders(failed) || RefuseFolder(failed, links);
 }
 
-void CWebFileCreator::CopyBaseFiles(const CString& previousFolder)
+void CWebFileCreator::CopyBaseFiles()
 {
     const WebOutputSettings& web = m_doc.Settings().Web();
-    CopyPreviousFolder(previousFolder);
     // Base files the user may have edited are never replaced; copies that fail are left out.
     auto copy = [&](const char* source, const CString& target) {
         if (const CFilePlace place = m_output.Place(target);
@@ -438,7 +482,7 @@ void CWebFileCreator::CopyBaseFiles(const CString& previousFolder)
     }
 }
 
-void CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
+bool CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
 {
     const CString& folder = m_doc.Settings().Web().webFolder;
     // A folder inside the previous one would receive a copy of itself. Only a folder the user
@@ -447,13 +491,15 @@ void CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
     if (folder == previousFolder || inside || !CListFileNames::IsFolderPath(previousFolder) ||
         (CWebOutputFolder::InsideListFolder(previousFolder, m_doc.Place().Folder()).IsEmpty() &&
          !m_doc.Host().IsChosenFolder(IListHost::FolderUse::Web, previousFolder))) {
-        return;
+        return false;
     }
     const CConfinedFolder::Ptr previous = CWebOutputFolder::OpenRoot(previousFolder, m_doc.Place().Folder());
-    if (previous->IsOpen() && !HoldsAnyFile(*m_output.Root(), CString()) &&
-        m_doc.Feedback().AskMessage(kCopyOldWebFolder, MB_YESNO) == IDYES) {
-        CopyFolderContents(previous, m_output.Root(), CString());
+    if (!previous->IsOpen() || HoldsAnyFile(*m_output.Root(), CString()) ||
+        m_doc.Feedback().AskMessage(kCopyOldWebFolder, MB_YESNO) != IDYES) {
+        return false;
     }
+    CopyFolderContents(previous, m_output.Root(), CString());
+    return true;
 }
 
 void CWebFileCreator::WriteIndexPage()
@@ -573,9 +619,6 @@ std::set<CString> CWebFileCreator::PlannedFiles(const std::vector<int>& photos,
 {
     const WebOutputSettings& web = m_doc.Settings().Web();
     std::set<CString> files(singlePages.begin(), singlePages.end());
-    if (m_topPage != 0) {
-        files.insert(kTopPage);
-    }
     const bool construction = web.outputMode != 1 && web.outputMode != 2;
     const int pages = construction ? 1 : CWebPageWriter::PageCount(m_page.RowCount(), web.rowCount);
     for (int p = 0; p < pages; ++p) {
@@ -599,6 +642,10 @@ std::set<CString> CWebFileCreator::PlannedFiles(const std::vector<int>& photos,
 
 bool CWebFileCreator::AcceptForeignFiles(const std::set<CString>& planned)
 {
+    // A folder still to be made holds no file.
+    if (!m_output.IsOpen()) {
+        return true;
+    }
     std::vector<CString> foreign;
     for (const CString& file : planned) {
         // The top page was judged when it was written.
@@ -675,12 +722,17 @@ bool CWebFileCreator::CopyPhotos(const std::vector<int>& slots, const RenewedFil
             const CFilePlace target = m_output.Place(PhotoCopyName(slot, middle));
             const bool renew = middle ? renewed.middle : renewed.small;
             std::time_t sourceTime = WriteTime(source);
-            if (sourceTime == 0 || (!renew && WriteTime(target) >= sourceTime)) {
+            if (sourceTime == 0) {
                 continue;
             }
-            errno = 0;
+            // Only a file is a copy that is up to date: a folder in its place is none.
+            const bool inTheWay = target.KindOf() == CConfinedFolder::Kind::Folder;
+            if (!inTheWay && !renew && WriteTime(target) >= sourceTime) {
+                continue;
+            }
+            errno = inTheWay ? EISDIR : 0;
             // A link is not written through; the run names it at its end.
-            if (!CopySingleFile(source, target) && errno != ELOOP && !reported) {
+            if ((inTheWay || !CopySingleFile(source, target)) && errno != ELOOP && !reported) {
                 // One message for the run: the first photo that failed, and why.
                 m_doc.Feedback().ShowWarningMessage(kWebPhotoNotCreated, MB_OK, slot,
                                                     CAppBase::GetLastErrorText().GetString());

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class CLinksMet;
 class CZantobyDoc;
 
 // The creation of a list's Web files: checks and stores the dialog's values, prepares the output
@@ -58,12 +59,22 @@ class CWebFileCreator
     // A folder outside the list's own folder is used when the user chose it: typed or picked in
     // the form (it differs from the one the list held), chosen before, or confirmed now.
     bool AcceptFolder(const CString& previousFolder);
-    // Makes and opens the output folder and its subfolders; false after a message.
-    bool PrepareFolders();
-    void CopyBaseFiles(const CString& previousFolder);
+    // Opens the output folder as it is, making nothing: missing tells a folder still to be made,
+    // which the user agreed to. False after a message, or when the user said no.
+    bool OpenOutputFolder(bool& missing);
+    // Makes the output folder when it was missing, and its subfolders, and opens them; false
+    // after a message.
+    bool MakeOutputFolders(bool missing);
+    // Names the folder that could not be made or opened, or the link on the way to it; false.
+    bool RefuseFolder(const CString& path, const CLinksMet& links);
+    // The list the record names, its output given an id at the list's first run.
+    CWebWrittenFiles::Owner RecordOwner();
+    // Reads the record of the output folder; none for a folder still to be made.
+    void ReadRecord(const CWebWrittenFiles::Owner& owner);
+    void CopyBaseFiles();
     // Copies the files and folders of the previous output folder into the new one, links left
-    // out, when the user chose that folder too.
-    void CopyPreviousFolder(const CString& previousFolder);
+    // out, when the user chose that folder too and agrees now; true when it copied.
+    bool CopyPreviousFolder(const CString& previousFolder);
     // The top page with the list page's address and the title filled in, written when it is
     // missing or still as a run of this list wrote it.
     void WriteIndexPage();
@@ -82,7 +93,8 @@ class CWebFileCreator
     std::vector<int> PublishedPhotos() const;
     // The single pages of the rows picked, in their order; none when the run makes none.
     std::vector<CString> SinglePages() const;
-    // Every file of the output this run consists of, by its path in the output folder.
+    // Every file of the output this run consists of, by its path in the output folder, but the
+    // top page, which the run writes only when it is still its own.
     std::set<CString> PlannedFiles(const std::vector<int>& photos,
                                    const std::vector<CString>& singlePages) const;
     // Asks once before the run writes over files that no run of this list wrote (a link there

@@ -7,6 +7,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -91,7 +93,7 @@ std::uint64_t CWebWrittenFiles::Fingerprint(const std::vector<CString>& names)
     return Fingerprint(joined);
 }
 
-void CWebWrittenFiles::Read(const CWebOutputFolder& folder, const CString& listPath)
+void CWebWrittenFiles::Read(const CWebOutputFolder& folder, const Owner& owner)
 {
     m_files.clear();
     m_topPage = 0;
@@ -101,7 +103,6 @@ void CWebWrittenFiles::Read(const CWebOutputFolder& folder, const CString& listP
         return;
     }
     text.Replace("\r", "");
-    const CString list = "list=" + Hex(Fingerprint(listPath.view()));
     std::string_view rest = text.view();
     auto nextLine = [&rest] {
         const size_t end = rest.find('\n');
@@ -109,25 +110,50 @@ void CWebWrittenFiles::Read(const CWebOutputFolder& folder, const CString& listP
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         return line;
     };
-    if (nextLine() != kHeading || nextLine() != list.view()) {
+    if (nextLine() != kHeading) {
         return;
     }
+    bool ours = nextLine() == PathLine(owner).view();
+    std::set<CString> files;
+    std::uint64_t topPage = 0;
+    std::uint64_t pageOrder = 0;
     while (!rest.empty()) {
         const std::string_view line = nextLine();
         if (line.starts_with("top=")) {
-            m_topPage = std::strtoull(std::string(line.substr(4)).c_str(), nullptr, 16);
+            topPage = std::strtoull(std::string(line.substr(4)).c_str(), nullptr, 16);
         } else if (line.starts_with("order=")) {
-            m_pageOrder = std::strtoull(std::string(line.substr(6)).c_str(), nullptr, 16);
+            pageOrder = std::strtoull(std::string(line.substr(6)).c_str(), nullptr, 16);
+        } else if (line.starts_with("owner=")) {
+            ours = ours || (!owner.outputId.IsEmpty() && line == IdLine(owner).view());
         } else if (IsWrittenFileName(line)) {
-            m_files.insert(CString(line));
+            files.insert(CString(line));
         }
+    }
+    if (ours) {
+        m_files = std::move(files);
+        m_topPage = topPage;
+        m_pageOrder = pageOrder;
     }
 }
 
-bool CWebWrittenFiles::Write(const CWebOutputFolder& folder, const CString& listPath,
+CString CWebWrittenFiles::PathLine(const Owner& owner)
+{
+    return "list=" + Hex(Fingerprint(owner.listPath.view()));
+}
+
+CString CWebWrittenFiles::IdLine(const Owner& owner)
+{
+    return "owner=" + Hex(Fingerprint(owner.outputId.view()));
+}
+
+bool CWebWrittenFiles::Write(const CWebOutputFolder& folder, const Owner& owner,
                              const std::set<CString>& files, std::uint64_t topPage, std::uint64_t pageOrder)
 {
-    CString text = CString(kHeading) + "\n" + "list=" + Hex(Fingerprint(listPath.view())) + "\n";
+    // The path stays second, where runs of earlier versions look for it.
+    CString text = CString(kHeading) + "\n" + PathLine(owner) + "\n";
+    if (!owner.outputId.IsEmpty()) {
+        text += IdLine(owner) + "\n";
+    }
     if (topPage != 0) {
         text += "top=" + Hex(topPage) + "\n";
     }

@@ -5,7 +5,9 @@
 #include "platform/WallClock.h"
 #include "shared/WebTestList.h"
 #include "support/FileBytes.h"
+#include "support/FileTree.h"
 #include "web/site/WebColumnTable.h"
+#include "web/site/WebWrittenFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -379,6 +381,148 @@ TEST_F(WebFileCreator, AFileThatCannotBeWrittenIsReportedAndTheEndIsNotAnnounced
     EXPECT_FALSE(creator.CreateWebFiles(form, false));
     EXPECT_EQ(list.host.TextOf(kWebFileNotCreated), "[" + web + "/goods_data.cgi]が作成できません");
     EXPECT_FALSE(list.host.HasMessage(kWebFilesDone));
+}
+
+// A folder where a photo copy or the run's record goes is no file the run wrote: the run says
+// it could not write there, and never that it is done.
+TEST_F(WebFileCreator, AFolderWhereACopyOrTheRecordGoesIsNamedAndTheEndIsNotAnnounced)
+{
+    list.AddPhoto(list.AddRow({"机"}), 3);
+    MakePhotoFiles(3);
+    WebCreateForm form = creator.LoadSettings();
+    list.host.answers = {IDYES};
+    ASSERT_TRUE(creator.CreateWebFiles(form, false));
+
+    // The folder is newer than the thumbnail it stands for.
+    std::filesystem::remove(FileSystem::ToNative(web + "/s/0003s.jpg"));
+    std::filesystem::create_directory(FileSystem::ToNative(web + "/s/0003s.jpg"));
+    list.host.messages.clear();
+    EXPECT_FALSE(creator.CreateWebFiles(form, false));
+    EXPECT_EQ(list.host.CountOf(kWebPhotoNotCreated), 1);
+    EXPECT_NE(list.host.TextOf(kWebPhotoNotCreated).Find("[写真0003]"), -1);
+    EXPECT_FALSE(list.host.HasMessage(kWebFilesDone));
+    EXPECT_EQ(Read("m/0003m.jpg"), "jpeg") << "the rest is written";
+    EXPECT_TRUE(Has("goods.htm"));
+
+    std::filesystem::remove(FileSystem::ToNative(web + "/s/0003s.jpg"));
+    std::filesystem::remove(FileSystem::ToNative(web + "/" + CWebWrittenFiles::kFileName));
+    std::filesystem::create_directory(FileSystem::ToNative(web + "/" + CWebWrittenFiles::kFileName));
+    list.host.messages.clear();
+    list.host.answers = {IDYES};
+    EXPECT_FALSE(creator.CreateWebFiles(form, false));
+    EXPECT_EQ(list.host.TextOf(kWebFileNotCreated),
+              "[" + web + "/" + CWebWrittenFiles::kFileName + "]が作成できません");
+    EXPECT_FALSE(list.host.HasMessage(kWebFilesDone));
+    EXPECT_EQ(Read("s/0003s.jpg"), "jpeg");
+}
+
+// No to the question whether files no run of the list wrote may be written over stops the run
+// before it makes anything: no subfolder, base file, record or page.
+TEST_F(WebFileCreator, NoToWritingOverOtherFilesLeavesTheFolderExactlyAsItWas)
+{
+    list.AddPhoto(list.AddRow({"机"}), 3);
+    MakePhotoFiles(3);
+    WebCreateForm form = creator.LoadSettings();
+    for (const char* own : {"goods.htm", "s/0003s.jpg"}) {
+        SCOPED_TRACE(own);
+        std::filesystem::remove_all(FileSystem::ToNative(web));
+        std::filesystem::create_directories(FileSystem::ToNative(web + "/" + own).parent_path());
+        WriteFileBytes(web + "/" + own, "the user's own");
+        const FileTree before = ReadFileTree(web);
+        list.host.messages.clear();
+        list.host.answers = {IDNO};
+        EXPECT_FALSE(creator.CreateWebFiles(form, true));
+        EXPECT_TRUE(list.host.HasMessage(kOverwriteForeignWebFile));
+        EXPECT_FALSE(list.host.HasMessage(kWebFilesDone));
+        EXPECT_EQ(ChangedPaths(before, ReadFileTree(web)), std::vector<std::string>());
+    }
+}
+
+// The record names the list by the id its output keeps in the list's file, so that the list
+// knows its pages after its folder was moved or renamed; a record of a run before lists had an
+// id is known while the list is where it was.
+TEST_F(WebFileCreator, AMovedListKnowsThePagesItWroteAndAnOldRecordIsKnownWhereTheListWas)
+{
+    const CString shop = list.temp.Path() + "店";
+    const CString outside = list.temp.Path() + "公開";
+    auto place = [&](const CString& folder) {
+        list.doc->Place().SetFolder(folder);
+        list.doc->SetPathName(folder + "/goods.zbk", false);
+    };
+    FileSystem::CreateFolder(shop);
+    place(shop);
+    list.AddPhoto(list.AddRow({"机"}), 3);
+    for (const char* folder : {"/Photo-test/m", "/Photo-test/s"}) {
+        std::filesystem::create_directories(FileSystem::ToNative(shop + folder));
+    }
+    WriteFileBytes(shop + "/Photo-test/m/0003m.jpg", "jpeg");
+    WriteFileBytes(shop + "/Photo-test/s/0003s.jpg", "jpeg");
+    WebCreateForm form = creator.LoadSettings();
+    list.host.answers = {IDYES};
+    ASSERT_TRUE(creator.CreateWebFiles(form, false));
+    form.folder = outside;
+    list.host.answers = {IDYES};
+    ASSERT_TRUE(creator.CreateWebFiles(form, false));
+    const CString id = list.doc->Settings().Web().outputId;
+    EXPECT_EQ(id.GetLength(), 32) << "the first run gave the list's output its id";
+
+    // The list's folder is renamed; it is opened from there, its Web folder typed anew.
+    const CString moved = list.temp.Path() + "店2024";
+    std::filesystem::rename(FileSystem::ToNative(shop), FileSystem::ToNative(moved));
+    place(moved);
+    for (const CString& folder : {outside, moved + "/Web"}) {
+        form.folder = folder;
+        list.host.messages.clear();
+        list.host.answers = {IDYES};
+        EXPECT_TRUE(creator.CreateWebFiles(form, true)) << folder.GetString();
+        EXPECT_FALSE(list.host.HasMessage(kOverwriteForeignWebFile)) << folder.GetString();
+        EXPECT_EQ(list.doc->Settings().Web().outputId, id) << "kept from run to run";
+    }
+
+    // A record as runs before the id wrote it names the list by its path alone.
+    const CString path = list.doc->GetPathName();
+    const CString recordPath = outside + "/" + CWebWrittenFiles::kFileName;
+    const std::string current = ReadFileBytes(recordPath);
+    auto writeOldRecord = [&](const CString& listPath) {
+        CString named;
+        named.Format("list=%016llx",
+                     static_cast<unsigned long long>(CWebWrittenFiles::Fingerprint(listPath.view())));
+        std::string record;
+        for (size_t at = 0, end; at < current.size(); at = end + 1) {
+            end = current.find('\n', at);
+            const std::string line = current.substr(at, end - at);
+            if (line.starts_with("list=")) {
+                record += named.str() + "\n";
+            } else if (!line.starts_with("owner=")) {
+                record += line + "\n";
+            }
+        }
+        WriteFileBytes(recordPath, record);
+    };
+    writeOldRecord(path);
+    form.folder = outside;
+    list.host.messages.clear();
+    EXPECT_TRUE(creator.CreateWebFiles(form, true));
+    EXPECT_FALSE(list.host.HasMessage(kOverwriteForeignWebFile)) << "the list is where it was";
+    EXPECT_NE(ReadFileBytes(recordPath).find("\nlist="), std::string::npos)
+        << "the path stays in the record, where earlier versions look for it";
+
+    // The same record of a list elsewhere, or of another list's id, is a stranger's.
+    writeOldRecord(shop + "/goods.zbk");
+    list.host.messages.clear();
+    list.host.answers = {IDNO};
+    EXPECT_FALSE(creator.CreateWebFiles(form, true));
+    EXPECT_TRUE(list.host.HasMessage(kOverwriteForeignWebFile));
+    list.doc->Settings().SetWebOutputId("00000000000000000000000000000001");
+    list.host.messages.clear();
+    list.host.answers = {IDYES};
+    ASSERT_TRUE(creator.CreateWebFiles(form, true));
+    list.doc->Settings().SetWebOutputId(id);
+    place(shop + "-elsewhere");
+    list.host.messages.clear();
+    list.host.answers = {IDNO};
+    EXPECT_FALSE(creator.CreateWebFiles(form, true));
+    EXPECT_TRUE(list.host.HasMessage(kOverwriteForeignWebFile));
 }
 
 TEST_F(WebFileCreator, TheListsOwnFoldersAreRefusedBeforeAnyFileIsTouched)
