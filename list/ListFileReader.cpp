@@ -7,6 +7,7 @@
 #include "list/IListHost.h"
 #include "list/ListFileFormat.h"
 #include "list/ListFileShape.h"
+#include "list/ListSaver.h"
 #include "list/ListSettingLimits.h"
 #include "list/ZantobyDoc.h"
 #include "list/reading/ListColumnSlotRepair.h"
@@ -112,6 +113,10 @@ bool CListFileReader::Read(const CString& path, int flags)
             CListPhotoRepair repair(m_doc, m_photoFiles, m_repairs);
             repair.RepairReferences();
             repair.RebuildMissingPictures();
+            // What an import or a save killed before the file named it is tidied by the holder.
+            if (!m_doc.Place().IsReadOnly()) {
+                CListSaver(m_doc).SetAsideStrayPhotoFiles();
+            }
         }
         m_doc.Place().SetFileVersion(m_line.version);
         for (int i = 0; i < kMaxColumns; ++i) {

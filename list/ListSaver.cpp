@@ -3,6 +3,7 @@
 #include "foundation/AppBase.h"
 #include "foundation/FileUtility.h"
 #include "foundation/PathName.h"
+#include "foundation/TextHelper.h"
 #include "list/IListDialogs.h"
 #include "list/IListFeedback.h"
 #include "list/IListHost.h"
@@ -21,6 +22,8 @@
 #include <cerrno>
 #include <ctime>
 #include <exception>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -180,6 +183,9 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
                     }
                     // The old file may have named them until now.
                     SetAsidePhotoFiles(root, unused);
+                    if (ownFolder) {
+                        SetAsideStrayPhotoFiles();
+                    }
                     m_doc.Undo().DeleteFiles(0);
                     if (m_doc.IsModified()) {
                         m_doc.Settings().NoteChangesSaved();
@@ -362,6 +368,53 @@ void CListSaver::SetAsidePhotoFiles(const CConfinedFolder::Ptr& root, const std:
             root->Remove(path);
         }
     }
+}
+
+void CListSaver::SetAsideStrayPhotoFiles()
+{
+    if (m_doc.Settings().PhotoFolderName().IsEmpty()) {
+        return;
+    }
+    const CConfinedFolder::Ptr root = m_doc.Place().OpenFolder();
+    const CListPhotos& photos = m_doc.Photos();
+    // The slots of stray files, in either layout: in the photo folder itself a file of any kind,
+    // in a subfolder one of the subfolder's kind.
+    std::set<std::pair<int, bool>> strays;
+    auto look = [&](const CString& folder, bool flat, CListPhotos::FileKind kind) {
+        std::vector<FileSystem::Entry> entries;
+        root->List(folder, entries);
+        for (const FileSystem::Entry& entry : entries) {
+            if (entry.isDirectory || entry.isLink || !entry.lossless ||
+                !CListPhotos::IsPhotoFileName(entry.name.view())) {
+                continue;
+            }
+            const int slot = CTextHelper::ToInt(entry.name.view().substr(0, 4));
+            if (!m_doc.GetPhoto(slot).inUse && !m_doc.Place().IsInEditor(slot) &&
+                (flat || entry.name == CListPhotos::FileNameOf(slot, kind))) {
+                strays.emplace(slot, flat);
+            }
+        }
+    };
+    look(photos.RelativeFolderOf(CListPhotos::kOriginal, true), true, CListPhotos::kOriginal);
+    for (auto kind :
+         {CListPhotos::kOriginal, CListPhotos::kStandard, CListPhotos::kThumbnail, CListPhotos::kDrawing}) {
+        look(photos.RelativeFolderOf(kind, false), false, kind);
+    }
+    if (strays.empty()) {
+        return;
+    }
+    // The originals are set aside in the subfolder of originals.
+    photos.MakeSubfolders();
+    std::vector<UnusedPhoto> files;
+    for (const auto& [slot, flat] : strays) {
+        UnusedPhoto& entry = files.emplace_back();
+        entry.slot = slot;
+        entry.original = photos.RelativePathOf(slot, CListPhotos::kOriginal, flat);
+        entry.others[0] = photos.RelativePathOf(slot, CListPhotos::kStandard, flat);
+        entry.others[1] = photos.RelativePathOf(slot, CListPhotos::kThumbnail, flat);
+        entry.others[2] = photos.RelativePathOf(slot, CListPhotos::kDrawing, flat);
+    }
+    SetAsidePhotoFiles(root, files);
 }
 
 void CListSaver::RestorePhotos(std::vector<UnusedPhoto>& unused)

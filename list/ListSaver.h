@@ -26,6 +26,12 @@ class CListSaver
     // Tidies the list and writes its file; keepViews false first has the views store their
     // state (the splitter). The file is replaced only when the new one is complete.
     bool WriteListFile(const CString& path, bool keepViews);
+    // Sets aside, as the files of photos that no row shows are, the photo files in the photo
+    // folder and its subfolders of slots the list does not hold: copies that an import or a save
+    // killed before the list's file named them left there. Files of a slot in use or open in the
+    // photo editor are never touched, nor anything in a list's own folder (old lists keep their
+    // photos there, among the user's files). Only the holder of the list may call it.
+    void SetAsideStrayPhotoFiles();
 
   private:
     enum class CopyResult

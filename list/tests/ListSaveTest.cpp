@@ -3,6 +3,7 @@
 #include "foundation/FileUtility.h"
 #include "list/ListFileReader.h"
 #include "list/ListFileWriter.h"
+#include "list/ListPhotos.h"
 #include "list/ListProperties.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileCommitHook.h"
@@ -430,6 +431,97 @@ TEST_F(ListSave, TemporaryFilesOfAKilledSaveAreClearedByTheNextSaveOrOpen)
     readOnly->Place().MarkReadOnly();
     ASSERT_TRUE(readOnly->ReadListFile(folder + "/A.zbk", CListFileReader::ReadAll));
     EXPECT_TRUE(Exists(leftovers[0]));
+}
+
+// A CSV import or a save killed part-way leaves photo copies of slots the list's file never
+// named, loose in the photo folder and in its subfolders. The next save, and the next open by
+// the list's holder, set them aside as the save sets aside photos that no row shows; the user's
+// own files there stay, and so do the files of every photo the list holds or has open in the
+// photo editor.
+TEST_F(ListSave, PhotoCopiesThatAKilledImportLeftGoWithTheNextSaveOrOpen)
+{
+    MakeSavedList();
+    const int row = AddRow("写真あり");
+    AddFlatPhoto(2, row);
+    AddFolderedPhoto(4, true);
+    doc->GetRow(row).photos[doc->GetRow(row).photoCount++] = 4;
+    ASSERT_TRUE(doc->DoSave());
+    FixedWallClock today(2031, 5, 6, 12, 0, 0);
+    const char* const own[] = {"notes.txt",    "IMG_0001.jpg", "0010.jpg.bak", "0010a.jpg",    "12345.jpg",
+                               "org/表紙.jpg", "m/0009.jpg",   "s/0011m.jpg",  "draw/0012.jpg"};
+    auto plant = [&] {
+        for (int slot = 10; slot < 460; ++slot) {
+            CString base;
+            base.Format("%04d", slot);
+            Touch(Photo(base + ".jpg"));
+            Touch(Photo(base + "s.jpg"));
+            if (slot % 2 == 0) {
+                Touch(Photo(base + "m.jpg"));
+            }
+        }
+        for (const char* file : {"org/0009.jpg", "m/0009m.jpg", "s/0009s.jpg", "draw/0009.drw"}) {
+            Touch(Photo(file));
+        }
+        for (const char* file : {"org/0008.jpg", "m/0008m.jpg", "s/0008s.jpg"}) {
+            Touch(Photo(file), "open in the editor");
+        }
+        for (const char* file : own) {
+            Touch(Photo(file), "the user's");
+        }
+    };
+    // The photo files of slots other than those the list holds (2, 4) or has in the editor (8),
+    // but for the user's files named like a photo file of another kind than their folder's.
+    auto strays = [&] {
+        const std::filesystem::path photos = FileSystem::ToNative(Photo(""));
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(photos)) {
+            const std::string name = entry.path().filename().string();
+            const std::string relative = entry.path().lexically_relative(photos).string();
+            if (entry.is_regular_file() && CListPhotos::IsPhotoFileName(name) && !name.starts_with("0002") &&
+                !name.starts_with("0004") && !name.starts_with("0008") &&
+                std::find(std::begin(own), std::end(own), relative) == std::end(own)) {
+                found.push_back(relative);
+            }
+        }
+        return found;
+    };
+    auto expectTidy = [&] {
+        EXPECT_EQ(strays(), std::vector<std::string>());
+        for (const char* file : own) {
+            EXPECT_EQ(ReadFileBytes(Photo(file)), "the user's") << file;
+        }
+        for (const char* file : {"org/0002.jpg", "m/0002m.jpg", "s/0002s.jpg", "draw/0002.drw",
+                                 "org/0004.jpg", "m/0004m.jpg", "s/0004s.jpg", "draw/0004.drw"}) {
+            EXPECT_TRUE(Exists(Photo(file))) << file;
+        }
+        EXPECT_EQ(ReadFileBytes(Photo("m/0008m.jpg")), "open in the editor");
+    };
+    doc->Place().MarkInEditor(8);
+    plant();
+    ASSERT_TRUE(doc->DoSave());
+    expectTidy();
+    // The originals are set aside, as the save's own are, to go two days from now.
+    int setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(FileSystem::ToNative(Photo("org")))) {
+        setAside += entry.path().filename().string().starts_with("x310506-") ? 1 : 0;
+    }
+    EXPECT_EQ(setAside, 451);
+
+    plant();
+    doc->Place().ReleaseLock();
+    auto reread = std::make_unique<CZantobyDoc>(host);
+    reread->Place().MarkInEditor(8);
+    ASSERT_TRUE(reread->ReadListFile(folder + "/A.zbk", CListFileReader::ReadAll));
+    expectTidy();
+    reread->OnCloseDocument();
+
+    // A list opened read-only is someone else's to tidy.
+    plant();
+    auto readOnly = std::make_unique<CZantobyDoc>(host);
+    readOnly->Place().MarkReadOnly();
+    ASSERT_TRUE(readOnly->ReadListFile(folder + "/A.zbk", CListFileReader::ReadAll));
+    EXPECT_TRUE(Exists(Photo("0010.jpg")));
+    EXPECT_TRUE(Exists(Photo("m/0009m.jpg")));
 }
 
 TEST_F(ListSave, TheListKeepsTheDateItWasFirstMadeThroughEverySave)
