@@ -9,11 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -425,6 +429,126 @@ TEST(PrivateTempFolder, IsPrivateToTheProcessAndRemovedAtItsExit)
     EXPECT_NE(theirs, mine);
     EXPECT_FALSE(FileSystem::Exists(theirs)) << "removed when that copy ended";
     EXPECT_EQ(ReadBytes(mine + "Zantoby_undo.A"), "mine") << "ours is untouched";
+}
+
+// Run in a copy of the test program by the test below: makes its folder under $TMPDIR with
+// working files in it and a link to a file outside, names the folder on descriptor 3 and then
+// either ends at once, leaving everything as a killed copy does, or runs on until descriptor 4
+// reaches its end.
+TEST(PrivateTempFolder, CopyThatEndsWithoutTidying)
+{
+    const char* end = std::getenv("ZANTOBY_TEMP_COPY");
+    if (end == nullptr) {
+        GTEST_SKIP() << "runs only as a copy started by the test below";
+    }
+    const CString& folder = PrivateTempFolder::Get();
+    std::filesystem::create_directories(FileSystem::ToNative(folder + "ZantobyPhoto-1/org"));
+    WriteBytes(folder + "ZantobyPhoto-1/org/0000.jpg", "jpeg");
+    WriteBytes(folder + "Zantoby_undo.A", "undo");
+    std::filesystem::create_symlink(std::getenv("ZANTOBY_TEMP_OUTSIDE"),
+                                    FileSystem::ToNative(folder + "outside"));
+    const std::string named = folder.str() + "\n";
+    if (write(3, named.data(), named.size()) != static_cast<ssize_t>(named.size())) {
+        _exit(1);
+    }
+    close(3);
+    if (std::string_view(end) == "wait") {
+        for (char byte = 0; read(4, &byte, 1) > 0;) {
+        }
+    }
+    _exit(0); // no destructor runs, as in a copy that was killed
+}
+
+// A copy of the program that was killed leaves its folder; the next copy to start removes it,
+// but never the folder of a copy that still runs, nor anything not exactly one of those folders.
+TEST(PrivateTempFolder, FoldersOfCopiesThatEndedAreRemovedAndThoseOfRunningOnesKept)
+{
+    const CString& mine = PrivateTempFolder::Get();
+    const std::filesystem::path base = FileSystem::ToNative(mine + "temp");
+    std::filesystem::create_directories(base);
+    const CString outside = mine + "outside.txt";
+    WriteBytes(outside, "the user's");
+
+    struct Copy
+    {
+        pid_t pid = -1;
+        int hold = -1; // closing it lets the copy end
+        CString folder;
+    };
+    auto start = [&](const char* end) {
+        int named[2];
+        int held[2];
+        EXPECT_EQ(pipe(named), 0);
+        EXPECT_EQ(pipe(held), 0);
+        Copy copy;
+        copy.pid = fork();
+        if (copy.pid == 0) {
+            dup2(named[1], 3);
+            dup2(held[0], 4);
+            setenv("TMPDIR", base.c_str(), 1);
+            setenv("ZANTOBY_TEMP_COPY", end, 1);
+            setenv("ZANTOBY_TEMP_OUTSIDE", FileSystem::ToNative(outside).c_str(), 1);
+            execl("/proc/self/exe", "FileTest", "--gtest_filter=PrivateTempFolder.CopyThatEndsWithoutTidying",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(named[1]);
+        close(held[0]);
+        copy.hold = held[1];
+        std::string line;
+        for (char byte = 0; read(named[0], &byte, 1) == 1 && byte != '\n';) {
+            line += byte;
+        }
+        close(named[0]);
+        copy.folder = CString(line);
+        return copy;
+    };
+    auto endOf = [](Copy& copy, int signal) {
+        if (signal != 0) {
+            kill(copy.pid, signal);
+        }
+        close(copy.hold);
+        int status = 0;
+        EXPECT_EQ(waitpid(copy.pid, &status, 0), copy.pid);
+    };
+
+    Copy killed = start("exit");
+    endOf(killed, 0);
+    Copy running = start("wait");
+    ASSERT_TRUE(FileSystem::IsDirectory(killed.folder));
+    ASSERT_TRUE(FileSystem::IsDirectory(running.folder));
+    EXPECT_EQ(FileSystem::ToNative(killed.folder).parent_path().parent_path(), base)
+        << "made where TMPDIR says";
+
+    // Left alone: a folder without a mark (an older version's, or one being made), a link in a
+    // folder's place, and folders of other names, even with a mark nobody holds.
+    const std::filesystem::path kept[] = {base / "zantoby-Old123", base / "zantoby-toolong1",
+                                          base / "other-abc123", base / "elsewhere"};
+    for (const std::filesystem::path& folder : kept) {
+        std::filesystem::create_directories(folder);
+        WriteBytes(FileSystem::FromNative(folder / "file"), "kept");
+        if (folder != kept[0]) {
+            WriteBytes(FileSystem::FromNative(folder / ".zantoby-owner"), "");
+        }
+    }
+    std::filesystem::create_directory_symlink(base / "elsewhere", base / "zantoby-Link12");
+
+    EXPECT_EQ(PrivateTempFolder::RemoveAbandonedIn(base), 1);
+    EXPECT_FALSE(std::filesystem::exists(FileSystem::ToNative(killed.folder))) << "the killed copy's";
+    EXPECT_EQ(ReadBytes(running.folder + "Zantoby_undo.A"), "undo") << "the running copy's";
+    EXPECT_EQ(ReadBytes(outside), "the user's") << "a link inside is removed, never followed";
+    for (const std::filesystem::path& folder : kept) {
+        EXPECT_EQ(ReadBytes(FileSystem::FromNative(folder / "file")), "kept") << folder;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(base / "zantoby-Link12"));
+    EXPECT_EQ(ReadBytes(mine + "outside.txt"), "the user's");
+
+    // Once it is killed too, its folder goes at the next start.
+    endOf(running, SIGKILL);
+    EXPECT_EQ(PrivateTempFolder::RemoveAbandonedIn(base), 1);
+    EXPECT_FALSE(std::filesystem::exists(FileSystem::ToNative(running.folder)));
+    EXPECT_EQ(PrivateTempFolder::RemoveAbandonedIn(base), 0);
+    EXPECT_TRUE(FileSystem::IsDirectory(mine)) << "this copy's own";
 }
 
 TEST(PrivateTempFolder, ForkedChildLeavesTheFolderToItsParent)

@@ -32,6 +32,7 @@
 #include "photo/ui/EditPhotoDoc.h"
 #include "photo/ui/EditPhotoView.h"
 #include "platform/MessageBox.h"
+#include "platform/PrivateTempFolder.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/ModalDialogsOnTop.h"
 #include "platform/ui/WindowPlatform.h"
@@ -112,6 +113,8 @@ bool CZantobyApp::InitCore()
     CFeatureHosts::Install();
     m_core.SetWriteErrorFiles(true);
     m_core.PurgeErrorFiles(7, 30);
+    // Copies of the program that were killed left their temporary folders behind.
+    PrivateTempFolder::RemoveAbandoned();
     m_core.SetIniFile(CString());
     m_recentFiles.Load();
     m_lastDocument = Settings().GetLastDocument();
