@@ -114,6 +114,10 @@ void CPhotoBatchImport::Run(const Source& next, const Steps& steps, int threads)
             std::shared_ptr<Pending> item = pending.front();
             pending.pop_front();
             const int slot = item->prepared ? m_doc.Photos().FinishRegistration(item->registration) : -1;
+            if (steps.folderRefused && item->prepared && item->registration.photoFolderRefused) {
+                steps.folderRefused(at);
+                break;
+            }
             if (!steps.done(at, slot)) {
                 break;
             }

@@ -34,6 +34,11 @@ class CPhotoBatchImport
         // Before the photo of the index is taken in, and now and then while it is still being
         // made (optional): false stops the batch at once.
         std::function<bool(int index)> waiting;
+        // A photo that could be read but that the list's photo folder took no copy of (a full
+        // disk, a folder that cannot be written or a file in its place), after its one message
+        // (optional): in place of done, and the batch ends there, as every photo after it would
+        // fail alike. Without it, done takes the photo as failed.
+        std::function<void(int index)> folderRefused;
     };
 
     explicit CPhotoBatchImport(CZantobyDoc& doc) : m_doc(doc) {}

@@ -3,11 +3,14 @@
 #include "foundation/AppBase.h"
 #include "foundation/BitmapEx.h"
 #include "foundation/FileUtility.h"
+#include "foundation/PathName.h"
 #include "list/PhotoRenderer.h"
 #include "list/drawing/DrawingData.h"
 
 #include <cerrno>
 #include <exception>
+#include <fcntl.h>
+#include <unistd.h>
 
 void CPhotoRegistration::Fail(Outcome kind, int where)
 {
@@ -18,6 +21,7 @@ void CPhotoRegistration::Fail(Outcome kind, int where)
 void CPhotoRegistration::Run()
 {
     outcome = Outcome::kDone;
+    photoFolderRefused = false;
     size = CSize();
     try {
         if (!source.IsEmpty() && !CopyIn()) {
@@ -34,8 +38,18 @@ bool CPhotoRegistration::CopyIn()
     errno = 0;
     // A list may come without its photo folder (deleted, or never sent along): the first new
     // photo makes it, confined as every file of the list, so a link in its place is refused.
-    if (!originalPath.MakeFolderAbove() || !CopySingleFile(source, originalPath)) {
+    const bool folderMade = originalPath.MakeFolderAbove();
+    if (!folderMade || !CopySingleFile(source, originalPath)) {
         reason = CAppBase::GetLastErrorText();
+        // The photo that can still be read was not the trouble.
+        const int photo = folderMade ? source.Open(O_RDONLY | O_NONBLOCK) : -1;
+        photoFolderRefused = !folderMade || photo >= 0;
+        if (photo >= 0) {
+            close(photo);
+        }
+        if (photoFolderRefused) {
+            reason += "\nﾌｫﾙﾀﾞ名 : " + GetFolderOfPath(originalPath.Path());
+        }
         Fail(Outcome::kNotCopied, __LINE__);
         return false;
     }

@@ -50,6 +50,9 @@ class CPhotoRegistration
 
     Outcome outcome = Outcome::kDone;
     CString reason;
+    // With kNotCopied: the list's photo folder took no copy (a full disk, a folder that cannot be
+    // written) while the photo itself could be read, so that every photo after it would fail too.
+    bool photoFolderRefused = false;
     CString error;
     int line = 0;
     // The size of the rendered photo after its crop; 0 x 0 when it was not rendered.

@@ -203,6 +203,18 @@ TEST_F(PhotoBatchImport, TheFirstPhotoMakesAMissingPhotoFolderButNoLinkIsFollowe
     EXPECT_EQ(host.messages.size(), 3u);
     EXPECT_TRUE(host.HasMessage(kPhotoNotSaved));
     EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing written behind the link";
+
+    // Told of the folder, the batch ends at its first photo with that photo's one message.
+    slots.clear();
+    host.messages.clear();
+    std::vector<int> refused;
+    steps.folderRefused = [&](int index) { refused.push_back(index); };
+    CPhotoBatchImport(*list).Run(photos, steps, 4);
+    EXPECT_EQ(refused, std::vector<int>{0});
+    EXPECT_EQ(slots, std::vector<int>());
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(list->Photos().AllocPhotoRecord(), 0) << "every slot the batch took is given back";
+    EXPECT_TRUE(fs::is_empty(elsewhere));
 }
 
 } // namespace

@@ -349,6 +349,8 @@ void CCsvImporter::ReadRows(const Records& records, int count, const CString& ph
         stopped = !AttachPhoto(photo, slot);
         return !stopped;
     };
+    // A photo folder that takes no photo stops the import there, as the user's no would.
+    steps.folderRefused = [&](int) { stopped = true; };
     CPhotoBatchImport(m_doc).Run(nextPhoto, steps);
     reach(count - 1);
     if (position >= 0) {

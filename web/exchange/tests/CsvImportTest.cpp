@@ -2,8 +2,10 @@
 #include "list/tests/support/ChangeColumn.h"
 #include "list/tests/support/FileBytes.h"
 #include "list/tests/support/TestPhotos.h"
+#include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/SystemText.h"
 #include "platform/WorkerPool.h"
 #include "web/exchange/CsvExporter.h"
 #include "web/exchange/CsvImporter.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -600,6 +603,45 @@ TEST_F(CsvImportOfPhotos, RowsAndTheirPhotosLandInTheOrderOfTheFile)
     EXPECT_TRUE(host.messages.empty());
 }
 
+// A photo folder that takes no copy (a read-only folder, a full disk, a file in its place) stops
+// the import at the first photo with one message that says why and where: every photo after it
+// would fail alike, each with a box of its own.
+TEST_F(CsvImportOfPhotos, APhotoFolderThatTakesNoCopyStopsTheImportAtTheFirstPhotoWithOneMessage)
+{
+    const CString path = WritePhotosCsv(150);
+    const CString folder = PhotoFolder();
+    struct HookRemoved
+    {
+        ~HookRemoved() { FileSystem::SetCommitHook(nullptr); }
+    } removed;
+    auto importOnce = [&] {
+        host.messages.clear();
+        host.texts.clear();
+        host.answers.assign(400, IDYES);
+        ASSERT_TRUE(Import(path, 1, ',', 0, 2));
+        ASSERT_EQ(host.messages.size(), 1u) << "the first photo's message alone";
+        EXPECT_EQ(host.messages[0].id, kPhotoNotSaved.Number());
+        EXPECT_NE(host.TextOf(kPhotoNotSaved).Find(folder), -1) << "the folder that took no copy";
+        EXPECT_EQ(imported, 2) << "the rows up to the first photo's own";
+        EXPECT_EQ(PhotosInUse(), 0);
+    };
+    for (const int error : {EROFS, ENOSPC}) {
+        SCOPED_TRACE(error);
+        // The copies are made on other threads: the hook only looks at the path.
+        FileSystem::SetCommitHook(
+            [folder, error](const CString& target) { return target.Find(folder + "/") == 0 ? error : 0; });
+        importOnce();
+        EXPECT_NE(host.TextOf(kPhotoNotSaved).Find(SystemErrorText(error)), -1)
+            << host.TextOf(kPhotoNotSaved).GetString();
+        EXPECT_EQ(PhotoFilesLeft(), 0) << "nothing half made is left";
+    }
+    FileSystem::SetCommitHook(nullptr);
+    std::filesystem::remove_all(FileSystem::ToNative(folder));
+    WriteFileBytes(folder, "a file where the photo folder goes");
+    importOnce();
+    EXPECT_EQ(ReadFileBytes(folder), "a file where the photo folder goes");
+}
+
 // Photo 70 is the first of row 71, which stands between rows of photos.
 constexpr int kBadPhoto = 70;
 constexpr int kBadRow = 71;
@@ -674,9 +716,10 @@ TEST_F(CsvImport, AListWithoutItsPhotoFolderMakesItForTheFirstPhotoButFollowsNoL
                                               FileSystem::ToNative(PhotoFolder()));
     host.answers = {IDYES, IDYES, IDYES, IDYES};
     ASSERT_TRUE(Import(path, 1, ',', 0, 2));
-    EXPECT_EQ(imported, 2);
-    EXPECT_EQ(host.CountOf(kPhotoNotSaved), 2);
-    EXPECT_EQ(host.CountOf(kPhotoUnreadable), 2);
+    // The folder takes no photo: the import stops at the first, as every other would fail too.
+    EXPECT_EQ(imported, 1);
+    EXPECT_EQ(host.CountOf(kPhotoNotSaved), 1);
+    EXPECT_EQ(host.CountOf(kPhotoUnreadable), 0);
     EXPECT_TRUE(std::filesystem::is_empty(FileSystem::ToNative(elsewhere)))
         << "nothing written behind the link";
 }
