@@ -32,9 +32,8 @@ class CListPlace
     // False once the list has been closed.
     bool IsOpen() const { return m_open; }
     bool HoldsLock() const { return m_lockFile.IsHeld(); }
-    // Why the last claim failed: 0 when another program holds the list, else the system's error
-    // number for the lock file that could not be made.
-    int ClaimFailure() const { return m_lockFile.GetFailure(); }
+    // The lock file, which tells why the last claim failed.
+    const LockFile& Lock() const { return m_lockFile; }
     // The temporary folder (with a trailing "/") that holds the undo snapshots; empty when none
     // could be made.
     const CString& TempFolder() const { return m_tempFolder; }
@@ -57,7 +56,7 @@ class CListPlace
     void SettleInFolder(const CString& folder);
 
     // Claims the list file at listPath through its lock file (the path with "$"); false when the
-    // list cannot be claimed (see ClaimFailure).
+    // list cannot be claimed (see Lock).
     bool Claim(const CString& listPath) { return m_lockFile.Acquire(listPath + "$"); }
     void ReleaseLock() { m_lockFile.Release(); }
     // Lets the list's file go: the list is open no longer.

@@ -24,11 +24,30 @@ class LockFile
     // Why the last Acquire failed: 0 when another process holds the lock, else the system's
     // error number (errno) for the lock file that could not be made or opened.
     int GetFailure() const { return m_failure; }
+    // What stands at the lock file's path when it is no file, so that the last Acquire neither
+    // opened nor made one there.
+    enum class Obstacle
+    {
+        None,
+        Folder,
+        Socket,
+        Pipe,
+        Device,
+    };
+    Obstacle GetObstacle() const { return m_obstacle; }
+    // Whether the last failure lay with the lock file itself (something else at its path, or a
+    // file there that could not be opened or locked) rather than with its folder.
+    bool FailedAtFile() const { return m_failedAtFile; }
     // The lock file's path while the lock is held.
     const CString& GetPath() const { return m_path; }
 
   private:
+    // Notes the failure of the last Acquire.
+    bool Fail(int error, bool atFile, Obstacle obstacle = Obstacle::None);
+
     int m_fd = -1;
     int m_failure = 0;
+    bool m_failedAtFile = false;
+    Obstacle m_obstacle = Obstacle::None;
     CString m_path;
 };

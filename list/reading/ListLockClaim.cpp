@@ -7,6 +7,28 @@
 #include "platform/MessageBox.h"
 #include "platform/SystemText.h"
 
+namespace {
+
+// Why the lock file could not be made or taken: what stands in its place, or the system's text.
+CString LockFileTrouble(const LockFile& lock)
+{
+    switch (lock.GetObstacle()) {
+    case LockFile::Obstacle::Folder:
+        return "ﾛｯｸﾌｧｲﾙの場所に同じ名前のﾌｫﾙﾀﾞがあります";
+    case LockFile::Obstacle::Socket:
+        return "ﾛｯｸﾌｧｲﾙの場所に同じ名前のｿｹｯﾄがあります";
+    case LockFile::Obstacle::Pipe:
+        return "ﾛｯｸﾌｧｲﾙの場所に同じ名前の名前付きﾊﾟｲﾌﾟ(FIFO)があります";
+    case LockFile::Obstacle::Device:
+        return "ﾛｯｸﾌｧｲﾙの場所に同じ名前のﾃﾞﾊﾞｲｽﾌｧｲﾙがあります";
+    case LockFile::Obstacle::None:
+        break;
+    }
+    return SystemErrorText(lock.GetFailure());
+}
+
+} // namespace
+
 bool CListLockClaim::Take(const CString& path)
 {
     FileSystem::Info info;
@@ -17,10 +39,18 @@ bool CListLockClaim::Take(const CString& path)
     if (m_doc.Place().IsReadOnly() || m_doc.Place().Claim(path)) {
         return true;
     }
-    // Nobody holds the list, but it cannot be claimed here: its folder is read-only to this user.
-    if (const int failure = m_doc.Place().ClaimFailure(); failure != 0) {
+    // Nobody holds the list, but it cannot be claimed here: its folder is read-only to this user,
+    // or its lock file is of no use.
+    const LockFile& lock = m_doc.Place().Lock();
+    if (lock.FailedAtFile()) {
+        m_doc.Feedback().ShowWarningMessage(kLockFileUnusable, 0, (path + "$").GetString(),
+                                            LockFileTrouble(lock).GetString());
+        m_doc.Place().MarkReadOnly();
+        return true;
+    }
+    if (lock.GetFailure() != 0) {
         m_doc.Feedback().ShowWarningMessage(kListFolderReadOnly, 0, GetFolderOfPath(path).GetString(),
-                                            SystemErrorText(failure).GetString());
+                                            SystemErrorText(lock.GetFailure()).GetString());
         m_doc.Place().MarkReadOnly();
         return true;
     }

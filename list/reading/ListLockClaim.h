@@ -5,8 +5,9 @@
 class CZantobyDoc;
 
 // Claims a list being opened through its lock file (the list path with "$"). A list that cannot
-// be claimed opens read-only: a read-only file, a folder this user may not write, or, when the
-// user agrees, a list another program holds.
+// be claimed opens read-only: a read-only file, a folder this user may not write, a lock file
+// that cannot be made or taken (something else in its place), or, when the user agrees, a list
+// another program holds.
 class CListLockClaim
 {
   public:

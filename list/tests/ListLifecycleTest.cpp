@@ -10,8 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -114,6 +119,69 @@ TEST_F(ListLifecycle, TemplateGivesSettingsWithoutClaimingTheTemplate)
     EXPECT_FALSE(Exists(work.Path() + "ZantobyWeb-1"));
     EXPECT_TRUE(Exists(folder + "/WebBase/page.htm"));
     EXPECT_TRUE(Exists(path));
+}
+
+TEST_F(ListLifecycle, AListMadeFromATemplateHasNoneOfTheTemplatesWebOutputId)
+{
+    auto source = NewDoc();
+    source->Settings().SetWebOutputId("0123456789abcdef0123456789abcdef");
+    const CString path = folder + "/雛形.zbk";
+    ASSERT_TRUE(CListFileWriter(*source).Write(path));
+    auto opened = NewDoc();
+    ASSERT_TRUE(opened->OnOpenDocument(path));
+    EXPECT_EQ(opened->Settings().Web().outputId, "0123456789abcdef0123456789abcdef")
+        << "the list keeps its own";
+    opened->OnCloseDocument();
+
+    auto made = NewDoc();
+    ASSERT_TRUE(made->OnOpenDocument("template:" + path));
+    EXPECT_TRUE(made->Settings().Web().outputId.IsEmpty()) << "its pages are not the template list's";
+}
+
+// Something other than a file where the lock file goes keeps the list from being claimed: the
+// list opens read-only, and the message names the lock file and what stands there, not the
+// folder, which can be written.
+TEST_F(ListLifecycle, ALockFileThatIsAFolderOrASocketIsNamedAsSuch)
+{
+    const CString path = WriteList("商品.zbk", "商品");
+    const std::filesystem::path lock = FileSystem::ToNative(path + "$");
+    auto expectNamed = [&](const char* what) {
+        host.messages.clear();
+        host.texts.clear();
+        auto doc = NewDoc();
+        ASSERT_TRUE(doc->OnOpenDocument(path));
+        EXPECT_TRUE(doc->Place().IsReadOnly());
+        EXPECT_FALSE(host.HasMessage(kListFolderReadOnly));
+        const CString text = host.TextOf(kLockFileUnusable);
+        EXPECT_NE(text.Find(path + "$"), -1) << text.GetString();
+        EXPECT_NE(text.Find(what), -1) << text.GetString();
+        doc->OnCloseDocument();
+    };
+    std::filesystem::create_directory(lock);
+    expectNamed("ﾌｫﾙﾀﾞ");
+    EXPECT_TRUE(std::filesystem::is_directory(lock)) << "what stands there is not the program's to remove";
+    std::filesystem::remove(lock);
+
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const std::string native = lock.string();
+    ASSERT_LT(native.size(), sizeof(address.sun_path)) << native;
+    std::copy(native.begin(), native.end(), address.sun_path);
+    ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    expectNamed("ｿｹｯﾄ");
+    close(listening);
+    EXPECT_TRUE(std::filesystem::is_socket(lock));
+    std::filesystem::remove(lock);
+
+    ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+    expectNamed("FIFO");
+    std::filesystem::remove(lock);
+
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(path));
+    EXPECT_FALSE(doc->Place().IsReadOnly()) << "once it is gone, the list is claimed again";
 }
 
 TEST_F(ListLifecycle, AnotherProgramsListOpensOnlyReadOnly)

@@ -214,7 +214,7 @@ TEST_F(ReceivedListLinks, ALockFileThatIsALinkOpensTheListReadOnlyAndMakesNothin
     fs::create_symlink(FileSystem::ToNative(root + "/secret.txt"), FileSystem::ToNative(Received("A.cnv")));
     Open(Received("A.zbk"));
     EXPECT_TRUE(doc->Place().IsReadOnly());
-    EXPECT_TRUE(host.HasMessage(kListFolderReadOnly));
+    EXPECT_TRUE(host.HasMessage(kLockFileUnusable)) << "the lock file is named, not the folder";
     EXPECT_FALSE(fs::exists(FileSystem::ToNative(root + "/other/made-by-a-link")));
 
     // The resume file of a photo conversion is beside the list too.

@@ -94,10 +94,12 @@ TEST(MessageTables, HoldEveryMessageOfTheProgram)
     // The Web and backup folders a list brings are asked about, and so are files a Web run
     // would write over that no run wrote.
     EXPECT_EQ(counts[1], 35);
-    // A list in a folder that cannot be written opens read-only, naming the folder and why; the
-    // links a run would not follow are named.
-    EXPECT_EQ(counts[2], 88);
+    // A list in a folder that cannot be written opens read-only, naming the folder and why, and
+    // one whose lock file is of no use names the lock file and why; the links a run would not
+    // follow are named.
+    EXPECT_EQ(counts[2], 89);
     EXPECT_NE(std::strstr(kListFolderReadOnly.Text(), "ﾌｫﾙﾀﾞ名 : %s\n原因 : %s"), nullptr);
+    EXPECT_NE(std::strstr(kLockFileUnusable.Text(), "ﾛｯｸﾌｧｲﾙ : %s\n原因 : %s"), nullptr);
     // The error table also names the cause of a failed save, beside 40206 which names none.
     EXPECT_EQ(counts[3], 24);
     EXPECT_NE(std::strstr(kFileNotSaved.Text(), "原因:%s"), nullptr);
