@@ -90,7 +90,7 @@ void CopyFolderContents(const CConfinedFolder::Ptr& from, const CConfinedFolder:
                 CopyFolderContents(from, to, inside);
             }
         } else if (to->KindOf(inside) == CConfinedFolder::Kind::Missing) {
-            CopySingleFile(CFilePlace(from, inside), CFilePlace(to, inside));
+            CopyNewFile(CFilePlace(from, inside), CFilePlace(to, inside));
         }
     }
 }
@@ -172,6 +172,10 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
     SetStatusText(CString());
     if (const CString link = links.First(); !link.IsEmpty()) {
         feedback.ShowWarningMessage(kLinkDuringWebFiles, MB_OK, link.GetString());
+        complete = false;
+    }
+    if (const CString met = links.FirstNotPlainFile(); !met.IsEmpty()) {
+        feedback.ShowWarningMessage(kNotPlainFileMet, MB_OK, met.GetString());
         complete = false;
     }
     if (complete) {
@@ -421,7 +425,7 @@ void CWebFileCreator::CopyBaseFiles(const CString& previousFolder)
     auto copy = [&](const char* source, const CString& target) {
         if (const CFilePlace place = m_output.Place(target);
             place.KindOf() == CConfinedFolder::Kind::Missing) {
-            CopySingleFile(m_baseFolder + "/" + source, place);
+            CopyNewFile(m_baseFolder + "/" + source, place);
         }
     };
     WriteIndexPage();
@@ -679,8 +683,8 @@ bool CWebFileCreator::CopyPhotos(const std::vector<int>& slots, const RenewedFil
                 continue;
             }
             errno = 0;
-            // A link is not written through; the run names it at its end.
-            if (!CopySingleFile(source, target) && errno != ELOOP && !reported) {
+            // A link, or no plain file, is neither read nor written over; the run names it at its end.
+            if (!CopySingleFile(source, target) && !CLinksMet::IsNoted(errno) && !reported) {
                 // One message for the run: the first photo that failed, and why.
                 m_doc.Feedback().ShowWarningMessage(kWebPhotoNotCreated, MB_OK, slot,
                                                     CAppBase::GetLastErrorText().GetString());
@@ -719,7 +723,8 @@ bool CWebFileCreator::WriteFiles(bool rowsChanged)
     for (bool allColumns : {false, true}) {
         run([&] {
             CString path;
-            if (CCgiDataWriter(m_doc, m_page).WriteCgiData(m_output, allColumns, path) || errno == ELOOP) {
+            if (CCgiDataWriter(m_doc, m_page).WriteCgiData(m_output, allColumns, path) ||
+                CLinksMet::IsNoted(errno)) {
                 return true;
             }
             m_doc.Feedback().ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString());

@@ -11,9 +11,19 @@ void FakeListHost::ReportError(const char* message, const char* sourceFile, int 
     errorReports.push_back(report);
 }
 
-int FakeListHost::ShowMessageV(NumberedMessage message, unsigned flags, va_list)
+CString FakeListHost::TextOfBox(NumberedMessage message, va_list args)
 {
-    messages.push_back({message.Kind(), message.Number(), flags});
+    CString text;
+    va_list copy;
+    va_copy(copy, args);
+    text.FormatV(message.Text(), copy);
+    va_end(copy);
+    return text;
+}
+
+int FakeListHost::ShowMessageV(NumberedMessage message, unsigned flags, va_list args)
+{
+    messages.push_back({message.Kind(), message.Number(), flags, TextOfBox(message, args)});
     return NextAnswer();
 }
 

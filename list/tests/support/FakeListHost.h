@@ -28,6 +28,7 @@ class FakeListHost : public IListHost, public IListFeedback, public IListDialogs
         MessageKind kind;
         int id;
         unsigned flags;
+        CString text; // as the user reads it
     };
 
     // IListHost
@@ -96,6 +97,8 @@ class FakeListHost : public IListHost, public IListFeedback, public IListDialogs
     int RunSizeCheckDialog(int& value, int, int, int, int) override;
 
     bool HasMessage(NumberedMessage message) const;
+    // The text of a box with its arguments, as the user reads it.
+    static CString TextOfBox(NumberedMessage message, va_list args);
 
     std::vector<Message> messages;
     std::vector<CString> errorReports;

@@ -4,12 +4,7 @@
 
 int ExchangeHost::ShowMessageV(NumberedMessage message, unsigned flags, va_list args)
 {
-    CString text;
-    va_list copy;
-    va_copy(copy, args);
-    text.FormatV(message.Text(), copy);
-    va_end(copy);
-    texts.emplace_back(message.Number(), text);
+    texts.emplace_back(message.Number(), TextOfBox(message, args));
     if (onMessage) {
         onMessage(message.Number());
     }

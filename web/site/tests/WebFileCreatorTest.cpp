@@ -2,6 +2,7 @@
 #include "web/site/WebFileCreator.h"
 #include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
+#include "platform/ReplacingWrite.h"
 #include "platform/WallClock.h"
 #include "shared/WebTestList.h"
 #include "support/FileBytes.h"
@@ -9,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -293,8 +296,13 @@ TEST_F(WebFileCreator, ARunOverTheLastKilledWithSigkillLeavesEveryFileOldOrNewAn
     for (const auto& [name, bytes] : killed) {
         const bool isOld = before.count(name) > 0 && before.at(name) == bytes;
         const bool isNew = after.count(name) > 0 && after.at(name) == bytes;
-        if (!isOld && !isNew && after.count(name) == 0 && after.count(name.substr(0, name.size() - 7)) > 0) {
-            ++left; // the page that was to be put in place, under its unique name
+        // The page that was to be put in place, under its new file's name beside its target.
+        const std::filesystem::path path(name);
+        std::string_view target;
+        if (!isOld && !isNew && after.count(name) == 0 &&
+            CReplacingWrite::HasNewFileForm(path.filename().native(), &target) &&
+            after.count((path.parent_path() / std::string(target)).string()) > 0) {
+            ++left;
             continue;
         }
         EXPECT_TRUE(isOld || isNew) << name << " holds neither the old nor the new file: " << bytes;
@@ -374,9 +382,22 @@ TEST_F(WebFileCreator, AFileThatCannotBeWrittenIsReportedAndTheEndIsNotAnnounced
 {
     list.AddRow({"机"});
     WebCreateForm form = creator.LoadSettings();
+    // A folder in the data file's place is no file the run writes over: it is named at the end.
     std::filesystem::create_directories(FileSystem::ToNative(web + "/goods_data.cgi"));
     list.host.answers = {IDYES};
     EXPECT_FALSE(creator.CreateWebFiles(form, false));
+    EXPECT_NE(list.host.TextOf(kNotPlainFileMet).Find("名前 : " + web + "/goods_data.cgi"), -1)
+        << list.host.TextOf(kNotPlainFileMet).GetString();
+    EXPECT_FALSE(list.host.HasMessage(kWebFilesDone));
+
+    // A data file that cannot be written is named as it fails.
+    std::filesystem::remove(FileSystem::ToNative(web + "/goods_data.cgi"));
+    FileSystem::SetCommitHook([](const CString& path) { return path.Find("_data.cgi") >= 0 ? EIO : 0; });
+    list.host.texts.clear();
+    list.host.messages.clear();
+    list.host.answers = {IDYES};
+    EXPECT_FALSE(creator.CreateWebFiles(form, false));
+    FileSystem::SetCommitHook(nullptr);
     EXPECT_EQ(list.host.TextOf(kWebFileNotCreated), "[" + web + "/goods_data.cgi]が作成できません");
     EXPECT_FALSE(list.host.HasMessage(kWebFilesDone));
 }

@@ -1,4 +1,5 @@
 // The page writers and the CGI data file on real files.
+#include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
 #include "shared/WebTestList.h"
 #include "support/ChangeColumn.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -104,9 +106,11 @@ TEST_F(WebPages, AMissingBaseFileOrAFailedPageIsReported)
     EXPECT_FALSE(writer.WriteConstructPage()) << "the construction page reports its base file too";
 
     WriteFileBytes(out + "/construct.htm", "工事中");
-    FileSystem::CreateFolder(out + "/items.htm"); // the page's place is taken by a folder
+    // The disk is full as the page is put in place.
+    FileSystem::SetCommitHook([](const CString& path) { return path.Find("/items.htm") >= 0 ? ENOSPC : 0; });
     list.host.answers = {IDNO};
     EXPECT_FALSE(writer.WriteConstructPage());
+    FileSystem::SetCommitHook(nullptr);
     EXPECT_EQ(list.host.messages.back().id, kContinueAfterWebWriteFailure.Number());
 }
 
@@ -144,10 +148,9 @@ TEST_F(WebPages, PagesMadeAheadAreWrittenInTheirOrderAndAFailureEndsTheSetAtItsP
     web = list.doc->Settings().Web();
     web.rowCount = 1;
     list.doc->Settings().SetWeb(web);
-    for (const char* name : {"/items3.htm", "/items5.htm"}) {
-        std::filesystem::remove(FileSystem::ToNative(out + name));
-        FileSystem::CreateFolder(out + name);
-    }
+    FileSystem::SetCommitHook([](const CString& path) {
+        return path.Find("/items3.htm") >= 0 || path.Find("/items5.htm") >= 0 ? ENOSPC : 0;
+    });
     list.host.messages.clear();
     list.host.answers = {IDYES, IDNO};
     EXPECT_TRUE(writer.WriteFreePages());
@@ -161,6 +164,7 @@ TEST_F(WebPages, PagesMadeAheadAreWrittenInTheirOrderAndAFailureEndsTheSetAtItsP
     }
     list.host.answers = {IDNO};
     EXPECT_FALSE(writer.WriteFreePages());
+    FileSystem::SetCommitHook(nullptr);
     EXPECT_FALSE(Has("items4.htm")) << "no page after the one the user stopped at";
     EXPECT_FALSE(Has("items6.htm"));
 }
