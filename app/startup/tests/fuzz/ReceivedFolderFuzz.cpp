@@ -282,12 +282,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
               static_cast<Kind>(data[i + 1] % static_cast<int>(Kind::Count)), static_cast<int>(i));
     }
     // The copies the bytes left as they were.
+    // A copy still there is a plain file that no link on its way leads elsewhere.
+    auto isCopy = [&root](const fs::path& path) {
+        std::error_code error;
+        for (fs::path step = path; step != root && step.has_relative_path(); step = step.parent_path()) {
+            const fs::file_status status = fs::symlink_status(step, error);
+            if (error || fs::is_symlink(status) || (step == path && !fs::is_regular_file(status))) {
+                return false;
+            }
+        }
+        return ReadFileBytes(FileSystem::FromNative(path)) == kUsersCopy;
+    };
     std::vector<fs::path> copies;
     for (size_t copy = kFirstCopy; copy < std::size(kPlaces); ++copy) {
-        const fs::path path = list / kPlaces[copy];
-        if (fs::is_regular_file(fs::symlink_status(path)) &&
-            ReadFileBytes(FileSystem::FromNative(path)) == kUsersCopy) {
-            copies.push_back(path);
+        if (isCopy(list / kPlaces[copy])) {
+            copies.push_back(list / kPlaces[copy]);
         }
     }
 
@@ -307,8 +316,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     for (const fs::path& copy : copies) {
-        if (!fs::is_regular_file(fs::symlink_status(copy)) ||
-            ReadFileBytes(FileSystem::FromNative(copy)) != kUsersCopy) {
+        if (!isCopy(copy)) {
             Fail("the user's copy was removed or changed: " + copy.string());
         }
     }
