@@ -311,8 +311,7 @@ int OpenPlainFile(const std::function<int(int flags)>& openAt, int flags, const 
     if (!KeepOnlyPlainFile(place, looked, path)) {
         return -1;
     }
-    int fd = open(DescriptorPath(place).c_str(),
-                  (flags & ~(O_NOFOLLOW | O_EXCL | O_DIRECTORY)) | O_NOCTTY | O_CLOEXEC);
+    int fd = Reopen(place, flags);
     if (fd < 0 && errno == ENOENT) {
         // Without /proc the name is opened again, without waiting, and must still lead to the
         // file looked at.
@@ -329,6 +328,12 @@ int OpenPlainFile(const std::function<int(int flags)>& openAt, int flags, const 
     }
     CloseKeepingErrno(place);
     return fd;
+}
+
+int Reopen(int place, int flags)
+{
+    return open(DescriptorPath(place).c_str(),
+                (flags & ~(O_NOFOLLOW | O_EXCL | O_DIRECTORY)) | O_NOCTTY | O_CLOEXEC);
 }
 
 int OpenPlainFile(const CString& path, int flags)

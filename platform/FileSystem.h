@@ -100,6 +100,9 @@ inline constexpr int kNotPlainFile = ENXIO;
 int OpenPlainFile(const std::function<int(int flags)>& openAt, int flags, const CString& path);
 // The same for a path the user chose, links followed.
 int OpenPlainFile(const CString& path, int flags);
+// Opens for flags the very file open as place (an O_PATH descriptor), whatever its name leads to
+// by now; -1 with errno set (ENOENT where /proc is missing).
+int Reopen(int place, int flags);
 // Changes the plain file open as fd (O_PATH will do) itself, whatever its name leads to by now:
 // lets its owner write it, or sets its last-write time. False with errno set.
 bool AddOwnerWrite(int fd);

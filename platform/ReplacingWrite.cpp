@@ -272,10 +272,11 @@ bool CReplacingWrite::KeepUnchanged(int folder, const char* name, int bytes)
         return false;
     }
     // The old file stays only where it is the one file a new one would have become: a plain file
-    // of the writer's own that no other name shares. It is judged, compared and given the time
-    // of this write through one descriptor, whatever its name may lead to meanwhile.
-    const int fd = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    // of the writer's own that no other name shares. It is looked at without being opened (a
+    // device is never opened), then compared and given the time of this write through the
+    // descriptor looked at, whatever its name may lead to meanwhile.
+    const int place = openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (place < 0) {
         return false;
     }
     struct stat old
@@ -284,8 +285,13 @@ bool CReplacingWrite::KeepUnchanged(int folder, const char* name, int bytes)
     struct stat written
     {
     };
-    bool same = fstat(fd, &old) == 0 && S_ISREG(old.st_mode) && old.st_nlink == 1 &&
+    bool same = fstat(place, &old) == 0 && S_ISREG(old.st_mode) && old.st_nlink == 1 &&
                 old.st_uid == geteuid() && fstat(bytes, &written) == 0 && written.st_size == old.st_size;
+    const int fd = same ? FileSystem::Reopen(place, O_RDONLY) : -1;
+    close(place);
+    if (fd < 0) {
+        return false;
+    }
     char mine[1 << 15];
     char theirs[sizeof(mine)];
     for (off_t at = 0; same && at < written.st_size;) {
