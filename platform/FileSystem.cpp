@@ -5,7 +5,6 @@
 #include "platform/Mbcs.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
