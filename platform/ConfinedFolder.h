@@ -57,8 +57,8 @@ class CConfinedFolder
     bool List(const CString& relative, std::vector<FileSystem::Entry>& entries) const;
 
     // Opens the plain file at relative with open(2) flags (O_CREAT makes it with mode 0666 less
-    // the umask); a link at the last component too is refused (ELOOP), and so is, without
-    // waiting on it, anything else that is no plain file (FileSystem::kNotPlainFile, noted for
+    // the umask); a link at the last component too is refused (ELOOP), a folder (EISDIR), and,
+    // without opening it, a pipe, a device or a socket (FileSystem::kNotPlainFile, noted for
     // the run). -1 with errno set.
     int OpenFile(const CString& relative, int flags) const;
     // Makes the folder at relative; true when made or already a folder.

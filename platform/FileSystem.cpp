@@ -244,7 +244,8 @@ void CloseKeepingErrno(int fd)
 }
 
 // Keeps fd only when it is a plain file, st telling what it is; otherwise closes it and gives
-// false, the place noted when it is no plain file.
+// false: EISDIR for a folder, which fails as ever, and for a pipe, a device or a socket the place
+// noted.
 bool KeepOnlyPlainFile(int fd, struct stat& st, const CString& path)
 {
     if (fstat(fd, &st) != 0) {
@@ -253,18 +254,22 @@ bool KeepOnlyPlainFile(int fd, struct stat& st, const CString& path)
     }
     if (!S_ISREG(st.st_mode)) {
         close(fd);
-        RefuseNotPlainFile(path);
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+        } else {
+            RefuseNotPlainFile(path);
+        }
         return false;
     }
     return true;
 }
 
 // Keeps fd, opened with O_NONBLOCK, only when it is a plain file, then blocking as flags say.
-// An open that met a socket, a pipe nobody reads or a folder (ENXIO, EISDIR) is refused alike.
+// An open that met a socket or a pipe nobody reads (ENXIO) is refused alike.
 int KeepPlainFile(int fd, int flags, const CString& path)
 {
     if (fd < 0) {
-        return errno == ENXIO || errno == EISDIR ? RefuseNotPlainFile(path) : -1;
+        return errno == ENXIO ? RefuseNotPlainFile(path) : -1;
     }
     struct stat st
     {
@@ -289,7 +294,7 @@ bool IsPlainFile(int fd)
     if (fstat(fd, &st) != 0) {
         return false;
     }
-    errno = S_ISREG(st.st_mode) ? 0 : kNotPlainFile;
+    errno = S_ISREG(st.st_mode) ? 0 : S_ISDIR(st.st_mode) ? EISDIR : kNotPlainFile;
     return S_ISREG(st.st_mode);
 }
 

@@ -85,18 +85,18 @@ bool IsSameOrInside(const CString& path, const CString& folder);
 // Opens a file with an fopen mode; null with errno set on failure.
 FILE* OpenStream(const CString& path, const char* mode);
 
-// The errno of an operation refused because what lies in a file's place is no plain file: a
-// named pipe, a device, a socket or a folder, which the program never reads, copies into or
-// replaces where it expects a file. The kernel gives it too for a socket and for a pipe opened
-// to be written that nobody reads.
+// The errno of an operation refused because what lies in a file's place is no plain file nor
+// folder: a named pipe, a device or a socket, which the program never opens, reads, copies into
+// or replaces where it expects a file (a folder there fails as ever, EISDIR). The kernel gives
+// it too for a socket and for a pipe opened to be written that nobody reads.
 inline constexpr int kNotPlainFile = ENXIO;
 // Opens for flags the plain file at path, where openAt opens what lies there with the flags it
 // is given (beneath a confined folder without links, or as a path the user chose). What lies
 // there is first looked at through an O_PATH descriptor, so that a pipe, a device or a socket
 // is never opened, nor waited on: it is noted for the run (CLinksMet) and refused, -1 with
-// errno kNotPlainFile, as is a folder. A plain file is then opened through that descriptor: the
-// file opened is the file looked at. An open that creates the file opens it at once, without
-// waiting, and keeps it only when it is a plain file. -1 with errno set.
+// errno kNotPlainFile; a folder is refused with EISDIR. A plain file is then opened through that descriptor:
+// the file opened is the file looked at. An open that creates the file opens it at once, without waiting, and
+// keeps it only when it is a plain file. -1 with errno set.
 int OpenPlainFile(const std::function<int(int flags)>& openAt, int flags, const CString& path);
 // The same for a path the user chose, links followed.
 int OpenPlainFile(const CString& path, int flags);

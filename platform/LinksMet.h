@@ -7,8 +7,8 @@
 
 // What a run that works in a list's folders (a save, an open, a Web output, a backup, an
 // editor's save) tells the user of what it found there and left alone: the symbolic links it
-// would not follow, and what stands in a file's place without being a plain file (a pipe, a
-// device, a socket, a folder), which it would neither read nor replace. While a run is open,
+// would not follow, and what stands in a file's place without being a plain file or a folder (a
+// pipe, a device, a socket), which it would neither open nor replace. While a run is open,
 // every confined operation that meets one notes it here, and the run names the first of each in
 // one message at its end. A run opened inside another takes the notes until it ends.
 class CLinksMet

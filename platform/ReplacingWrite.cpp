@@ -337,7 +337,8 @@ bool CReplacingWrite::Commit()
         CLinksMet::Note(m_shownPath);
         return fail(ELOOP);
     }
-    if (replacing && !S_ISREG(old.stx_mode) && m_confined) {
+    // A folder stays too: the rename over it fails.
+    if (replacing && !S_ISREG(old.stx_mode) && !S_ISDIR(old.stx_mode) && m_confined) {
         CLinksMet::NoteNotPlainFile(m_shownPath);
         return fail(FileSystem::kNotPlainFile);
     }

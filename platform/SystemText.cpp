@@ -22,7 +22,7 @@ CString SystemErrorText(int error)
         return "ﾘﾝｸ(ｼﾝﾎﾞﾘｯｸﾘﾝｸ)になっているため、ﾘﾝｸの先は読み書きしません";
     }
     if (error == FileSystem::kNotPlainFile) {
-        return "ﾌｧｲﾙではないもの(名前付きﾊﾟｲﾌﾟ、ﾃﾞﾊﾞｲｽ、ｿｹｯﾄまたはﾌｫﾙﾀﾞ)になっているため、読み書きしません";
+        return "ﾌｧｲﾙではないもの(名前付きﾊﾟｲﾌﾟ、ﾃﾞﾊﾞｲｽまたはｿｹｯﾄ)になっているため、読み書きしません";
     }
     const std::string text = std::strerror(error);
     const char* charset = nl_langinfo(CODESET);

@@ -12,6 +12,5 @@ void TakeUserLocale();
 // The system's text for an errno value (strerror) in the program's Shift_JIS, converted from the
 // locale's character set. ELOOP, which the file operations inside a list's folders give for a
 // symbolic link they do not follow (see CConfinedFolder), and FileSystem::kNotPlainFile, which
-// they give for a pipe, a device, a socket or a folder in a file's place, have texts of the
-// program's own.
+// they give for a pipe, a device or a socket in a file's place, have texts of the program's own.
 CString SystemErrorText(int error);

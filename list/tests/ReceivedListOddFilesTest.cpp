@@ -65,6 +65,7 @@ class ReceivedListOddFiles : public ::testing::Test
         doc = std::make_unique<CZantobyDoc>(host);
         doc->Place().SetTempFolder(scratch.Path());
         host.messages.clear();
+        host.texts.clear();
         EXPECT_TRUE(doc->OnOpenDocument(Received(name)));
         return *doc;
     }
@@ -73,19 +74,9 @@ class ReceivedListOddFiles : public ::testing::Test
     {
         doc->SetModifiedFlag();
         host.messages.clear();
+        host.texts.clear();
         host.answers.assign(10, IDYES);
         return doc->DoSave();
-    }
-
-    std::vector<CString> TextsOf(NumberedMessage message) const
-    {
-        std::vector<CString> texts;
-        for (const FakeListHost::Message& shown : host.messages) {
-            if (shown.id == message.Number()) {
-                texts.push_back(shown.text);
-            }
-        }
-        return texts;
     }
 
     int RowCount() const
@@ -122,9 +113,9 @@ TEST_F(ReceivedListOddFiles, APipeOrADeviceInAPhotosPlaceHoldsUpNeitherTheOpenNo
 
     Open();
     EXPECT_FALSE(watchdog.Fired()) << "the open waited on the pipe";
-    ASSERT_EQ(TextsOf(kNotPlainFileMet).size(), 1u) << "named once for the open";
-    EXPECT_NE(TextsOf(kNotPlainFileMet)[0].Find(Received("Photo-A/org/0000.jpg")), -1)
-        << TextsOf(kNotPlainFileMet)[0].GetString();
+    EXPECT_EQ(host.CountOf(kNotPlainFileMet), 1) << "named once for the open";
+    EXPECT_NE(host.TextOf(kNotPlainFileMet).Find(Received("Photo-A/org/0000.jpg")), -1)
+        << host.TextOf(kNotPlainFileMet).GetString();
     EXPECT_EQ(RowCount(), 3) << "every row is there";
     for (int slot : {0, 1, 2}) {
         EXPECT_TRUE(doc->GetPhoto(slot).inUse) << "photo " << slot << " stays the list's";
@@ -156,7 +147,7 @@ TEST_F(ReceivedListOddFiles, ALoosePhotoThatIsAPipeStaysLooseAndTheRestIsSaved)
     EXPECT_TRUE(Save());
     EXPECT_FALSE(watchdog.Fired());
     EXPECT_FALSE(host.HasMessage(kStopSaveAfterPhotoFailure)) << "no question for a file that is none";
-    EXPECT_EQ(TextsOf(kNotPlainFileMet).size(), 1u);
+    EXPECT_EQ(host.CountOf(kNotPlainFileMet), 1);
     EXPECT_TRUE(doc->GetPhoto(2).flatFiles) << "the photo stays where it is";
     EXPECT_TRUE(fs::is_fifo(Native("Photo-A/0002.jpg")));
 }

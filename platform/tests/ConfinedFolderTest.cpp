@@ -231,27 +231,30 @@ TEST_P(ConfinedFolder, LeftoversOfKilledWritesGoButLinksAndUsersFilesNamedLikeTh
     ExpectOutsideUntouched();
 }
 
-TEST_P(ConfinedFolder, WhatIsNoPlainFileInAFilesPlaceIsNeitherWaitedOnNorReadNorReplaced)
+TEST_P(ConfinedFolder, APipeADeviceOrASocketInAFilesPlaceIsNeitherWaitedOnNorReadNorReplaced)
 {
     const fs::path photos = base / "list/Photo/m";
     ASSERT_TRUE(OddFiles::MakePipe(photos / "0002m.jpg"));
     ASSERT_TRUE(OddFiles::MakeSocket(photos / "0003m.jpg"));
-    fs::create_directory(photos / "0004m.jpg");
-    std::vector<CString> odd = {"Photo/m/0002m.jpg", "Photo/m/0003m.jpg", "Photo/m/0004m.jpg"};
+    std::vector<CString> odd = {"Photo/m/0002m.jpg", "Photo/m/0003m.jpg"};
     if (OddFiles::MakeDevice(photos / "0005m.jpg")) {
         odd.push_back("Photo/m/0005m.jpg");
     }
+    // A folder in a file's place fails as it always did.
+    fs::create_directory(photos / "0004m.jpg");
     const CPipeWatchdog watchdog({photos / "0002m.jpg"});
     CLinksMet run;
-    for (const CString& place : odd) {
+    for (const CString& place : {CString("Photo/m/0004m.jpg"), odd[0], odd[1], odd.back()}) {
+        const int refused = place == "Photo/m/0004m.jpg" ? EISDIR : FileSystem::kNotPlainFile;
         for (int flags : {O_RDONLY, O_RDWR, O_WRONLY | O_TRUNC, O_RDWR | O_CREAT}) {
             EXPECT_EQ(root->OpenFile(place, flags), -1) << place.GetString() << " " << flags;
-            EXPECT_EQ(errno, FileSystem::kNotPlainFile) << place.GetString() << " " << flags;
+            EXPECT_EQ(errno, refused) << place.GetString() << " " << flags;
         }
         EXPECT_FALSE(CFilePlace(root, place).ReplaceContents("written over")) << place.GetString();
-        EXPECT_EQ(errno, FileSystem::kNotPlainFile) << place.GetString();
+        EXPECT_EQ(errno, refused) << place.GetString();
         EXPECT_FALSE(root->AddOwnerWrite(place)) << place.GetString();
         EXPECT_FALSE(root->SetWriteTime(place, 1000000000)) << place.GetString();
+        EXPECT_EQ(run.FirstNotPlainFile().IsEmpty(), refused == EISDIR) << "the folder is not noted";
     }
     EXPECT_EQ(run.FirstNotPlainFile(), FileSystem::FromNative(photos / "0002m.jpg")) << "the first is named";
     EXPECT_TRUE(run.First().IsEmpty()) << "and not as a link";

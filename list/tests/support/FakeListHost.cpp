@@ -11,20 +11,28 @@ void FakeListHost::ReportError(const char* message, const char* sourceFile, int 
     errorReports.push_back(report);
 }
 
-CString FakeListHost::TextOfBox(NumberedMessage message, va_list args)
-{
-    CString text;
-    va_list copy;
-    va_copy(copy, args);
-    text.FormatV(message.Text(), copy);
-    va_end(copy);
-    return text;
-}
-
 int FakeListHost::ShowMessageV(NumberedMessage message, unsigned flags, va_list args)
 {
-    messages.push_back({message.Kind(), message.Number(), flags, TextOfBox(message, args)});
+    CString text;
+    text.FormatV(message.Text(), args);
+    texts.emplace_back(message.Number(), text);
+    messages.push_back({message.Kind(), message.Number(), flags});
     return NextAnswer();
+}
+
+CString FakeListHost::TextOf(NumberedMessage message) const
+{
+    const int id = message.Number();
+    auto found =
+        std::find_if(texts.begin(), texts.end(), [id](const auto& entry) { return entry.first == id; });
+    return found != texts.end() ? found->second : CString();
+}
+
+int FakeListHost::CountOf(NumberedMessage message) const
+{
+    const int id = message.Number();
+    return static_cast<int>(
+        std::count_if(texts.begin(), texts.end(), [id](const auto& entry) { return entry.first == id; }));
 }
 
 bool FakeListHost::HasMessage(NumberedMessage message) const

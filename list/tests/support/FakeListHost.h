@@ -28,7 +28,6 @@ class FakeListHost : public IListHost, public IListFeedback, public IListDialogs
         MessageKind kind;
         int id;
         unsigned flags;
-        CString text; // as the user reads it
     };
 
     // IListHost
@@ -97,10 +96,13 @@ class FakeListHost : public IListHost, public IListFeedback, public IListDialogs
     int RunSizeCheckDialog(int& value, int, int, int, int) override;
 
     bool HasMessage(NumberedMessage message) const;
-    // The text of a box with its arguments, as the user reads it.
-    static CString TextOfBox(NumberedMessage message, va_list args);
+    // The text of the first box of that number as the user reads it; empty when there was none.
+    CString TextOf(NumberedMessage message) const;
+    int CountOf(NumberedMessage message) const;
 
     std::vector<Message> messages;
+    // Each box's number and text, in turn.
+    std::vector<std::pair<int, CString>> texts;
     std::vector<CString> errorReports;
     std::deque<int> answers;
     int beeps = 0;

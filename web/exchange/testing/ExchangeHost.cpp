@@ -1,27 +1,11 @@
 #include "ExchangeHost.h"
 
-#include <algorithm>
-
 int ExchangeHost::ShowMessageV(NumberedMessage message, unsigned flags, va_list args)
 {
-    texts.emplace_back(message.Number(), TextOfBox(message, args));
+    // The box's text is kept before the test acts, as the user reads it first.
+    const int answer = FakeListHost::ShowMessageV(message, flags, args);
     if (onMessage) {
         onMessage(message.Number());
     }
-    return FakeListHost::ShowMessageV(message, flags, args);
-}
-
-CString ExchangeHost::TextOf(NumberedMessage message) const
-{
-    const int id = message.Number();
-    auto found =
-        std::find_if(texts.begin(), texts.end(), [id](const auto& entry) { return entry.first == id; });
-    return found != texts.end() ? found->second : CString();
-}
-
-int ExchangeHost::CountOf(NumberedMessage message) const
-{
-    const int id = message.Number();
-    return static_cast<int>(
-        std::count_if(texts.begin(), texts.end(), [id](const auto& entry) { return entry.first == id; }));
+    return answer;
 }

@@ -1,5 +1,4 @@
 // The page writers and the CGI data file on real files.
-#include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
 #include "shared/WebTestList.h"
 #include "support/ChangeColumn.h"
@@ -10,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -106,11 +104,9 @@ TEST_F(WebPages, AMissingBaseFileOrAFailedPageIsReported)
     EXPECT_FALSE(writer.WriteConstructPage()) << "the construction page reports its base file too";
 
     WriteFileBytes(out + "/construct.htm", "工事中");
-    // The disk is full as the page is put in place.
-    FileSystem::SetCommitHook([](const CString& path) { return path.Find("/items.htm") >= 0 ? ENOSPC : 0; });
+    FileSystem::CreateFolder(out + "/items.htm"); // the page's place is taken by a folder
     list.host.answers = {IDNO};
     EXPECT_FALSE(writer.WriteConstructPage());
-    FileSystem::SetCommitHook(nullptr);
     EXPECT_EQ(list.host.messages.back().id, kContinueAfterWebWriteFailure.Number());
 }
 
@@ -148,9 +144,10 @@ TEST_F(WebPages, PagesMadeAheadAreWrittenInTheirOrderAndAFailureEndsTheSetAtItsP
     web = list.doc->Settings().Web();
     web.rowCount = 1;
     list.doc->Settings().SetWeb(web);
-    FileSystem::SetCommitHook([](const CString& path) {
-        return path.Find("/items3.htm") >= 0 || path.Find("/items5.htm") >= 0 ? ENOSPC : 0;
-    });
+    for (const char* name : {"/items3.htm", "/items5.htm"}) {
+        std::filesystem::remove(FileSystem::ToNative(out + name));
+        FileSystem::CreateFolder(out + name);
+    }
     list.host.messages.clear();
     list.host.answers = {IDYES, IDNO};
     EXPECT_TRUE(writer.WriteFreePages());
@@ -164,7 +161,6 @@ TEST_F(WebPages, PagesMadeAheadAreWrittenInTheirOrderAndAFailureEndsTheSetAtItsP
     }
     list.host.answers = {IDNO};
     EXPECT_FALSE(writer.WriteFreePages());
-    FileSystem::SetCommitHook(nullptr);
     EXPECT_FALSE(Has("items4.htm")) << "no page after the one the user stopped at";
     EXPECT_FALSE(Has("items6.htm"));
 }
