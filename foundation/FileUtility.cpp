@@ -16,6 +16,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -372,12 +373,23 @@ bool CopyFiles(const CString& source, const CString& target)
 
 bool CopySingleFile(const CFilePlace& source, const CFilePlace& target)
 {
-    const int in = source.Open(O_RDONLY);
+    const int in = source.OpenPlainFile(O_RDONLY);
     if (in >= 0 && target.KeepUnchanged(in)) {
         close(in);
         return true;
     }
     return in >= 0 && CopyInto(in, target.BeginReplace());
+}
+
+bool CopyNewFile(const CFilePlace& source, const CFilePlace& target)
+{
+    const int in = source.OpenPlainFile(O_RDONLY);
+    if (in < 0) {
+        return false;
+    }
+    CReplacingWrite out = target.BeginReplace();
+    out.RefuseToReplace();
+    return CopyInto(in, std::move(out));
 }
 
 bool MovePath(const CString& source, const CString& target)

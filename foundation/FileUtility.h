@@ -61,8 +61,13 @@ bool CopyFiles(const CString& source, const CString& target);
 // Copies the one file source (its name taken as it is, never as a pattern) to the file target,
 // replacing it through a file beside it; in a run that keeps unchanged files, a target that holds
 // the source's bytes already stays (CDeferredSync). False, with errno set, when it could not be
-// copied; a confined place refuses a link (ELOOP).
+// copied; a confined place refuses a link (ELOOP), and only a plain file is copied or replaced:
+// a pipe, a device or a socket at either end is refused without waiting on it
+// (FileSystem::kNotPlainFile), a folder fails as ever.
 bool CopySingleFile(const CFilePlace& source, const CFilePlace& target);
+// The same for a target where nothing lay: whatever appeared there since is not replaced
+// (EEXIST).
+bool CopyNewFile(const CFilePlace& source, const CFilePlace& target);
 
 // Moves a file or folder to target, or into target when it is a folder; replaces an existing
 // file. Works across file systems.

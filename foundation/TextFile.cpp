@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 
 void CTextFile::WriteFormat(const char* pattern, ...)
@@ -22,7 +23,13 @@ std::unique_ptr<char[]> ReadTextFileAlloc(const CFilePlace& path, unsigned flags
     if (!file.Open(path, flags)) {
         return nullptr;
     }
-    auto length = static_cast<size_t>(file.GetLength());
+    const std::int64_t size = file.GetLength();
+    if (size > kTextFileLimit) {
+        file.Abort();
+        errno = EFBIG;
+        return nullptr;
+    }
+    auto length = static_cast<size_t>(size);
     auto buffer = std::make_unique<char[]>(length + 1);
     size_t got = 0;
     // Read in pieces so that files above 4 GB cannot overflow one call's count.

@@ -154,6 +154,9 @@ bool CListFileReader::Read(const CString& path, int flags)
     if (const CString link = links.First(); (flags & ReadRows) && !link.IsEmpty()) {
         feedback.ShowWarningMessage(kLinkInListFolder, 0, link.GetString());
     }
+    if (const CString met = links.FirstNotPlainFile(); (flags & ReadRows) && !met.IsEmpty()) {
+        feedback.ShowWarningMessage(kNotPlainFileMet, 0, met.GetString());
+    }
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "list/ListPlace.h"
 
 #include "foundation/FileUtility.h"
+#include "foundation/PathName.h"
+#include "platform/FileSystem.h"
 
 #include <exception>
 
@@ -39,4 +41,12 @@ void CListPlace::Close()
 {
     m_lockFile.Release();
     m_open = false;
+}
+
+CString CListPlace::LockPathOf(const CString& listPath)
+{
+    const std::string name = FileSystem::ToNative(listPath).filename().native();
+    const std::string lock = FileSystem::NameWithEnding(name, "$");
+    return lock == name + "$" ? listPath + "$"
+                              : GetFolderOfPath(listPath) + "/" + FileSystem::FromNative(lock);
 }

@@ -55,9 +55,12 @@ class CListPlace
     // folder's identity is not known until the save remembers it.
     void SettleInFolder(const CString& folder);
 
-    // Claims the list file at listPath through its lock file (the path with "$"); false when the
-    // list cannot be claimed (see Lock).
-    bool Claim(const CString& listPath) { return m_lockFile.Acquire(listPath + "$"); }
+    // Claims the list file at listPath through its lock file (LockPathOf); false when the list
+    // cannot be claimed (see ClaimFailure).
+    bool Claim(const CString& listPath) { return m_lockFile.Acquire(LockPathOf(listPath)); }
+    // The lock file of the list file at listPath: its path with "$", or, for a name that fills a
+    // file name, one that fits (FileSystem::NameWithEnding).
+    static CString LockPathOf(const CString& listPath);
     void ReleaseLock() { m_lockFile.Release(); }
     // Lets the list's file go: the list is open no longer.
     void Close();

@@ -213,6 +213,9 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     if (const CString link = links.First(); !link.IsEmpty()) {
         feedback.ShowWarningMessage(kLinkInListFolder, 0, link.GetString());
     }
+    if (const CString met = links.FirstNotPlainFile(); !met.IsEmpty()) {
+        feedback.ShowWarningMessage(kNotPlainFileMet, 0, met.GetString());
+    }
     return written;
 }
 
@@ -222,7 +225,7 @@ CListSaver::CopyResult CListSaver::CopyOrAsk(const CFilePlace& source, const CFi
     if (CopySingleFile(source, target)) {
         return CopyResult::Copied;
     }
-    if (errno == ELOOP) {
+    if (CLinksMet::IsNoted(errno)) {
         return CopyResult::Skipped;
     }
     CString reason = CAppBase::GetLastErrorText();
@@ -347,13 +350,22 @@ void CListSaver::SetAsidePhotoFiles(const CConfinedFolder::Ptr& root, const std:
         }));
     const std::time_t now = std::time(nullptr);
     for (const UnusedPhoto& photo : unused) {
-        // Numbers that are taken already are skipped, so that no kept original is replaced.
+        // Numbers that are taken already are skipped, so that no kept original is replaced: the
+        // move itself never replaces what appeared at its name meanwhile.
         CString name;
-        do {
+        bool moved = false;
+        for (;;) {
             name.Format("%s/%s-%04d.jpg", org.GetString(), tag.GetString(), number++);
-        } while (root->KindOf(name) != CConfinedFolder::Kind::Missing);
+            if (root->KindOf(name) != CConfinedFolder::Kind::Missing) {
+                continue;
+            }
+            moved = root->Rename(photo.original, name);
+            if (moved || errno != EEXIST) {
+                break;
+            }
+        }
         // A file moved aside is kept for two days from now, not from when the photo was taken in.
-        if (root->Rename(photo.original, name)) {
+        if (moved) {
             root->SetWriteTime(name, now);
         }
         for (const CString& other : photo.others) {

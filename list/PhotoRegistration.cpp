@@ -42,7 +42,7 @@ bool CPhotoRegistration::CopyIn()
     if (!folderMade || !CopySingleFile(source, originalPath)) {
         reason = CAppBase::GetLastErrorText();
         // The photo that can still be read was not the trouble.
-        const int photo = folderMade ? source.Open(O_RDONLY | O_NONBLOCK) : -1;
+        const int photo = folderMade ? source.OpenPlainFile(O_RDONLY) : -1;
         photoFolderRefused = !folderMade || photo >= 0;
         if (photo >= 0) {
             close(photo);

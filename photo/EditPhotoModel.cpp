@@ -273,6 +273,8 @@ void CEditPhotoModel::WriteDerivedImages(const CLinksMet& links)
     // The list would go on showing the old pictures without a word.
     if (!written && !links.First().IsEmpty()) {
         m_host.ShowWarningMessage(kLinkInListFolder, links.First(), CString());
+    } else if (!written && !links.FirstNotPlainFile().IsEmpty()) {
+        m_host.ShowWarningMessage(kNotPlainFileMet, links.FirstNotPlainFile(), CString());
     } else if (!written) {
         m_host.ReportError(error.GetString(), "EditPhotoView", __LINE__);
     }

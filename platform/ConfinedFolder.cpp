@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -309,7 +311,8 @@ bool CConfinedFolder::List(const CString& relative, std::vector<FileSystem::Entr
 
 int CConfinedFolder::OpenFile(const CString& relative, int flags) const
 {
-    return OpenBeneath(relative, flags | O_CLOEXEC);
+    return FileSystem::OpenPlainFile([&](int openFlags) { return OpenBeneath(relative, openFlags); }, flags,
+                                     PathOf(relative));
 }
 
 bool CConfinedFolder::MakeFolder(const CString& relative) const
@@ -364,33 +367,32 @@ bool CConfinedFolder::Rename(const CString& from, const CString& to) const
     Parent source;
     Parent target;
     return OpenParent(from, source) && OpenParent(to, target) &&
-           renameat(source.fd, source.name.c_str(), target.fd, target.name.c_str()) == 0;
+           FileSystem::RenameWithoutReplacing(source.fd, source.name.c_str(), target.fd, target.name.c_str());
+}
+
+bool CConfinedFolder::ChangeFile(const CString& relative, const std::function<bool(int fd)>& change) const
+{
+    // Looked at and changed through one descriptor: a link swapped in meanwhile changes nothing.
+    const int fd = OpenBeneath(relative, O_PATH | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool changed = change(fd);
+    if (!changed && errno == FileSystem::kNotPlainFile) {
+        CLinksMet::NoteNotPlainFile(PathOf(relative));
+    }
+    CloseKeepingErrno(fd);
+    return changed;
 }
 
 bool CConfinedFolder::SetWriteTime(const CString& relative, std::time_t time) const
 {
-    Parent parent;
-    const timespec times[2] = {{0, UTIME_OMIT}, {time, 0}};
-    return OpenParent(relative, parent) &&
-           utimensat(parent.fd, parent.name.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    return ChangeFile(relative, [time](int fd) { return FileSystem::SetWriteTime(fd, time); });
 }
 
 bool CConfinedFolder::AddOwnerWrite(const CString& relative) const
 {
-    Parent parent;
-    struct stat st
-    {
-    };
-    if (!OpenParent(relative, parent) ||
-        fstatat(parent.fd, parent.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        return false;
-    }
-    if (S_ISLNK(st.st_mode)) {
-        CLinksMet::Note(PathOf(relative));
-        errno = ELOOP;
-        return false;
-    }
-    return fchmodat(parent.fd, parent.name.c_str(), (st.st_mode & 07777) | S_IWUSR, 0) == 0;
+    return ChangeFile(relative, [](int fd) { return FileSystem::AddOwnerWrite(fd); });
 }
 
 CReplacingWrite CConfinedFolder::BeginReplace(const CString& relative) const

@@ -56,8 +56,10 @@ class CConfinedFolder
     // entry marked isLink and never a folder.
     bool List(const CString& relative, std::vector<FileSystem::Entry>& entries) const;
 
-    // Opens the file at relative with open(2) flags (O_CREAT makes it with mode 0666 less the
-    // umask); a link at the last component too is refused. -1 with errno set.
+    // Opens the plain file at relative with open(2) flags (O_CREAT makes it with mode 0666 less
+    // the umask); a link at the last component too is refused (ELOOP), a folder (EISDIR), and,
+    // without opening it, a pipe, a device or a socket (FileSystem::kNotPlainFile, noted for
+    // the run). -1 with errno set.
     int OpenFile(const CString& relative, int flags) const;
     // Makes the folder at relative; true when made or already a folder.
     bool MakeFolder(const CString& relative) const;
@@ -65,10 +67,11 @@ class CConfinedFolder
     bool MakeFolders(const CString& relative) const;
     // Removes the file at relative; a link there is removed itself, never what it points to.
     bool Remove(const CString& relative) const;
-    // Moves from to to within the folder, replacing a file at to.
+    // Moves from to to within the folder; whatever lies at to stays (EEXIST).
     bool Rename(const CString& from, const CString& to) const;
+    // Sets the last-write time of the plain file at relative, or lets its owner write it: the
+    // file looked at is the file changed, whatever its name leads to meanwhile.
     bool SetWriteTime(const CString& relative, std::time_t time) const;
-    // Lets the owner write the file at relative.
     bool AddOwnerWrite(const CString& relative) const;
     // Begins a replacing write of the file at relative, which refuses a link there.
     CReplacingWrite BeginReplace(const CString& relative) const;
@@ -94,6 +97,8 @@ class CConfinedFolder
     int OpenBeneath(const CString& relative, int flags) const;
     // Notes the first component of relative that is a link, after an operation refused it.
     void NoteLink(const CString& relative) const;
+    // Calls change with a descriptor (O_PATH) of what lies at relative, reached without links.
+    bool ChangeFile(const CString& relative, const std::function<bool(int fd)>& change) const;
 
     int m_fd = -1;
     int m_error = 0;

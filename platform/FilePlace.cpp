@@ -13,6 +13,12 @@ int CFilePlace::Open(int flags) const
     return open(FileSystem::ToNative(m_path).c_str(), flags | O_CLOEXEC, 0666);
 }
 
+int CFilePlace::OpenPlainFile(int flags) const
+{
+    return m_folder != nullptr ? m_folder->OpenFile(m_relative, flags)
+                               : FileSystem::OpenPlainFile(m_path, flags);
+}
+
 CReplacingWrite CFilePlace::BeginReplace() const
 {
     return m_folder != nullptr ? m_folder->BeginReplace(m_relative) : FileSystem::BeginReplace(m_path);
@@ -81,11 +87,15 @@ bool CFilePlace::AddOwnerWrite() const
     if (m_folder != nullptr) {
         return m_folder->AddOwnerWrite(m_relative);
     }
-    struct stat st
-    {
-    };
-    const std::filesystem::path native = FileSystem::ToNative(m_path);
-    return stat(native.c_str(), &st) == 0 && chmod(native.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
+    const int fd = open(FileSystem::ToNative(m_path).c_str(), O_PATH | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool changed = FileSystem::AddOwnerWrite(fd);
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return changed;
 }
 
 bool CFilePlace::MakeFolderAbove() const

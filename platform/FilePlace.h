@@ -31,8 +31,13 @@ class CFilePlace
     bool IsConfined() const { return m_folder != nullptr; }
 
     // Opens the file with open(2) flags (O_CREAT makes it with mode 0666 less the umask); -1
-    // with errno set. A confined place refuses a link (ELOOP).
+    // with errno set. A confined place refuses a link (ELOOP), a folder (EISDIR) and, without
+    // opening it, a pipe, a device or a socket (FileSystem::kNotPlainFile); a path as it stands
+    // opens whatever the user named, a pipe too.
     int Open(int flags) const;
+    // The same, refusing for either kind of place what is no plain file: for a file that is
+    // copied, which only a plain file can be.
+    int OpenPlainFile(int flags) const;
     // Begins a replacing write of the file. A path as it stands replaces the file a link there
     // points to; a confined place refuses the link.
     CReplacingWrite BeginReplace() const;

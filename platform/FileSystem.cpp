@@ -1,11 +1,13 @@
 #include "platform/FileSystem.h"
 
 #include "platform/Cp932.h"
+#include "platform/LinksMet.h"
 #include "platform/Mbcs.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -221,6 +223,160 @@ FILE* OpenStream(const CString& path, const char* mode)
 
 namespace {
 
+// The name through which a call that takes only paths reaches the very file open as fd.
+std::string DescriptorPath(int fd)
+{
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+int RefuseNotPlainFile(const CString& path)
+{
+    CLinksMet::NoteNotPlainFile(path);
+    errno = kNotPlainFile;
+    return -1;
+}
+
+void CloseKeepingErrno(int fd)
+{
+    const int error = errno;
+    close(fd);
+    errno = error;
+}
+
+// Keeps fd only when it is a plain file, st telling what it is; otherwise closes it and gives
+// false: EISDIR for a folder, which fails as ever, and for a pipe, a device or a socket the place
+// noted.
+bool KeepOnlyPlainFile(int fd, struct stat& st, const CString& path)
+{
+    if (fstat(fd, &st) != 0) {
+        CloseKeepingErrno(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+        } else {
+            RefuseNotPlainFile(path);
+        }
+        return false;
+    }
+    return true;
+}
+
+// Keeps fd, opened with O_NONBLOCK, only when it is a plain file, then blocking as flags say.
+// An open that met a socket or a pipe nobody reads (ENXIO) is refused alike.
+int KeepPlainFile(int fd, int flags, const CString& path)
+{
+    if (fd < 0) {
+        return errno == ENXIO ? RefuseNotPlainFile(path) : -1;
+    }
+    struct stat st
+    {
+    };
+    if (!KeepOnlyPlainFile(fd, st, path)) {
+        return -1;
+    }
+    if ((flags & O_NONBLOCK) == 0) {
+        const int status = fcntl(fd, F_GETFL);
+        if (status >= 0) {
+            fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+        }
+    }
+    return fd;
+}
+
+bool IsPlainFile(int fd)
+{
+    struct stat st
+    {
+    };
+    if (fstat(fd, &st) != 0) {
+        return false;
+    }
+    errno = S_ISREG(st.st_mode) ? 0 : S_ISDIR(st.st_mode) ? EISDIR : kNotPlainFile;
+    return S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+int OpenPlainFile(const std::function<int(int flags)>& openAt, int flags, const CString& path)
+{
+    if ((flags & O_CREAT) != 0) {
+        return KeepPlainFile(openAt(flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC), flags, path);
+    }
+    const int place = openAt(O_PATH | O_CLOEXEC);
+    if (place < 0) {
+        return -1;
+    }
+    struct stat looked
+    {
+    };
+    if (!KeepOnlyPlainFile(place, looked, path)) {
+        return -1;
+    }
+    int fd = Reopen(place, flags);
+    if (fd < 0 && errno == ENOENT) {
+        // Without /proc the name is opened again, without waiting, and must still lead to the
+        // file looked at.
+        fd = KeepPlainFile(openAt(flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC), flags, path);
+        struct stat opened
+        {
+        };
+        if (fd >= 0 &&
+            (fstat(fd, &opened) != 0 || opened.st_dev != looked.st_dev || opened.st_ino != looked.st_ino)) {
+            close(fd);
+            fd = -1;
+            errno = EAGAIN;
+        }
+    }
+    CloseKeepingErrno(place);
+    return fd;
+}
+
+int Reopen(int place, int flags)
+{
+    return open(DescriptorPath(place).c_str(),
+                (flags & ~(O_NOFOLLOW | O_EXCL | O_DIRECTORY)) | O_NOCTTY | O_CLOEXEC);
+}
+
+int OpenPlainFile(const CString& path, int flags)
+{
+    const std::filesystem::path native = ToNative(path);
+    return OpenPlainFile([&native](int openFlags) { return open(native.c_str(), openFlags, 0666); }, flags,
+                         path);
+}
+
+bool AddOwnerWrite(int fd)
+{
+    struct stat st
+    {
+    };
+    return IsPlainFile(fd) && fstat(fd, &st) == 0 &&
+           fchmodat(AT_FDCWD, DescriptorPath(fd).c_str(), (st.st_mode & 07777) | S_IWUSR, 0) == 0;
+}
+
+bool RenameWithoutReplacing(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    if (renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    // A file system without RENAME_NOREPLACE: a link at the new name never replaces either.
+    if ((errno != EINVAL && errno != ENOSYS) || linkat(fromFolder, from, toFolder, to, 0) != 0) {
+        return false;
+    }
+    unlinkat(fromFolder, from, 0);
+    return true;
+}
+
+bool SetWriteTime(int fd, std::time_t time)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {time, 0}};
+    return IsPlainFile(fd) && utimensat(AT_FDCWD, DescriptorPath(fd).c_str(), times, 0) == 0;
+}
+
+namespace {
+
 // The file a replacing write of native replaces: native itself or what a link there points to;
 // empty when that exists but is no plain file.
 std::filesystem::path ResolveReplaceTarget(const std::filesystem::path& native)
@@ -285,20 +441,45 @@ void RemoveReplaceLeftoversAt(int fd, const std::function<bool(std::string_view 
         close(fd);
         return;
     }
+    struct Leftover
+    {
+        std::string name;
+        std::string target; // found beside it when its name carries only a part of the target's
+    };
+    std::vector<Leftover> leftovers;
+    bool partOnly = false;
     while (dirent* item = readdir(dir)) {
-        std::string_view name = item->d_name;
-        if (name.size() <= CReplacingWrite::kUniqueLength + 1 ||
-            name[name.size() - CReplacingWrite::kUniqueLength - 1] != '.' ||
-            !std::all_of(name.end() - static_cast<std::ptrdiff_t>(CReplacingWrite::kUniqueLength), name.end(),
-                         [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; }) ||
-            !isTarget(name.substr(0, name.size() - CReplacingWrite::kUniqueLength - 1))) {
+        std::string_view shown;
+        if (CReplacingWrite::HasNewFileForm(item->d_name, &shown)) {
+            const bool whole = CReplacingWrite::IsNewFileOf(item->d_name, shown);
+            leftovers.push_back({item->d_name, whole ? std::string(shown) : std::string()});
+            partOnly = partOnly || !whole;
+        }
+    }
+    // A target whose name was too long to stand whole in its new file's name is known by the
+    // file beside it.
+    if (partOnly) {
+        rewinddir(dir);
+        while (dirent* item = readdir(dir)) {
+            for (Leftover& leftover : leftovers) {
+                if (leftover.target.empty() && CReplacingWrite::IsNewFileOf(leftover.name, item->d_name)) {
+                    leftover.target = item->d_name;
+                }
+            }
+        }
+    }
+    for (const Leftover& leftover : leftovers) {
+        if (leftover.target.empty() || !isTarget(leftover.target)) {
             continue;
         }
+        // Only a plain file of this user's was made by a write; there is no removal by
+        // descriptor, and unlinkat takes the entry itself, never what a link there leads to.
         struct stat st
         {
         };
-        if (fstatat(dirfd(dir), item->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
-            unlinkat(dirfd(dir), item->d_name, 0);
+        if (fstatat(dirfd(dir), leftover.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_uid == geteuid()) {
+            unlinkat(dirfd(dir), leftover.name.c_str(), 0);
         }
     }
     closedir(dir);
@@ -324,6 +505,39 @@ void RemoveReplaceLeftovers(const CString& target)
     const std::string name = native.filename().native();
     RemoveReplaceLeftoversIn(FromNative(native.parent_path()),
                              [&name](std::string_view leftover) { return leftover == name; });
+}
+
+std::string_view CutName(std::string_view name, size_t room)
+{
+    size_t length = std::min(name.size(), room);
+    while (length > 0 && length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    return name.substr(0, length);
+}
+
+std::string NameFingerprint(std::string_view name)
+{
+    std::uint32_t hash = 0x811c9dc5U;
+    for (unsigned char byte : name) {
+        hash = (hash ^ byte) * 0x01000193U;
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex(8, '0');
+    for (size_t i = hex.size(); i-- > 0; hash >>= 4) {
+        hex[i] = kDigits[hash & 0xF];
+    }
+    return hex;
+}
+
+std::string NameWithEnding(std::string_view name, std::string_view ending)
+{
+    if (name.size() + ending.size() <= NAME_MAX) {
+        return std::string(name) + std::string(ending);
+    }
+    const std::string fingerprint = NameFingerprint(name);
+    return std::string(CutName(name, NAME_MAX - ending.size() - fingerprint.size() - 1)) + "~" + fingerprint +
+           std::string(ending);
 }
 
 std::time_t KeptCreationTime(const CString& path)

@@ -1,6 +1,9 @@
 #include "platform/LinksMet.h"
 
+#include "platform/FileSystem.h"
+
 #include <algorithm>
+#include <cerrno>
 
 std::mutex CLinksMet::s_mutex;
 std::vector<CLinksMet*> CLinksMet::s_open;
@@ -23,16 +26,37 @@ CString CLinksMet::First() const
     return m_first;
 }
 
-void CLinksMet::Note(const CString& link)
+CString CLinksMet::FirstNotPlainFile() const
 {
     std::lock_guard lock(s_mutex);
-    if (!s_open.empty() && s_open.back()->m_first.IsEmpty()) {
-        s_open.back()->m_first = link;
+    return m_firstNotPlain;
+}
+
+void CLinksMet::NoteFirst(CString CLinksMet::*first, const CString& path)
+{
+    std::lock_guard lock(s_mutex);
+    if (!s_open.empty() && (s_open.back()->*first).IsEmpty()) {
+        s_open.back()->*first = path;
     }
+}
+
+void CLinksMet::Note(const CString& link)
+{
+    NoteFirst(&CLinksMet::m_first, link);
+}
+
+void CLinksMet::NoteNotPlainFile(const CString& path)
+{
+    NoteFirst(&CLinksMet::m_firstNotPlain, path);
 }
 
 bool CLinksMet::AnyOpen()
 {
     std::lock_guard lock(s_mutex);
     return !s_open.empty();
+}
+
+bool CLinksMet::IsNoted(int error)
+{
+    return error == ELOOP || error == FileSystem::kNotPlainFile;
 }

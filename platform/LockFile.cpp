@@ -112,7 +112,14 @@ void LockFile::Release()
     if (m_fd < 0) {
         return;
     }
-    unlink(FileSystem::ToNative(m_path).c_str());
+    // Only the file held is removed: a file that took its name meanwhile is someone else's.
+    const std::filesystem::path native = FileSystem::ToNative(m_path);
+    struct stat held = {};
+    struct stat named = {};
+    if (fstat(m_fd, &held) == 0 && lstat(native.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
+        unlink(native.c_str());
+    }
     close(m_fd); // lets the lock go
     m_fd = -1;
     m_path.Empty();

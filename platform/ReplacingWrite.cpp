@@ -5,9 +5,12 @@
 #include "platform/FileSystem.h"
 #include "platform/LinksMet.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -57,8 +60,26 @@ void KeepCreation(int fd, int folder, const std::string& target, const struct st
     fsetxattr(fd, CReplacingWrite::kCreatedAttribute, note.data(), note.size(), 0);
 }
 
-// A new file beside target in folder, under target's name and a unique ending; its descriptor,
-// or -1 with errno set.
+constexpr size_t kFingerprintLength = 8;
+
+// The bytes of a new file's name beside the part of its target's name: the leading dot, the
+// mark, the fingerprint and the unique ending.
+constexpr size_t kFormLength =
+    1 + CReplacingWrite::kNewFileMark.size() + kFingerprintLength + CReplacingWrite::kUniqueLength;
+
+// As much of target's name as a new file's name holds.
+std::string_view ShownPart(std::string_view target)
+{
+    return FileSystem::CutName(target, NAME_MAX - kFormLength);
+}
+
+bool IsLetterOrDigit(char ch)
+{
+    return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+
+// A new file beside target in folder, under a name of its own (CReplacingWrite::NewFileName);
+// its descriptor, or -1 with errno set.
 int MakeNewFile(int folder, const std::string& target, std::string& temp)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -67,10 +88,11 @@ int MakeNewFile(int folder, const std::string& target, std::string& temp)
         if (getrandom(random, sizeof(random), 0) != static_cast<ssize_t>(sizeof(random))) {
             return -1;
         }
-        temp = target + ".";
+        std::string unique;
         for (unsigned char byte : random) {
-            temp += kLetters[byte % (sizeof(kLetters) - 1)];
+            unique += kLetters[byte % (sizeof(kLetters) - 1)];
         }
+        temp = CReplacingWrite::NewFileName(target, unique);
         const int fd = openat(folder, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -96,6 +118,44 @@ bool ReadFully(int fd, char* into, size_t size, off_t offset)
 }
 
 } // namespace
+
+std::string CReplacingWrite::NewFileName(std::string_view target, std::string_view unique)
+{
+    std::string name = ".";
+    name += ShownPart(target);
+    name += kNewFileMark;
+    name += FileSystem::NameFingerprint(target);
+    name += unique;
+    return name;
+}
+
+bool CReplacingWrite::HasNewFileForm(std::string_view name, std::string_view* shown)
+{
+    if (name.size() <= kFormLength || name.front() != '.') {
+        return false;
+    }
+    const std::string_view unique = name.substr(name.size() - kUniqueLength);
+    const std::string_view fingerprint =
+        name.substr(name.size() - kUniqueLength - kFingerprintLength, kFingerprintLength);
+    const std::string_view mark = name.substr(name.size() - kFormLength + 1, kNewFileMark.size());
+    if (mark != kNewFileMark || !std::all_of(unique.begin(), unique.end(), IsLetterOrDigit) ||
+        !std::all_of(fingerprint.begin(), fingerprint.end(),
+                     [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'); })) {
+        return false;
+    }
+    if (shown != nullptr) {
+        *shown = name.substr(1, name.size() - kFormLength);
+    }
+    return true;
+}
+
+bool CReplacingWrite::IsNewFileOf(std::string_view name, std::string_view target)
+{
+    std::string_view shown;
+    return HasNewFileForm(name, &shown) && shown == ShownPart(target) &&
+           name.substr(name.size() - kUniqueLength - kFingerprintLength, kFingerprintLength) ==
+               FileSystem::NameFingerprint(target);
+}
 
 CReplacingWrite::CReplacingWrite(int folder, std::string name, const CString& shownPath, bool confined)
     : m_folder(folder), m_target(std::move(name)), m_shownPath(shownPath), m_confined(confined)
@@ -124,7 +184,7 @@ CReplacingWrite::CReplacingWrite(CReplacingWrite&& other) noexcept
     : m_folder(std::exchange(other.m_folder, -1)), m_fd(std::exchange(other.m_fd, -1)),
       m_stream(std::exchange(other.m_stream, nullptr)), m_temp(std::move(other.m_temp)),
       m_target(std::move(other.m_target)), m_shownPath(std::move(other.m_shownPath)),
-      m_confined(other.m_confined)
+      m_confined(other.m_confined), m_createOnly(other.m_createOnly)
 {
 }
 
@@ -142,6 +202,7 @@ CReplacingWrite& CReplacingWrite::operator=(CReplacingWrite&& other) noexcept
         m_target = std::move(other.m_target);
         m_shownPath = std::move(other.m_shownPath);
         m_confined = other.m_confined;
+        m_createOnly = other.m_createOnly;
     }
     return *this;
 }
@@ -209,23 +270,27 @@ bool CReplacingWrite::KeepUnchanged(int folder, const char* name, int bytes)
     if (!CDeferredSync::KeepsUnchanged()) {
         return false;
     }
-    // The old file stays only where it is the one file a new one would have become: a file of
-    // the writer's own that no other name shares.
+    // The old file stays only where it is the one file a new one would have become: a plain file
+    // of the writer's own that no other name shares. It is looked at without being opened (a
+    // device is never opened), then compared and given the time of this write through the
+    // descriptor looked at, whatever its name may lead to meanwhile.
+    const int place = openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (place < 0) {
+        return false;
+    }
     struct stat old
     {
     };
     struct stat written
     {
     };
-    if (fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode) || old.st_nlink != 1 ||
-        old.st_uid != geteuid() || fstat(bytes, &written) != 0 || written.st_size != old.st_size) {
-        return false;
-    }
-    const int fd = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    bool same = fstat(place, &old) == 0 && S_ISREG(old.st_mode) && old.st_nlink == 1 &&
+                old.st_uid == geteuid() && fstat(bytes, &written) == 0 && written.st_size == old.st_size;
+    const int fd = same ? FileSystem::Reopen(place, O_RDONLY) : -1;
+    close(place);
     if (fd < 0) {
         return false;
     }
-    bool same = true;
     char mine[1 << 15];
     char theirs[sizeof(mine)];
     for (off_t at = 0; same && at < written.st_size;) {
@@ -234,9 +299,10 @@ bool CReplacingWrite::KeepUnchanged(int folder, const char* name, int bytes)
                std::memcmp(mine, theirs, static_cast<size_t>(got)) == 0;
         at += got;
     }
-    close(fd);
     const timespec now[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
-    return same && utimensat(folder, name, now, AT_SYMLINK_NOFOLLOW) == 0;
+    same = same && futimens(fd, now) == 0;
+    close(fd);
+    return same;
 }
 
 bool CReplacingWrite::Commit()
@@ -271,6 +337,14 @@ bool CReplacingWrite::Commit()
         CLinksMet::Note(m_shownPath);
         return fail(ELOOP);
     }
+    // A folder stays too: the rename over it fails.
+    if (replacing && !S_ISREG(old.stx_mode) && !S_ISDIR(old.stx_mode) && m_confined) {
+        CLinksMet::NoteNotPlainFile(m_shownPath);
+        return fail(FileSystem::kNotPlainFile);
+    }
+    if (replacing && m_createOnly) {
+        return fail(EEXIST);
+    }
     const mode_t mode = replacing ? (old.stx_mode & 07777) : NewFileMode();
     // A new file has no creation time to keep.
     if (replacing && S_ISREG(old.stx_mode)) {
@@ -284,7 +358,12 @@ bool CReplacingWrite::Commit()
     const int fd = std::exchange(m_fd, -1);
     FILE* stream = std::exchange(m_stream, nullptr);
     const int closed = stream != nullptr ? std::fclose(stream) : close(fd);
-    if (closed != 0 || renameat(m_folder, m_temp.c_str(), m_folder, m_target.c_str()) != 0) {
+    const auto place = [this] {
+        return m_createOnly
+                   ? FileSystem::RenameWithoutReplacing(m_folder, m_temp.c_str(), m_folder, m_target.c_str())
+                   : renameat(m_folder, m_temp.c_str(), m_folder, m_target.c_str()) == 0;
+    };
+    if (closed != 0 || !place()) {
         const int error = errno;
         unlinkat(m_folder, m_temp.c_str(), 0);
         errno = error;

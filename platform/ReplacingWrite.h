@@ -6,16 +6,20 @@
 #include <string>
 #include <string_view>
 
-// A replacing write under way: the new file is written beside its target under a unique name
-// ("<target>.XXXXXX") and renamed over the target only once it is complete, so that the target
-// holds either its old or its new contents and never a half-written file. A write not committed
-// is closed and its file removed. The new file keeps the permissions of the file it replaces and
-// the time that file was first created (see FileSystem::KeptCreationTime).
+// A replacing write under way: the new file is written beside its target under a name of the
+// program's own (see NewFileName) and renamed over the target only once it is complete, so that
+// the target holds either its old or its new contents and never a half-written file. A write
+// not committed is closed and its file removed. The new file keeps the permissions of the file
+// it replaces and the time that file was first created (see FileSystem::KeptCreationTime). A
+// confined write replaces only a plain file: a link, a pipe, a device, a socket or a folder at
+// the target stays as it is.
 class CReplacingWrite
 {
   public:
-    // The length of the unique ending, by which the leftovers of killed writes are known.
+    // The length of the unique ending of a new file's name.
     static constexpr size_t kUniqueLength = 6;
+    // The mark every new file's name carries.
+    static constexpr std::string_view kNewFileMark = ".zantoby-";
     // The user attribute that carries the time the first of a file's versions was created.
     static constexpr const char* kCreatedAttribute = "user.zantoby.created";
 
@@ -55,6 +59,22 @@ class CReplacingWrite
     // time of this write instead of being replaced. A link there is never such a file.
     static bool KeepUnchanged(int folder, const char* name, int bytes);
 
+    // The name of a new file for target: hidden, then as much of target's name as fits within a
+    // file name's limit (cut between characters), the mark, a fingerprint of target's whole
+    // name (eight hex digits, which tells apart targets whose names begin alike) and the
+    // unique ending (letters and digits). No user names a file so; the clean-up of killed
+    // writes knows its own files by this form and takes nothing else.
+    static std::string NewFileName(std::string_view target, std::string_view unique);
+    // Whether name has the form of a new file's name; shown is then the part of its target's
+    // name that it carries (the whole name, unless the target's name was too long).
+    static bool HasNewFileForm(std::string_view name, std::string_view* shown = nullptr);
+    // Whether name is that of a new file for target, with any unique ending.
+    static bool IsNewFileOf(std::string_view name, std::string_view target);
+    // Makes the commit put the new file in place only while nothing lies there, refusing with
+    // EEXIST otherwise: a copy made where there was no file must not replace one that appeared
+    // meanwhile.
+    void RefuseToReplace() { m_createOnly = true; }
+
   private:
     void Close();
 
@@ -65,4 +85,5 @@ class CReplacingWrite
     std::string m_target;
     CString m_shownPath;
     bool m_confined = false;
+    bool m_createOnly = false;
 };

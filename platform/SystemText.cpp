@@ -1,6 +1,7 @@
 #include "platform/SystemText.h"
 
 #include "platform/Cp932.h"
+#include "platform/FileSystem.h"
 
 #include <cerrno>
 #include <clocale>
@@ -19,6 +20,9 @@ CString SystemErrorText(int error)
 {
     if (error == ELOOP) {
         return "ﾘﾝｸ(ｼﾝﾎﾞﾘｯｸﾘﾝｸ)になっているため、ﾘﾝｸの先は読み書きしません";
+    }
+    if (error == FileSystem::kNotPlainFile) {
+        return "ﾌｧｲﾙではないもの(名前付きﾊﾟｲﾌﾟ、ﾃﾞﾊﾞｲｽまたはｿｹｯﾄ)になっているため、読み書きしません";
     }
     const std::string text = std::strerror(error);
     const char* charset = nl_langinfo(CODESET);

@@ -11,5 +11,6 @@ void TakeUserLocale();
 
 // The system's text for an errno value (strerror) in the program's Shift_JIS, converted from the
 // locale's character set. ELOOP, which the file operations inside a list's folders give for a
-// symbolic link they do not follow (see CConfinedFolder), has a text of the program's own.
+// symbolic link they do not follow (see CConfinedFolder), and FileSystem::kNotPlainFile, which
+// they give for a pipe, a device or a socket in a file's place, have texts of the program's own.
 CString SystemErrorText(int error);

@@ -9,6 +9,7 @@
 #include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/ReplacingWrite.h"
 #include "platform/SystemText.h"
 #include "platform/WallClock.h"
 #include "support/ChangeColumn.h"
@@ -40,20 +41,23 @@ bool Exists(const CString& path)
     return FileSystem::Exists(path);
 }
 
-// The half-written copies (a name with "." and six letters or digits added) anywhere in a folder.
+// The half-written copies anywhere in a folder: hidden files that carry the writes' mark.
 std::vector<std::string> WriteLeftovers(const CString& folder)
 {
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(FileSystem::ToNative(folder))) {
         const std::string name = entry.path().filename().string();
-        const size_t dot = name.rfind('.');
-        if (entry.is_regular_file() && dot != std::string::npos && name.size() - dot == 7 &&
-            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1, name.end(),
-                        [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; })) {
+        if (entry.is_regular_file() && name.starts_with(".") && name.find(".zantoby-") != std::string::npos) {
             found.push_back(name);
         }
     }
     return found;
+}
+
+// The name of a new file that a write of target killed half way leaves beside it.
+CString NewFileName(const char* target, const char* unique)
+{
+    return CString(CReplacingWrite::NewFileName(target, unique).c_str());
 }
 
 void Touch(const CString& path, const char* contents = "jpeg")
@@ -394,8 +398,11 @@ TEST_F(ListSave, TemporaryFilesOfAKilledSaveAreClearedByTheNextSaveOrOpen)
 {
     MakeSavedList();
     AddRow("a");
-    const CString leftovers[] = {folder + "/A.zbk.Ab12Cd", folder + "/A.zbk.zzzzzz"};
-    const CString others[] = {folder + "/A.zbk.bak", folder + "/A.zbk.Ab12Cde", folder + "/B.zbk.Ab12Cd"};
+    const CString leftovers[] = {folder + "/" + NewFileName("A.zbk", "Ab12Cd"),
+                                 folder + "/" + NewFileName("A.zbk", "zzzzzz")};
+    // The user's own copies, whatever they look like, and what a save of another list left.
+    const CString others[] = {folder + "/A.zbk.bak", folder + "/A.zbk.Ab12Cd", folder + "/A.zbk.before",
+                              folder + "/" + NewFileName("B.zbk", "Ab12Cd")};
     auto plant = [&] {
         for (const CString& file : leftovers) {
             Touch(file, "half");
@@ -406,9 +413,9 @@ TEST_F(ListSave, TemporaryFilesOfAKilledSaveAreClearedByTheNextSaveOrOpen)
     };
     plant();
     // A folder named like one is no file of a save.
-    std::filesystem::create_directory(FileSystem::ToNative(folder + "/A.zbk.Fold3r"));
+    std::filesystem::create_directory(FileSystem::ToNative(folder + "/" + NewFileName("A.zbk", "Fold3r")));
     ASSERT_TRUE(doc->DoSave());
-    EXPECT_TRUE(FileSystem::IsDirectory(folder + "/A.zbk.Fold3r"));
+    EXPECT_TRUE(FileSystem::IsDirectory(folder + "/" + NewFileName("A.zbk", "Fold3r")));
     for (const CString& file : leftovers) {
         EXPECT_FALSE(Exists(file)) << file.GetString();
     }
@@ -663,7 +670,8 @@ TEST_F(ListSave, APhotoAnOlderSaveLeftWithoutItsThumbnailGetsItBackOnOpen)
     ASSERT_TRUE(doc->DoSave());
     // As a kill while the thumbnail was copied left it: none, and the copy's remains beside it.
     std::filesystem::remove(FileSystem::ToNative(Photo("s/0004s.jpg")));
-    Touch(Photo("s/0004s.jpg.Ab12Cd"), "half");
+    Touch(Photo("s/" + NewFileName("0004s.jpg", "Ab12Cd")), "half");
+    Touch(Photo("s/0004s.jpg.Ab12Cd"), "the user's");
 
     doc->Place().ReleaseLock();
     auto reread = std::make_unique<CZantobyDoc>(host);
@@ -671,7 +679,8 @@ TEST_F(ListSave, APhotoAnOlderSaveLeftWithoutItsThumbnailGetsItBackOnOpen)
     CBitmapEx thumbnail;
     ASSERT_TRUE(thumbnail.LoadJpeg(Photo("s/0004s.jpg")));
     EXPECT_LT(thumbnail.Width(), 400) << "made from the original";
-    EXPECT_FALSE(Exists(Photo("s/0004s.jpg.Ab12Cd")));
+    EXPECT_FALSE(Exists(Photo("s/" + NewFileName("0004s.jpg", "Ab12Cd"))));
+    EXPECT_TRUE(Exists(Photo("s/0004s.jpg.Ab12Cd"))) << "a file of the user's named like one stays";
     EXPECT_TRUE(host.HasMessage(kListFileRepaired)) << "the repair is told";
     reread->OnCloseDocument();
 }

@@ -1,7 +1,9 @@
-// The photo editor's save in a list received with links in its photo folder: the drawing data
-// and the pictures never go where a link points, and the user is told once.
+// The photo editor's save in a list received with links or pipes in its photo folder: the
+// drawing data and the pictures never go where a link points nor wait on a pipe, and the user is
+// told once.
 #include "list/drawing/DrawBox.h"
 #include "platform/FileSystem.h"
+#include "platform/tests/support/OddFiles.h"
 #include "support/EditorFixture.h"
 #include "support/FileBytes.h"
 
@@ -88,6 +90,27 @@ TEST_F(EditorLinks, APictureThatIsALinkIsNamedOnceAndNotWrittenThrough)
     EXPECT_TRUE(host.reports.empty());
     EXPECT_TRUE(FileSystem::Exists(Photos("draw/0000.drw")));
     ExpectOutsideUntouched();
+}
+
+TEST_F(EditorLinks, APipeInAPicturesOrTheDrawingsPlaceHoldsUpNoSaveAndIsNamedOnce)
+{
+    const fs::path picture = FileSystem::ToNative(Photos("m/0000m.jpg"));
+    const fs::path drawing = FileSystem::ToNative(Photos("draw/0000.drw"));
+    fs::remove(picture);
+    ASSERT_TRUE(OddFiles::MakePipe(picture));
+    const CPipeWatchdog watchdog({picture, drawing});
+    OpenPhoto();
+    EXPECT_TRUE(DrawAndSave()) << "the drawing is saved";
+    EXPECT_EQ(host.messages, std::vector<int>{kNotPlainFileMet.Number()}) << "the pipe is named, once";
+    EXPECT_TRUE(fs::is_fifo(picture));
+
+    fs::remove(drawing);
+    ASSERT_TRUE(OddFiles::MakePipe(drawing));
+    EXPECT_FALSE(DrawAndSave());
+    EXPECT_EQ(host.messages, std::vector<int>{kDrawingNotSaved.Number()});
+    EXPECT_TRUE(model.IsModified()) << "the drawing stays to be saved";
+    EXPECT_TRUE(fs::is_fifo(drawing));
+    EXPECT_FALSE(watchdog.Fired()) << "the save waited on a pipe";
 }
 
 TEST_F(EditorLinks, TheSaveFindsThePhotosFilesWhereTheListHasThemNow)

@@ -5,15 +5,21 @@
 #include "platform/FileSystem.h"
 #include "platform/LinksMet.h"
 #include "platform/PrivateTempFolder.h"
+#include "platform/ReplacingWrite.h"
+#include "support/OddFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +37,14 @@ std::string ReadBytes(const fs::path& path)
 void WriteBytes(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::time_t WriteTime(const fs::path& path)
+{
+    struct stat st
+    {
+    };
+    return lstat(path.c_str(), &st) == 0 ? st.st_mtime : 0;
 }
 
 std::string ReadAll(int fd)
@@ -195,15 +209,97 @@ TEST_P(ConfinedFolder, TheFolderItselfIsReachedThroughTheUsersOwnLinks)
     EXPECT_FALSE(CConfinedFolder::Open(FileSystem::FromNative(base / "missing"))->IsOpen());
 }
 
-TEST_P(ConfinedFolder, LeftoversOfKilledWritesGoButLinksNamedLikeThemStay)
+TEST_P(ConfinedFolder, LeftoversOfKilledWritesGoButLinksAndUsersFilesNamedLikeThemStay)
 {
-    WriteBytes(base / "list/Photo/m/0001m.jpg.Ab12Cd", "half");
-    fs::create_symlink(base / "outside/secret.txt", base / "list/Photo/m/0001m.jpg.Zz99Yy");
+    const fs::path photos = base / "list/Photo/m";
+    WriteBytes(photos / CReplacingWrite::NewFileName("0001m.jpg", "Ab12Cd"), "half");
+    fs::create_symlink(base / "outside/secret.txt",
+                       photos / CReplacingWrite::NewFileName("0001m.jpg", "Zz99Yy"));
+    fs::create_directory(photos / CReplacingWrite::NewFileName("0001m.jpg", "Qq77Rr"));
+    for (const char* mine : {"0001m.jpg.Ab12Cd", "0001m.jpg.backup", "0001m.jpg.before"}) {
+        WriteBytes(photos / mine, "the user's");
+    }
     root->RemoveReplaceLeftovers("Photo/m", [](std::string_view name) { return name == "0001m.jpg"; });
-    EXPECT_FALSE(fs::exists(base / "list/Photo/m/0001m.jpg.Ab12Cd"));
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(base / "list/Photo/m/0001m.jpg.Zz99Yy")));
-    EXPECT_EQ(ReadBytes(base / "list/Photo/m/0001m.jpg"), "own");
+    EXPECT_FALSE(fs::exists(photos / CReplacingWrite::NewFileName("0001m.jpg", "Ab12Cd")));
+    EXPECT_TRUE(
+        fs::is_symlink(fs::symlink_status(photos / CReplacingWrite::NewFileName("0001m.jpg", "Zz99Yy"))));
+    EXPECT_TRUE(fs::is_directory(photos / CReplacingWrite::NewFileName("0001m.jpg", "Qq77Rr")));
+    for (const char* mine : {"0001m.jpg.Ab12Cd", "0001m.jpg.backup", "0001m.jpg.before"}) {
+        EXPECT_EQ(ReadBytes(photos / mine), "the user's") << mine;
+    }
+    EXPECT_EQ(ReadBytes(photos / "0001m.jpg"), "own");
     ExpectOutsideUntouched();
+}
+
+TEST_P(ConfinedFolder, APipeADeviceOrASocketInAFilesPlaceIsNeitherWaitedOnNorReadNorReplaced)
+{
+    const fs::path photos = base / "list/Photo/m";
+    ASSERT_TRUE(OddFiles::MakePipe(photos / "0002m.jpg"));
+    ASSERT_TRUE(OddFiles::MakeSocket(photos / "0003m.jpg"));
+    std::vector<CString> odd = {"Photo/m/0002m.jpg", "Photo/m/0003m.jpg"};
+    if (OddFiles::MakeDevice(photos / "0005m.jpg")) {
+        odd.push_back("Photo/m/0005m.jpg");
+    }
+    // A folder in a file's place fails as it always did.
+    fs::create_directory(photos / "0004m.jpg");
+    const CPipeWatchdog watchdog({photos / "0002m.jpg"});
+    CLinksMet run;
+    for (const CString& place : {CString("Photo/m/0004m.jpg"), odd[0], odd[1], odd.back()}) {
+        const int refused = place == "Photo/m/0004m.jpg" ? EISDIR : FileSystem::kNotPlainFile;
+        for (int flags : {O_RDONLY, O_RDWR, O_WRONLY | O_TRUNC, O_RDWR | O_CREAT}) {
+            EXPECT_EQ(root->OpenFile(place, flags), -1) << place.GetString() << " " << flags;
+            EXPECT_EQ(errno, refused) << place.GetString() << " " << flags;
+        }
+        EXPECT_FALSE(CFilePlace(root, place).ReplaceContents("written over")) << place.GetString();
+        EXPECT_EQ(errno, refused) << place.GetString();
+        EXPECT_FALSE(root->AddOwnerWrite(place)) << place.GetString();
+        EXPECT_FALSE(root->SetWriteTime(place, 1000000000)) << place.GetString();
+        EXPECT_EQ(run.FirstNotPlainFile().IsEmpty(), refused == EISDIR) << "the folder is not noted";
+    }
+    EXPECT_EQ(run.FirstNotPlainFile(), FileSystem::FromNative(photos / "0002m.jpg")) << "the first is named";
+    EXPECT_TRUE(run.First().IsEmpty()) << "and not as a link";
+    EXPECT_TRUE(fs::is_fifo(photos / "0002m.jpg"));
+    EXPECT_TRUE(fs::is_socket(photos / "0003m.jpg"));
+    EXPECT_TRUE(fs::is_directory(photos / "0004m.jpg") && fs::is_empty(photos / "0004m.jpg"));
+    EXPECT_NE(WriteTime(photos / "0004m.jpg"), 1000000000);
+    EXPECT_FALSE(watchdog.Fired()) << "a reader waited on the pipe";
+
+    // The plain file beside them is read and changed as ever.
+    EXPECT_EQ(ReadAll(root->OpenFile("Photo/m/0001m.jpg", O_RDONLY)), "own");
+    EXPECT_TRUE(root->SetWriteTime("Photo/m/0001m.jpg", 1000000000));
+    EXPECT_EQ(WriteTime(photos / "0001m.jpg"), 1000000000);
+}
+
+TEST_P(ConfinedFolder, AModeOrATimeChangesOnlyTheFileLookedAtWhileALinkIsSwappedInAndOut)
+{
+    // Another user who may write into a shared list folder swaps a link to the user's private
+    // file in and out of a photo's place as fast as it goes, while the photo is made writable
+    // and given its time.
+    const fs::path secret = base / "outside/secret.txt";
+    fs::permissions(secret, fs::perms::owner_read);
+    const std::time_t secretTime = WriteTime(secret);
+    const fs::path photo = base / "list/Photo/m/0009m.jpg";
+    const fs::path swapped = base / "list/Photo/m/swapped";
+    WriteBytes(photo, "photo");
+    fs::permissions(photo, fs::perms::owner_read);
+    fs::create_symlink(secret, swapped);
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+        while (!done) {
+            renameat2(AT_FDCWD, photo.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE);
+        }
+    });
+    int changed = 0;
+    for (int attempt = 0; attempt < 20000; ++attempt) {
+        changed += root->AddOwnerWrite("Photo/m/0009m.jpg") ? 1 : 0;
+        root->SetWriteTime("Photo/m/0009m.jpg", 1000000000);
+    }
+    done = true;
+    swapper.join();
+    EXPECT_GT(changed, 0) << "the photo itself was made writable when it stood in its place";
+    EXPECT_EQ(fs::status(secret).permissions(), fs::perms::owner_read) << "the private file keeps its mode";
+    EXPECT_EQ(WriteTime(secret), secretTime) << "and its time";
+    EXPECT_EQ(ReadBytes(secret), "secret");
 }
 
 INSTANTIATE_TEST_SUITE_P(ByResolveAndByWalk, ConfinedFolder, ::testing::Bool(),

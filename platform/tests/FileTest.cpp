@@ -4,6 +4,7 @@
 #include "platform/FileException.h"
 #include "platform/FileSystem.h"
 #include "platform/PrivateTempFolder.h"
+#include "platform/ReplacingWrite.h"
 #include "platform/StdioFile.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,32 @@ int CountEntries(const CString& folder)
     std::vector<FileSystem::Entry> entries;
     FileSystem::ListFolder(folder, entries);
     return static_cast<int>(entries.size());
+}
+
+// A replacing write of target begun in a child process that ends without a word, as a program
+// killed during a save does: its new file stays beside the target.
+void KillDuringWrite(const CString& target)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        CReplacingWrite write = FileSystem::BeginReplace(target);
+        _exit(write.Write("half") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write began";
+}
+
+// The hidden entries of a folder: the new files of writes, killed or under way.
+std::vector<std::string> HiddenEntries(const CString& folder)
+{
+    std::vector<std::string> hidden;
+    for (const auto& entry : std::filesystem::directory_iterator(FileSystem::ToNative(folder))) {
+        if (entry.path().filename().native().front() == '.') {
+            hidden.push_back(entry.path().filename().native());
+        }
+    }
+    return hidden;
 }
 
 class FileTest : public ::testing::Test
@@ -267,6 +294,69 @@ TEST_F(FileTest, ARunWhoseDiskCannotBeFlushedSaysWhichFolderAndWhy)
     EXPECT_EQ(sync.FailedFolder(), FileSystem::ToNative(m_folder + "/sub"));
     EXPECT_EQ(flushed.size(), 2u) << "each folder once, the others flushed too";
     FileSystem::SetFlushHook(nullptr);
+}
+
+TEST_F(FileTest, TheCleanUpOfKilledWritesTakesItsOwnNewFilesAndNeverAUsersFile)
+{
+    const CString list = m_folder + "/sample.zbk";
+    WriteBytes(list, "list");
+    WriteBytes(m_folder + "/other.zbk", "another list");
+    // The user's own copies, named as people name them, and one named like a new file of the
+    // list but for another target.
+    const std::vector<CString> mine = {"/sample.zbk.backup", "/sample.zbk.before", "/sample.zbk.AbC123",
+                                       "/sample.zbk.zantoby", "/.sample.zbk.zantoby-0123abcdAbC123"};
+    for (const CString& name : mine) {
+        WriteBytes(m_folder + name, "the user's");
+    }
+    KillDuringWrite(list);
+    KillDuringWrite(list);
+    KillDuringWrite(m_folder + "/other.zbk"); // another program may be saving that list
+    ASSERT_EQ(HiddenEntries(m_folder).size(), 4u);
+    for (const std::string& name : HiddenEntries(m_folder)) {
+        EXPECT_LE(name.size(), 255u);
+        EXPECT_NE(name.find(".zantoby-"), std::string::npos) << name << " carries the program's mark";
+    }
+
+    FileSystem::RemoveReplaceLeftovers(list);
+    for (const CString& name : mine) {
+        EXPECT_EQ(ReadBytes(m_folder + name), "the user's") << name.GetString();
+    }
+    EXPECT_EQ(ReadBytes(list), "list");
+    const std::vector<std::string> left = HiddenEntries(m_folder);
+    ASSERT_EQ(left.size(), 2u) << "only the list's own two leftovers went";
+    EXPECT_TRUE(CReplacingWrite::IsNewFileOf(
+        left[0] == ".sample.zbk.zantoby-0123abcdAbC123" ? left[1] : left[0], "other.zbk"));
+}
+
+TEST_F(FileTest, AFileOfTheLongestNameIsReplacedAndItsLeftoversAreToldFromThoseOfItsNeighbours)
+{
+    // Two names of 255 bytes, alike in all but their last letter; the part a new file's name
+    // holds ends between two characters.
+    CString stem = "a";
+    for (int i = 0; i < 82; ++i) {
+        stem += "写";
+    }
+    stem += "bcd";
+    const CString first = m_folder + "/" + stem + "x.zbk";
+    const CString second = m_folder + "/" + stem + "y.zbk";
+    ASSERT_EQ(FileSystem::ToNative(first).filename().native().size(), 255u);
+    for (const CString& path : {first, second}) {
+        WriteBytes(path, "old");
+        EXPECT_TRUE(FileSystem::ReplaceContents(path, "new")) << "errno " << errno;
+        EXPECT_EQ(ReadBytes(path), "new");
+        KillDuringWrite(path);
+    }
+    std::vector<FileSystem::Entry> entries;
+    ASSERT_TRUE(FileSystem::ListFolder(m_folder, entries));
+    for (const FileSystem::Entry& entry : entries) {
+        EXPECT_TRUE(entry.lossless) << entry.native << " is cut between characters";
+    }
+    FileSystem::RemoveReplaceLeftovers(first);
+    const std::vector<std::string> left = HiddenEntries(m_folder);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(CReplacingWrite::IsNewFileOf(left[0], FileSystem::ToNative(second).filename().native()));
+    FileSystem::RemoveReplaceLeftovers(second);
+    EXPECT_TRUE(HiddenEntries(m_folder).empty());
 }
 
 TEST_F(FileTest, FileClosedByItsDestructorIsKept)

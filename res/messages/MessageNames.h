@@ -8,7 +8,8 @@
 // The program and its windows
 inline constexpr QuestionNumber kCloseAllWindows{20000};
 inline constexpr WarningNumber kAlreadyRunning{30000};
-inline constexpr WarningNumber kOpenFailed{30001}; // a file, page or program, with the cause
+inline constexpr WarningNumber kOpenFailed{30001};      // a file, page or program, with the cause
+inline constexpr WarningNumber kNotPlainFileMet{30002}; // once a run, for a pipe or device in a file's place
 inline constexpr ErrorNumber kClipboardFormatNotAdded{40000};
 
 // Editing the list's rows and photos

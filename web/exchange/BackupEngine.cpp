@@ -112,6 +112,10 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
         feedback.ShowWarningMessage(kLinkDuringBackup, 0, link.GetString());
         done = false;
     }
+    if (const CString met = links.FirstNotPlainFile(); !met.IsEmpty()) {
+        feedback.ShowWarningMessage(kNotPlainFileMet, 0, met.GetString());
+        done = false;
+    }
     m_monitor.ShowBackupStatus(done ? "完了しました" : "中断しました");
     return done ? Outcome::Completed : Outcome::Stopped;
 }
@@ -231,13 +235,13 @@ bool CBackupEngine::CopyItem(const CFilePlace& source, const CString& targetFold
                 return true;
             }
             error = CopyFile(source, target);
-        } else if (error != ELOOP) {
+        } else if (!CLinksMet::IsNoted(error)) {
             m_doc.Feedback().ShowWarningMessage(kCannotCreateBackupFolder, 0,
                                                 m_root->PathOf(targetFolder).GetString(),
                                                 ErrorText(error).GetString());
             return false;
         }
-        if (error == 0 || error == ELOOP) {
+        if (error == 0 || CLinksMet::IsNoted(error)) {
             return true;
         }
         if (error == ENOSPC || error == EDQUOT) {

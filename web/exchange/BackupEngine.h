@@ -47,7 +47,7 @@ class CBackupEngine
 
   protected:
     // Copies one file over the target; 0 when copied, else the system's error number (ENOSPC
-    // when the disk is full, ELOOP for a link).
+    // when the disk is full, ELOOP for a link, FileSystem::kNotPlainFile for a pipe or a device).
     virtual int CopyFile(const CFilePlace& source, const CFilePlace& target);
 
   private:

@@ -91,7 +91,7 @@ void CopyFolderContents(const CConfinedFolder::Ptr& from, const CConfinedFolder:
                 CopyFolderContents(from, to, inside);
             }
         } else if (to->KindOf(inside) == CConfinedFolder::Kind::Missing) {
-            CopySingleFile(CFilePlace(from, inside), CFilePlace(to, inside));
+            CopyNewFile(CFilePlace(from, inside), CFilePlace(to, inside));
         }
     }
 }
@@ -175,6 +175,10 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
         feedback.ShowWarningMessage(kLinkDuringWebFiles, MB_OK, link.GetString());
         complete = false;
     }
+    if (const CString met = links.FirstNotPlainFile(); !met.IsEmpty()) {
+        feedback.ShowWarningMessage(kNotPlainFileMet, MB_OK, met.GetString());
+        complete = false;
+    }
     if (complete) {
         feedback.ShowInfoMessage(kWebFilesDone, MB_OK);
     }
@@ -230,7 +234,8 @@ bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
     // leaves none of its files unnamed. A record that cannot be written is named; the files are
     // written all the same, and a later run asks before it writes over them.
     bool complete = true;
-    if (!CWebWrittenFiles::Write(m_output, owner, recorded, m_topPage, pageOrder) && errno != ELOOP) {
+    if (!CWebWrittenFiles::Write(m_output, owner, recorded, m_topPage, pageOrder) &&
+        !CLinksMet::IsNoted(errno)) {
         m_doc.Feedback().ShowWarningMessage(kWebFileNotCreated, MB_OK,
                                             m_output.Root()->PathOf(CWebWrittenFiles::kFileName).GetString());
         complete = false;
@@ -465,7 +470,7 @@ void CWebFileCreator::CopyBaseFiles()
     auto copy = [&](const char* source, const CString& target) {
         if (const CFilePlace place = m_output.Place(target);
             place.KindOf() == CConfinedFolder::Kind::Missing) {
-            CopySingleFile(m_baseFolder + "/" + source, place);
+            CopyNewFile(m_baseFolder + "/" + source, place);
         }
     };
     WriteIndexPage();
@@ -731,8 +736,8 @@ bool CWebFileCreator::CopyPhotos(const std::vector<int>& slots, const RenewedFil
                 continue;
             }
             errno = inTheWay ? EISDIR : 0;
-            // A link is not written through; the run names it at its end.
-            if ((inTheWay || !CopySingleFile(source, target)) && errno != ELOOP && !reported) {
+            // A link, or no plain file, is neither read nor written over; the run names it at its end.
+            if ((inTheWay || !CopySingleFile(source, target)) && !CLinksMet::IsNoted(errno) && !reported) {
                 // One message for the run: the first photo that failed, and why.
                 m_doc.Feedback().ShowWarningMessage(kWebPhotoNotCreated, MB_OK, slot,
                                                     CAppBase::GetLastErrorText().GetString());
@@ -771,7 +776,8 @@ bool CWebFileCreator::WriteFiles(bool rowsChanged)
     for (bool allColumns : {false, true}) {
         run([&] {
             CString path;
-            if (CCgiDataWriter(m_doc, m_page).WriteCgiData(m_output, allColumns, path) || errno == ELOOP) {
+            if (CCgiDataWriter(m_doc, m_page).WriteCgiData(m_output, allColumns, path) ||
+                CLinksMet::IsNoted(errno)) {
                 return true;
             }
             m_doc.Feedback().ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString());

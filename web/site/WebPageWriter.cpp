@@ -5,6 +5,7 @@
 #include "list/IListFeedback.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileSystem.h"
+#include "platform/LinksMet.h"
 #include "platform/MessageBox.h"
 #include "platform/StdioFile.h"
 #include "web/site/SimpleListTable.h"
@@ -82,7 +83,7 @@ bool CWebPageWriter::WritePage(const CString& name, const CString& page)
     if (WriteTextFile(place, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, page)) {
         return true;
     }
-    if (errno == ELOOP || m_goOnAfterFailure) {
+    if (CLinksMet::IsNoted(errno) || m_goOnAfterFailure) {
         return true;
     }
     m_goOnAfterFailure =

@@ -19,6 +19,9 @@ FileTree ReadFileTree(const CString& folder)
             tree[relative] = "link:" + fs::read_symlink(it->path()).string();
         } else if (it->is_directory()) {
             tree[relative + "/"] = "";
+        } else if (it->is_fifo() || it->is_socket() || it->is_character_file() || it->is_block_file()) {
+            // Never opened: a pipe would hold the reading.
+            tree[relative] = it->is_fifo() ? "pipe" : it->is_socket() ? "socket" : "device";
         } else {
             std::ifstream in(it->path(), std::ios::binary);
             tree[relative] = std::string(std::istreambuf_iterator<char>(in), {});

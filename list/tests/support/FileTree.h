@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// Every file, folder and link under a folder, by path relative to it, with a file's bytes or a
-// link's target, so that what a run touched can be told by comparing two readings.
+// Every file, folder and link under a folder, by path relative to it, with a file's bytes, a
+// link's target or the kind of a pipe, socket or device, so that what a run touched can be told
+// by comparing two readings.
 using FileTree = std::map<std::string, std::string>;
 
 FileTree ReadFileTree(const CString& folder);

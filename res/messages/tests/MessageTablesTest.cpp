@@ -96,8 +96,9 @@ TEST(MessageTables, HoldEveryMessageOfTheProgram)
     EXPECT_EQ(counts[1], 35);
     // A list in a folder that cannot be written opens read-only, naming the folder and why, and
     // one whose lock file is of no use names the lock file and why; the links a run would not
-    // follow are named.
-    EXPECT_EQ(counts[2], 89);
+    // follow are named, and so is a pipe or device in a file's place.
+    EXPECT_EQ(counts[2], 90);
+    EXPECT_NE(std::strstr(kNotPlainFileMet.Text(), "名前 : %s"), nullptr);
     EXPECT_NE(std::strstr(kListFolderReadOnly.Text(), "ﾌｫﾙﾀﾞ名 : %s\n原因 : %s"), nullptr);
     EXPECT_NE(std::strstr(kLockFileUnusable.Text(), "ﾛｯｸﾌｧｲﾙ : %s\n原因 : %s"), nullptr);
     // The error table also names the cause of a failed save, beside 40206 which names none.

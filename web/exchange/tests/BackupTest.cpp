@@ -4,6 +4,8 @@
 #include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/ReplacingWrite.h"
+#include "platform/tests/support/OddFiles.h"
 #include "web/exchange/BackupEngine.h"
 #include "web/exchange/IBackupMonitor.h"
 #include "web/exchange/testing/ExchangeList.h"
@@ -81,6 +83,13 @@ class Backup : public ::testing::Test, public ExchangeList
     ~Backup() override { FileSystem::SetFlushHook(nullptr); }
 
     static CString GetFolderOf(const CString& file) { return file.Left(file.ReverseFind('/')); }
+
+    // A new file that a backup killed while it copied file would have left beside it.
+    static CString LeftoverOf(const CString& file)
+    {
+        const std::string name = FileSystem::ToNative(file).filename().native();
+        return GetFolderOf(file) + "/" + FileSystem::FromNative(CReplacingWrite::NewFileName(name, "Ab12Cd"));
+    }
 
     // The four files of a slot under a photo folder.
     static std::vector<CString> PhotoFiles(const CString& folder, int slot)
@@ -399,18 +408,67 @@ TEST_F(Backup, LinksInTheBackupOrTheListsFolderAreNotFollowedAndNamedOnce)
     EXPECT_TRUE(FileSystem::Exists(BackupFiles(destination)[2])) << "the other originals are";
 }
 
-TEST_F(Backup, TheHalfWrittenCopiesOfAKilledBackupGoWithTheNextOne)
+TEST_F(Backup, TheHalfWrittenCopiesOfAKilledBackupGoWithTheNextOneAndTheUsersCopiesStay)
 {
     ASSERT_TRUE(Run(false));
     const CString org = destination + "/" + doc->Settings().PhotoFolderName() + "/org";
-    for (const CString& leftover : {org + "/0001.jpg.Ab12Cd", destination + "/商品.zbk.xY34zW"}) {
+    const std::vector<CString> leftovers = {LeftoverOf(org + "/0001.jpg"),
+                                            LeftoverOf(destination + "/商品.zbk")};
+    for (const CString& leftover : leftovers) {
         WriteFileBytes(leftover, "half");
     }
-    WriteFileBytes(org + "/notes.txt.Ab12Cd", "the user's");
-    ASSERT_TRUE(Run(true));
-    EXPECT_FALSE(FileSystem::Exists(org + "/0001.jpg.Ab12Cd"));
-    EXPECT_FALSE(FileSystem::Exists(destination + "/商品.zbk.xY34zW"));
-    EXPECT_TRUE(FileSystem::Exists(org + "/notes.txt.Ab12Cd")) << "only copies of the backup's own files";
+    // The user's own copies beside every file of the backup, named as people name them.
+    std::vector<CString> mine = {org + "/notes.txt.Ab12Cd"};
+    for (const CString& file : BackupFiles(destination)) {
+        for (const char* ending : {".backup", ".before", ".AbC123"}) {
+            mine.push_back(file + ending);
+        }
+    }
+    for (const CString& file : mine) {
+        WriteFileBytes(file, "the user's");
+    }
+    for (const bool changedOnly : {true, false}) {
+        ASSERT_TRUE(Run(changedOnly));
+        for (const CString& leftover : leftovers) {
+            EXPECT_FALSE(FileSystem::Exists(leftover)) << leftover.GetString();
+        }
+        for (const CString& file : mine) {
+            EXPECT_EQ(ReadFileBytes(file), "the user's") << file.GetString();
+        }
+    }
+}
+
+TEST_F(Backup, APipeOrADeviceInAFilesPlaceIsNeitherWaitedOnNorCopiedAndIsNamedOnce)
+{
+    // An original of the list that is a pipe, another that is a device, and in the backup
+    // folder a pipe where a standard picture's copy goes.
+    const CString pipe = PhotoFiles(PhotoFolder(), 1)[1];
+    fs::remove(FileSystem::ToNative(pipe));
+    ASSERT_TRUE(OddFiles::MakePipe(FileSystem::ToNative(pipe)));
+    const CString device = PhotoFiles(PhotoFolder(), 5)[1];
+    fs::remove(FileSystem::ToNative(device));
+    const bool madeDevice = OddFiles::MakeDevice(FileSystem::ToNative(device));
+    const CString copyPlace = PhotoFiles(destination + "/" + doc->Settings().PhotoFolderName(), 0)[2];
+    fs::create_directories(FileSystem::ToNative(GetFolderOf(copyPlace)));
+    ASSERT_TRUE(OddFiles::MakePipe(FileSystem::ToNative(copyPlace)));
+    const CPipeWatchdog watchdog({FileSystem::ToNative(pipe), FileSystem::ToNative(copyPlace)});
+
+    for (const bool changedOnly : {false, true}) {
+        host.texts.clear();
+        EXPECT_FALSE(Run(changedOnly)) << "the backup is not complete";
+        EXPECT_EQ(outcome, CBackupEngine::Outcome::Stopped);
+        EXPECT_FALSE(watchdog.Fired()) << "the backup waited on a pipe";
+        EXPECT_EQ(host.CountOf(kNotPlainFileMet), 1);
+        EXPECT_NE(host.TextOf(kNotPlainFileMet).Find(pipe), -1) << host.TextOf(kNotPlainFileMet).GetString();
+        EXPECT_FALSE(host.HasMessage(kStopBackupAfterError)) << "no question for each of them";
+    }
+    EXPECT_TRUE(fs::is_fifo(FileSystem::ToNative(pipe)));
+    EXPECT_TRUE(!madeDevice || fs::is_character_file(FileSystem::ToNative(device)));
+    EXPECT_TRUE(fs::is_fifo(FileSystem::ToNative(copyPlace)));
+    const std::vector<CString> copies = BackupFiles(destination);
+    EXPECT_FALSE(FileSystem::Exists(copies[2 + 4])) << "the pipe is not copied";
+    EXPECT_EQ(ReadFileBytes(copies[2]), std::string(100, 'p')) << "the other originals are";
+    EXPECT_EQ(ReadFileBytes(copies[3 + 4]), std::string(100, 'p'));
 }
 
 } // namespace

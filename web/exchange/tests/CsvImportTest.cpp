@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SystemText.h"
 #include "platform/WorkerPool.h"
+#include "platform/tests/support/OddFiles.h"
 #include "web/exchange/CsvExporter.h"
 #include "web/exchange/CsvImporter.h"
 #include "web/exchange/CsvText.h"
@@ -524,6 +525,30 @@ TEST_F(CsvImport, YesToAMissingPhotoGoesOnWithTheLinesAfterIt)
     EXPECT_EQ(imported, 3);
     EXPECT_EQ(Shown(0, 2), "c");
     EXPECT_EQ(doc->GetRow(doc->Display().RowAt(1)).photoCount, 1) << "the photo after the missing one";
+}
+
+TEST_F(CsvImport, APhotoThatIsAPipeOrADeviceIsNamedAtOnceAndTheOtherRowsAndPhotosComeIn)
+{
+    ASSERT_TRUE(TestPhotos::WriteJpeg(temp.Path() + "写真.jpg", 64, 48));
+    const std::filesystem::path pipe = FileSystem::ToNative(temp.Path() + "管.jpg");
+    ASSERT_TRUE(OddFiles::MakePipe(pipe));
+    const bool device = OddFiles::MakeDevice(FileSystem::ToNative(temp.Path() + "機器.jpg"));
+    CString path =
+        WriteCsv(device ? "a,,,管.jpg\nb,,,機器.jpg\nc,,,写真.jpg\n" : "a,,,管.jpg\nb\nc,,,写真.jpg\n");
+    host.answers.assign(10, IDYES);
+    const CPipeWatchdog watchdog({pipe});
+    ASSERT_TRUE(Import(path, 0, ',', 0, 2));
+    EXPECT_FALSE(watchdog.Fired()) << "the import waited on the pipe";
+    auto named = [&](const char* name) {
+        return std::any_of(host.texts.begin(), host.texts.end(),
+                           [&](const auto& shown) { return shown.second.Find(temp.Path() + name) >= 0; });
+    };
+    EXPECT_TRUE(named("管.jpg"));
+    EXPECT_TRUE(!device || named("機器.jpg"));
+    EXPECT_EQ(imported, 3);
+    EXPECT_EQ(doc->GetRow(doc->Display().RowAt(0)).photoCount, 0);
+    EXPECT_EQ(doc->GetRow(doc->Display().RowAt(2)).photoCount, 1) << "the photo after them";
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 // Rows of photos as a shop's file names them: row i, "r<i>" in the first column, holds i % 3

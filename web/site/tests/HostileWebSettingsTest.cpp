@@ -4,9 +4,12 @@
 #include "list/ListFileReader.h"
 #include "list/ListFileWriter.h"
 #include "platform/FileSystem.h"
+#include "platform/ReplacingWrite.h"
+#include "platform/tests/support/OddFiles.h"
 #include "shared/WebTestList.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
+#include "support/TestPhotos.h"
 #include "web/site/WebFileCreator.h"
 
 #include <gtest/gtest.h>
@@ -395,6 +398,98 @@ TEST_F(HostileWebSettings, RandomSettingsTouchOnlyTheListAndTheRunsFolder)
                                      << ::testing::PrintToString(changed);
         received.reset();
     }
+}
+
+// The Web folder and photo folder of a received list, where a file's place holds what is no
+// plain file, or where the user keeps copies of the pages beside them.
+class ReceivedWebOddFiles : public ReceivedWebLinks
+{
+  protected:
+    ReceivedWebOddFiles()
+    {
+        for (const char* sub :
+             {"/Web", "/Web/p", "/Web/m", "/Web/s", "/Photo-A", "/Photo-A/m", "/Photo-A/s"}) {
+            FileSystem::CreateFolder(folder + sub);
+        }
+        TestPhotos::WriteJpeg(folder + "/Photo-A/m/0000m.jpg", 16, 8);
+        TestPhotos::WriteJpeg(folder + "/Photo-A/s/0000s.jpg", 8, 4);
+    }
+
+    std::filesystem::path Native(const CString& relative) const
+    {
+        return FileSystem::ToNative(folder + "/" + relative);
+    }
+};
+
+TEST_F(ReceivedWebOddFiles, APipeOrADeviceInAFilesPlaceHoldsUpNoRunAndIsNamedOnce)
+{
+    // The run's record, a base file it reads, a page it writes, the picture it copies and the
+    // single pages' base file.
+    for (const CString place :
+         {"Web/.zantoby-web", "Web/list.htm", "Web/goods.htm", "Photo-A/m/0000m.jpg", "Web/p/page.htm"}) {
+        for (const bool pipe : {true, false}) {
+            SCOPED_TRACE(std::string(place.GetString()) + (pipe ? " pipe" : " device"));
+            const std::filesystem::path native = Native(place);
+            const std::string before = ReadFileBytes(folder + "/" + place);
+            std::filesystem::remove(native);
+            if (!(pipe ? OddFiles::MakePipe(native) : OddFiles::MakeDevice(native))) {
+                continue; // no devices where the test may not make them
+            }
+            Receive([](CZantobyDoc& doc) {
+                WebOutputSettings web = doc.Settings().Web();
+                web.pageView = 1;
+                doc.Settings().SetWeb(web);
+            });
+            // The copy of the picture is to be made anew.
+            std::filesystem::remove(Native("Web/m/0000m.jpg"));
+            const CPipeWatchdog watchdog({native});
+            EXPECT_FALSE(Create()) << "the run is not complete";
+            EXPECT_FALSE(watchdog.Fired()) << "the run waited on the pipe";
+            EXPECT_EQ(CountOf(kNotPlainFileMet), 1) << Messages();
+            EXPECT_NE(list.host.TextOf(kNotPlainFileMet).Find(folder + "/" + place), -1)
+                << list.host.TextOf(kNotPlainFileMet).GetString();
+            EXPECT_FALSE(list.host.HasMessage(kWebFilesDone));
+            EXPECT_TRUE(pipe ? std::filesystem::is_fifo(native) : std::filesystem::is_character_file(native))
+                << "left as it was";
+            EXPECT_TRUE(FileSystem::Exists(folder + "/Web/index.htm")) << "what may be written is";
+            std::filesystem::remove(native);
+            if (!before.empty()) {
+                WriteFileBytes(folder + "/" + place, before);
+            }
+        }
+    }
+}
+
+TEST_F(ReceivedWebOddFiles, TheUsersCopiesBesideThePagesAndPhotoCopiesSurviveEveryRun)
+{
+    Receive([](CZantobyDoc& doc) {
+        WebOutputSettings web = doc.Settings().Web();
+        web.pageView = 1;
+        doc.Settings().SetWeb(web);
+    });
+    ASSERT_TRUE(Create()) << Messages();
+    std::vector<CString> mine;
+    for (const CString target : {"Web/goods.htm", "Web/index.htm", "Web/goods_data.cgi", "Web/.zantoby-web",
+                                 "Web/p/0000.htm", "Web/m/0000m.jpg", "Web/s/0000s.jpg", "Web/list.htm"}) {
+        ASSERT_TRUE(FileSystem::Exists(folder + "/" + target)) << target.GetString();
+        for (const char* ending : {".backup", ".before", ".AbC123"}) {
+            mine.push_back(target + ending);
+            WriteFileBytes(folder + "/" + target + ending, "the user's");
+        }
+    }
+    // What a killed run left beside a page of its record is the run's own, and goes.
+    const CString leftover = "Web/p/" + CString(CReplacingWrite::NewFileName("0000.htm", "Ab12Cd").c_str());
+    WriteFileBytes(folder + "/" + leftover, "half");
+    for (const bool recreate : {false, true}) {
+        form = creator->LoadSettings();
+        list.host.messages.clear();
+        list.host.answers.assign(40, IDYES);
+        EXPECT_TRUE(creator->CreateWebFiles(form, recreate)) << Messages();
+        for (const CString& name : mine) {
+            EXPECT_EQ(ReadFileBytes(folder + "/" + name), "the user's") << name.GetString();
+        }
+    }
+    EXPECT_FALSE(FileSystem::Exists(folder + "/" + leftover));
 }
 
 } // namespace

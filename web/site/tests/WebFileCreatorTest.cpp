@@ -2,6 +2,7 @@
 #include "web/site/WebFileCreator.h"
 #include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
+#include "platform/ReplacingWrite.h"
 #include "platform/WallClock.h"
 #include "shared/WebTestList.h"
 #include "support/FileBytes.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -295,8 +297,13 @@ TEST_F(WebFileCreator, ARunOverTheLastKilledWithSigkillLeavesEveryFileOldOrNewAn
     for (const auto& [name, bytes] : killed) {
         const bool isOld = before.count(name) > 0 && before.at(name) == bytes;
         const bool isNew = after.count(name) > 0 && after.at(name) == bytes;
-        if (!isOld && !isNew && after.count(name) == 0 && after.count(name.substr(0, name.size() - 7)) > 0) {
-            ++left; // the page that was to be put in place, under its unique name
+        // The page that was to be put in place, under its new file's name beside its target.
+        const std::filesystem::path path(name);
+        std::string_view target;
+        if (!isOld && !isNew && after.count(name) == 0 &&
+            CReplacingWrite::HasNewFileForm(path.filename().native(), &target) &&
+            after.count((path.parent_path() / std::string(target)).string()) > 0) {
+            ++left;
             continue;
         }
         EXPECT_TRUE(isOld || isNew) << name << " holds neither the old nor the new file: " << bytes;

@@ -1,10 +1,13 @@
-// A list received with its folder, around which the bytes build a tree of folders, files and
-// symbolic links (some leading outside, some dangling, some to other places inside), and then
-// what a user does with it: open the list, save a photo in the editor, delete a row and save,
-// make the Web files and back the list up into a folder of the user's. Nothing outside the
-// list's folder and the backup folder may change (the scratch tree listed with lstat before and
-// after), and nothing from outside may be copied in. Every two bytes place one entry: the first
-// picks its place, the second its kind; the last byte's low bit makes the Web run a re-creation.
+// A list received with its folder, around which the bytes build a tree of folders, files,
+// symbolic links (some leading outside, some dangling, some to other places inside), named
+// pipes, devices and sockets, beside the user's own copies of the list's files (named as people
+// name them, which are kept also where the bytes do not put them), and then what a user does
+// with it: open the list, save a photo in the editor, delete a row and save, make the Web files
+// and back the list up into a folder of the user's. Nothing outside the list's folder and the
+// backup folder may change (the scratch tree listed with lstat before and after), nothing from
+// outside may be copied in, no copy of the user's is removed or changed, and no pipe holds the
+// run. Every two bytes place one entry: the first picks its place, the second its kind; the last
+// byte's low bit makes the Web run a re-creation.
 #include "list/ZantobyDoc.h"
 #include "list/drawing/DrawBox.h"
 #include "list/tests/support/FakeListHost.h"
@@ -17,6 +20,7 @@
 #include "photo/IPhotoEditorHost.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/tests/support/OddFiles.h"
 #include "web/exchange/BackupEngine.h"
 #include "web/exchange/IBackupMonitor.h"
 #include "web/site/WebFileCreator.h"
@@ -27,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -70,7 +75,23 @@ constexpr const char* kPlaces[] = {
     "../backup/Photo-A/m",
     "../backup/Photo-A/org/0000.jpg",
     "../backup/A.zbk",
+    // The user's own copies beside the files the runs write.
+    "A.zbk.backup",
+    "A.zbk.before",
+    "Photo-A/org/0000.jpg.AbC123",
+    "Photo-A/m/0000m.jpg.before",
+    "Photo-A/0001.jpg.backup",
+    "Web/goods.htm.backup",
+    "Web/index.htm.backup",
+    "Web/p/0000.htm.before",
+    "Web/m/0000m.jpg.AbC123",
+    "Web/.zantoby-web.backup",
+    "../backup/A.zbk.backup",
+    "../backup/Photo-A/org/0000.jpg.before",
 };
+// Where the user's copies begin among the places.
+constexpr size_t kFirstCopy = 31;
+static_assert(std::string_view(kPlaces[kFirstCopy]) == "A.zbk.backup");
 
 enum class Kind
 {
@@ -80,8 +101,13 @@ enum class Kind
     LinkToOutsideFolder,
     DanglingLink,
     LinkInside,
+    Pipe,
+    Device, // where the fuzzer may make one
+    Socket,
     Count
 };
+
+constexpr const char* kUsersCopy = "the user's copy";
 
 // Answers yes to every question, so that each run goes as far as it may.
 class YesHost : public FakeListHost
@@ -167,6 +193,15 @@ void Place(const fs::path& list, const fs::path& outside, size_t placeIndex, Kin
     case Kind::LinkInside:
         fs::create_symlink(list / kPlaces[(placeIndex + 1) % std::size(kPlaces)], path, error);
         break;
+    case Kind::Pipe:
+        OddFiles::MakePipe(path);
+        break;
+    case Kind::Device:
+        OddFiles::MakeDevice(path);
+        break;
+    case Kind::Socket:
+        OddFiles::MakeSocket(path);
+        break;
     case Kind::Count:
         break;
     }
@@ -236,9 +271,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteFileBytes(FileSystem::FromNative(outside / "folder/0000m.jpg"), kOutsideBytes);
     WriteFileBytes(FileSystem::FromNative(outside / "folder/m/0000m.jpg"), kOutsideBytes);
     MakeList(list);
+    fs::create_directories(list / "Web/p");
+    fs::create_directories(list / "Web/m");
+    fs::create_directories(root / "backup/Photo-A/org");
+    for (size_t copy = kFirstCopy; copy < std::size(kPlaces); ++copy) {
+        WriteFileBytes(FileSystem::FromNative(list / kPlaces[copy]), kUsersCopy);
+    }
     for (size_t i = 0; i + 1 < size; i += 2) {
         Place(list, outside, data[i] % std::size(kPlaces),
               static_cast<Kind>(data[i + 1] % static_cast<int>(Kind::Count)), static_cast<int>(i));
+    }
+    // The copies the bytes left as they were.
+    // A copy still there is a plain file that no link on its way leads elsewhere.
+    auto isCopy = [&root](const fs::path& path) {
+        std::error_code error;
+        for (fs::path step = path; step != root && step.has_relative_path(); step = step.parent_path()) {
+            const fs::file_status status = fs::symlink_status(step, error);
+            if (error || fs::is_symlink(status) || (step == path && !fs::is_regular_file(status))) {
+                return false;
+            }
+        }
+        return ReadFileBytes(FileSystem::FromNative(path)) == kUsersCopy;
+    };
+    std::vector<fs::path> copies;
+    for (size_t copy = kFirstCopy; copy < std::size(kPlaces); ++copy) {
+        if (isCopy(list / kPlaces[copy])) {
+            copies.push_back(list / kPlaces[copy]);
+        }
     }
 
     const CString top = FileSystem::FromNative(root);
@@ -254,6 +313,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& [path, bytes] : after) {
         if (!path.starts_with("outside") && bytes == kOutsideBytes) {
             Fail("copied in from outside: " + path);
+        }
+    }
+    for (const fs::path& copy : copies) {
+        if (!isCopy(copy)) {
+            Fail("the user's copy was removed or changed: " + copy.string());
         }
     }
     return 0;
