@@ -10,6 +10,7 @@
 #include "list/ListFileFormat.h"
 #include "list/ListFileNames.h"
 #include "list/ListFileWriter.h"
+#include "list/ListLifecycle.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileException.h"
 #include "platform/FileSystem.h"
@@ -123,9 +124,7 @@ bool CListSaver::SaveUntitledAs()
 bool CListSaver::OnSaveDocument(const CString& path)
 {
     for (int photo : m_doc.Place().PhotosInEditor()) {
-        CString editorPath;
-        editorPath.Format("%s?%d", m_doc.GetPathName().GetString(), photo);
-        m_doc.Host().SavePhotoEditorIfModified(editorPath);
+        m_doc.Host().SavePhotoEditorIfModified(CListLifecycle::EditorPath(m_doc.GetPathName(), photo));
     }
     return WriteListFile(path, false);
 }

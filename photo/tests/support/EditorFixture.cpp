@@ -18,7 +18,7 @@ EditorFixture::EditorFixture() : list(std::make_unique<CZantobyDoc>(listHost)), 
     list->GetPhoto(0).inUse = true;
     list->GetPhoto(0).name = "表紙";
     EXPECT_TRUE(TestPhotos::WriteJpeg(list->Photos().GetOriginalPhotoPath(0).Path(), 80, 40));
-    host.lists[list->GetPathName()] = list.get();
+    host.lists.push_back(list.get());
 }
 
 CString EditorFixture::EditorPath(int photo) const

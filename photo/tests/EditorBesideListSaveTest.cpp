@@ -1,0 +1,127 @@
+// The photo editor beside the saves of its list: an untitled list's first save takes its editors
+// along.
+#include "foundation/BitmapEx.h"
+#include "list/ZantobyDoc.h"
+#include "list/drawing/DrawBox.h"
+#include "photo/EditPhotoModel.h"
+#include "platform/FileSystem.h"
+#include "support/FakeEditorHost.h"
+#include "support/FakeListHost.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+#include "support/TestPhotos.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class EditorBesideListSave : public ::testing::Test
+{
+  protected:
+    EditorBesideListSave() : list(std::make_unique<CZantobyDoc>(listHost)), host(work.Path()), model(host)
+    {
+        list->Place().SetTempFolder(work.Path());
+        folder = user.Path().Left(user.Path().GetLength() - 1);
+        host.lists.push_back(list.get());
+        // The application's editor document goes by the editor path the list gives it.
+        listHost.editorMoved = [this](const CString&, const CString& to) {
+            model.FollowList(to.Left(to.Find('?')));
+        };
+        // Asked at the list's save, the user has the editor save its changes.
+        listHost.editorAsked = [this](const CString&) {
+            if (model.IsModified()) {
+                EXPECT_TRUE(model.Save());
+            }
+        };
+    }
+
+    // A camera's photo taken into a row of its own; its slot.
+    int TakePhoto(const char* name)
+    {
+        const CString source = work.Path() + name;
+        EXPECT_TRUE(TestPhotos::WriteJpeg(source, 80, 40));
+        const int slot = list->Photos().ImportPhotoImage(source, -1, CString(), 0);
+        EXPECT_GE(slot, 0);
+        EXPECT_TRUE(list->Photos().AddPhotoToRow(list->Display().Count() - 1, -1, slot, 1));
+        list->AppendNewRowLine();
+        return slot;
+    }
+
+    void OpenInEditor(int slot)
+    {
+        ASSERT_TRUE(list->OpenPhotoEditor(slot));
+        ASSERT_TRUE(model.Open(listHost.editorDocuments.back()));
+    }
+
+    void DrawBox(const CRect& rect)
+    {
+        auto box = std::make_unique<CDrawBox>();
+        box->SetRect(rect);
+        model.drawing.shapes.AddShape(std::move(box));
+        model.SetModifiedFlag(true);
+    }
+
+    // The drawing as the editor holds it, in the bytes its file takes.
+    std::string DrawingBytes()
+    {
+        const CString path = work.Path() + "expected.drw";
+        EXPECT_TRUE(model.drawing.Write(CFilePlace(path), host));
+        return ReadFileBytes(path);
+    }
+
+    TempFolder work;
+    TempFolder user;
+    CString folder;
+    FakeListHost listHost;
+    std::unique_ptr<CZantobyDoc> list;
+    FakeEditorHost host;
+    CEditPhotoModel model;
+};
+
+TEST_F(EditorBesideListSave, AnEditorFollowsAnUntitledListIntoTheFileOfItsFirstSaveAndClosesWithIt)
+{
+    ASSERT_TRUE(list->OnNewDocument());
+    const int photo = TakePhoto("camera.jpg");
+    OpenInEditor(photo);
+    ASSERT_EQ(listHost.editorDocuments.back(), "Zantoby1.zbk?0");
+    const CString workPhotos = list->Place().Folder() + "/" + list->Settings().PhotoFolderName();
+
+    // A box drawn before the first save is asked about by it, and saved into the list's new folder.
+    DrawBox(CRect(5, 5, 30, 30));
+    listHost.savePath = folder + "/A.zbk";
+    ASSERT_TRUE(list->DoSave());
+    EXPECT_EQ(listHost.editorDocuments.back(), folder + "/A.zbk?0");
+    EXPECT_EQ(model.listPath, folder + "/A.zbk");
+    EXPECT_FALSE(model.IsModified());
+    EXPECT_FALSE(FileSystem::Exists(workPhotos)) << "the working folder went with the first save";
+    const CString drawingFile = folder + "/Photo-A/draw/0000.drw";
+    EXPECT_EQ(ReadFileBytes(drawingFile), DrawingBytes());
+
+    // Drawn after it and saved with Ctrl+S, the photo's drawing and pictures go into the list's own
+    // folder, and the list hears of it.
+    const std::string standardBefore = ReadFileBytes(folder + "/Photo-A/m/0000m.jpg");
+    const std::string thumbnailBefore = ReadFileBytes(folder + "/Photo-A/s/0000s.jpg");
+    ASSERT_FALSE(standardBefore.empty());
+    DrawBox(CRect(40, 10, 70, 35));
+    ASSERT_TRUE(model.Save());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.reports, std::vector<CString>());
+    EXPECT_EQ(model.standardPath.Path(), folder + "/Photo-A/m/0000m.jpg");
+    EXPECT_EQ(ReadFileBytes(drawingFile), DrawingBytes());
+    EXPECT_NE(ReadFileBytes(folder + "/Photo-A/m/0000m.jpg"), standardBefore);
+    EXPECT_NE(ReadFileBytes(folder + "/Photo-A/s/0000s.jpg"), thumbnailBefore);
+    EXPECT_FALSE(FileSystem::Exists(workPhotos)) << "nothing is written where the list no longer is";
+    EXPECT_TRUE(list->IsModified());
+    CDrawingData reread;
+    ASSERT_TRUE(reread.Read(list->Photos().GetDrawingPath(photo), host));
+    EXPECT_EQ(reread.shapes.GetSize(), 2);
+
+    // The list's close closes its editor.
+    list->OnCloseDocument();
+    EXPECT_TRUE(listHost.editorDocuments.empty());
+}
+
+} // namespace
