@@ -307,7 +307,9 @@ std::vector<CListSaver::UnusedPhoto> CListSaver::ReleaseUnusedPhotos()
     std::vector<UnusedPhoto> unused;
     for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
         PhotoRecord& photo = m_doc.GetPhoto(slot);
-        if (!photo.inUse || referenced[slot]) {
+        // A photo open in the editor keeps its slot until the editor closes: the editor's save
+        // would otherwise write over the photo that takes the slot next.
+        if (!photo.inUse || referenced[slot] || m_doc.Place().IsInEditor(slot)) {
             continue;
         }
         UnusedPhoto& entry = unused.emplace_back();

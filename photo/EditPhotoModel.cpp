@@ -285,6 +285,11 @@ bool CEditPhotoModel::Save()
         m_host.ShowWarningMessage(kReadOnlyListNotSaved, CString(), CString());
         return false;
     }
+    // A photo no row holds any more is no photo of the list: its slot may be given to another.
+    if (list != nullptr && !list->Photos().IsInAnyRow(photoIndex)) {
+        m_host.ShowWarningMessage(kEditedPhotoRowDeleted, CString(), CString());
+        return false;
+    }
     // The files are reached afresh: the list may have moved them into its subfolders since.
     if (list != nullptr) {
         TakeListPlaces(*list);

@@ -1,5 +1,5 @@
 // The photo editor beside the saves of its list: an untitled list's first save takes its editors
-// along.
+// along, and a photo whose row is gone neither loses its slot to another photo nor takes a drawing.
 #include "foundation/BitmapEx.h"
 #include "list/ZantobyDoc.h"
 #include "list/drawing/DrawBox.h"
@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -48,6 +50,28 @@ class EditorBesideListSave : public ::testing::Test
         EXPECT_TRUE(list->Photos().AddPhotoToRow(list->Display().Count() - 1, -1, slot, 1));
         list->AppendNewRowLine();
         return slot;
+    }
+
+    int RowOf(int slot) const
+    {
+        for (int row = 0; row < list->RowReach(); ++row) {
+            const ProductRecord& record = std::as_const(*list).GetRow(row);
+            if (record.inUse && record.photoCount > 0 && record.photos[0] == slot) {
+                return row;
+            }
+        }
+        return -1;
+    }
+
+    // The originals the saves set aside in the photo folder of A.zbk ("x" and the day).
+    int SetAsideOriginals() const
+    {
+        int count = 0;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(FileSystem::ToNative(folder + "/Photo-A/org"))) {
+            count += entry.path().filename().string().starts_with("x") ? 1 : 0;
+        }
+        return count;
     }
 
     void OpenInEditor(int slot)
@@ -122,6 +146,48 @@ TEST_F(EditorBesideListSave, AnEditorFollowsAnUntitledListIntoTheFileOfItsFirstS
     // The list's close closes its editor.
     list->OnCloseDocument();
     EXPECT_TRUE(listHost.editorDocuments.empty());
+}
+
+TEST_F(EditorBesideListSave, APhotoWhoseRowIsGoneKeepsItsSlotThroughTheSaveAndTakesNoDrawing)
+{
+    ASSERT_TRUE(list->OnNewDocument());
+    const int kept = TakePhoto("first.jpg");
+    const int edited = TakePhoto("second.jpg");
+    listHost.savePath = folder + "/A.zbk";
+    ASSERT_TRUE(list->DoSave());
+    OpenInEditor(edited);
+    const CString original = list->Photos().GetOriginalPhotoPath(edited).Path();
+    const std::string originalBytes = ReadFileBytes(original);
+
+    // The row goes, and the list is saved with the editor still open and its changes not saved.
+    DrawBox(CRect(5, 5, 30, 30));
+    list->ReleaseRow(RowOf(edited));
+    listHost.editorAsked = nullptr;
+    ASSERT_TRUE(list->DoSave());
+    EXPECT_TRUE(list->GetPhoto(edited).inUse) << "the save leaves the slot the editor holds";
+    EXPECT_EQ(ReadFileBytes(original), originalBytes);
+    EXPECT_EQ(SetAsideOriginals(), 0);
+
+    // The next photo takes another slot, and the editor's save writes nothing over it.
+    const int next = TakePhoto("third.jpg");
+    EXPECT_NE(next, edited);
+    EXPECT_NE(next, kept);
+    const std::string nextStandard = ReadFileBytes(list->Photos().GetMiddlePhotoPath(next).Path());
+    const std::string editedStandard = ReadFileBytes(list->Photos().GetMiddlePhotoPath(edited).Path());
+    EXPECT_FALSE(model.Save());
+    EXPECT_TRUE(host.HasMessage(kEditedPhotoRowDeleted));
+    EXPECT_TRUE(model.IsModified());
+    EXPECT_FALSE(FileSystem::Exists(list->Photos().GetDrawingPath(edited).Path()));
+    EXPECT_EQ(ReadFileBytes(list->Photos().GetMiddlePhotoPath(next).Path()), nextStandard);
+    EXPECT_EQ(ReadFileBytes(list->Photos().GetMiddlePhotoPath(edited).Path()), editedStandard);
+
+    // Once the editor has closed, the next save sets the photo aside as any photo no row holds.
+    model.Close();
+    EXPECT_FALSE(list->Place().IsInEditor(edited));
+    ASSERT_TRUE(list->DoSave());
+    EXPECT_FALSE(list->GetPhoto(edited).inUse);
+    EXPECT_TRUE(list->GetPhoto(kept).inUse);
+    EXPECT_EQ(SetAsideOriginals(), 1);
 }
 
 } // namespace

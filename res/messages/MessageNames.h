@@ -123,6 +123,7 @@ inline constexpr WarningNumber kDrawingNotCopied{31004};
 inline constexpr WarningNumber kBitmapNotCopied{31005};
 inline constexpr WarningNumber kDrawingNotPasted{31006};
 inline constexpr WarningNumber kCannotCreateUndoFile{31007};
+inline constexpr WarningNumber kEditedPhotoRowDeleted{31008};
 inline constexpr ErrorNumber kCallingListUnknown{41000};
 inline constexpr ErrorNumber kEditorPhotoMissing{41001};
 inline constexpr ErrorNumber kEditorPhotoUnreadable{41002};
