@@ -1,5 +1,6 @@
-// The photo editor beside the saves of its list: an untitled list's first save takes its editors
-// along, and a photo whose row is gone neither loses its slot to another photo nor takes a drawing.
+// The photo editor beside the saves of its list: an untitled list's first save and a save under
+// a new name take its editors along, and a photo whose row is gone neither loses its slot to
+// another photo nor takes a drawing.
 #include "foundation/BitmapEx.h"
 #include "list/ZantobyDoc.h"
 #include "list/drawing/DrawBox.h"
@@ -144,6 +145,27 @@ TEST_F(EditorBesideListSave, AnEditorFollowsAnUntitledListIntoTheFileOfItsFirstS
     EXPECT_EQ(reread.shapes.GetSize(), 2);
 
     // The list's close closes its editor.
+    list->OnCloseDocument();
+    EXPECT_TRUE(listHost.editorDocuments.empty());
+}
+
+TEST_F(EditorBesideListSave, AnEditorGoesWithASavedListToTheNameItIsSavedAsAndLeavesTheOriginalAlone)
+{
+    ASSERT_TRUE(list->OnNewDocument());
+    const int photo = TakePhoto("camera.jpg");
+    listHost.savePath = folder + "/A.zbk";
+    ASSERT_TRUE(list->DoSave());
+    OpenInEditor(photo);
+    const std::string standardOfA = ReadFileBytes(folder + "/Photo-A/m/0000m.jpg");
+
+    DrawBox(CRect(5, 5, 30, 30));
+    listHost.savePath = folder + "/B.zbk";
+    ASSERT_TRUE(list->DoSaveAs());
+    EXPECT_EQ(model.listPath, folder + "/B.zbk");
+    EXPECT_EQ(ReadFileBytes(folder + "/Photo-B/draw/0000.drw"), DrawingBytes());
+    EXPECT_FALSE(FileSystem::Exists(folder + "/Photo-A/draw/0000.drw")) << "the original was never drawn on";
+    EXPECT_NE(ReadFileBytes(folder + "/Photo-B/m/0000m.jpg"), standardOfA);
+    EXPECT_EQ(ReadFileBytes(folder + "/Photo-A/m/0000m.jpg"), standardOfA);
     list->OnCloseDocument();
     EXPECT_TRUE(listHost.editorDocuments.empty());
 }

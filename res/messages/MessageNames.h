@@ -54,6 +54,7 @@ inline constexpr WarningNumber kListFileCutShort{30219};
 inline constexpr WarningNumber kListNotSaved{30220};
 inline constexpr WarningNumber kListFolderReadOnly{30221};
 inline constexpr WarningNumber kLinkInListFolder{30222};
+inline constexpr WarningNumber kListInUseNotOverwritten{30223};
 inline constexpr ErrorNumber kCannotOpenChosenFile{40205};
 inline constexpr ErrorNumber kCannotOpenFileForSaving{40206};
 inline constexpr ErrorNumber kCannotOpenNamedFileForSaving{40209};

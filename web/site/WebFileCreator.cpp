@@ -74,27 +74,6 @@ bool HoldsAnyFile(const CConfinedFolder& root, const CString& relative)
     });
 }
 
-// Copies the files and folders of from into to, relative folder by folder; links are left out.
-void CopyFolderContents(const CConfinedFolder::Ptr& from, const CConfinedFolder::Ptr& to,
-                        const CString& relative)
-{
-    std::vector<FileSystem::Entry> entries;
-    from->List(relative, entries);
-    for (const FileSystem::Entry& entry : entries) {
-        const CString inside = relative.IsEmpty() ? entry.name : relative + "/" + entry.name;
-        if (!entry.lossless || entry.isLink) {
-            continue;
-        }
-        if (entry.isDirectory) {
-            if (to->MakeFolder(inside)) {
-                CopyFolderContents(from, to, inside);
-            }
-        } else if (to->KindOf(inside) == CConfinedFolder::Kind::Missing) {
-            CopySingleFile(CFilePlace(from, inside), CFilePlace(to, inside));
-        }
-    }
-}
-
 template <class T> bool Update(T& stored, const T& value)
 {
     if (stored == value) {
@@ -452,7 +431,7 @@ void CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
     const CConfinedFolder::Ptr previous = CWebOutputFolder::OpenRoot(previousFolder, m_doc.Place().Folder());
     if (previous->IsOpen() && !HoldsAnyFile(*m_output.Root(), CString()) &&
         m_doc.Feedback().AskMessage(kCopyOldWebFolder, MB_YESNO) == IDYES) {
-        CopyFolderContents(previous, m_output.Root(), CString());
+        CopyFolderContents(previous, m_output.Root());
     }
 }
 

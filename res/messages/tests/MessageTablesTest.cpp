@@ -95,9 +95,9 @@ TEST(MessageTables, HoldEveryMessageOfTheProgram)
     // would write over that no run wrote.
     EXPECT_EQ(counts[1], 35);
     // A list in a folder that cannot be written opens read-only, naming the folder and why; the
-    // links a run would not follow are named; a photo's drawing is never saved into a row that is
-    // gone.
-    EXPECT_EQ(counts[2], 89);
+    // links a run would not follow are named; a list is never saved over one another program
+    // holds, nor a photo's drawing into a row that is gone.
+    EXPECT_EQ(counts[2], 90);
     EXPECT_NE(std::strstr(kListFolderReadOnly.Text(), "ﾌｫﾙﾀﾞ名 : %s\n原因 : %s"), nullptr);
     // The error table also names the cause of a failed save, beside 40206 which names none.
     EXPECT_EQ(counts[3], 24);
