@@ -371,6 +371,35 @@ bool CopyFiles(const CString& source, const CString& target)
     return ok;
 }
 
+namespace {
+
+// The folder at relative beneath from, copied to the same place beneath to.
+bool CopyFolderBeneath(const CConfinedFolder::Ptr& from, const CConfinedFolder::Ptr& to,
+                       const CString& relative)
+{
+    std::vector<FileSystem::Entry> entries;
+    bool copied = from->List(relative, entries);
+    for (const FileSystem::Entry& entry : entries) {
+        const CString inside = relative.IsEmpty() ? entry.name : relative + "/" + entry.name;
+        if (!entry.lossless || entry.isLink) {
+            continue;
+        }
+        if (entry.isDirectory) {
+            copied = to->MakeFolder(inside) && CopyFolderBeneath(from, to, inside) && copied;
+        } else if (to->KindOf(inside) == CConfinedFolder::Kind::Missing) {
+            copied = CopyNewFile(CFilePlace(from, inside), CFilePlace(to, inside)) && copied;
+        }
+    }
+    return copied;
+}
+
+} // namespace
+
+bool CopyFolderContents(const CConfinedFolder::Ptr& from, const CConfinedFolder::Ptr& to)
+{
+    return CopyFolderBeneath(from, to, CString());
+}
+
 bool CopySingleFile(const CFilePlace& source, const CFilePlace& target)
 {
     const int in = source.OpenPlainFile(O_RDONLY);

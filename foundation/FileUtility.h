@@ -58,6 +58,11 @@ CString DescribeUnheldNames(const CStringArray& names);
 // was copied.
 bool CopyFiles(const CString& source, const CString& target);
 
+// Copies the files and folders inside from into to, folder by folder beneath both: links, and
+// names that Shift_JIS cannot hold, are left out, and a file that is in to already stays. True
+// when every other file and folder was copied.
+bool CopyFolderContents(const CConfinedFolder::Ptr& from, const CConfinedFolder::Ptr& to);
+
 // Copies the one file source (its name taken as it is, never as a pattern) to the file target,
 // replacing it through a file beside it; in a run that keeps unchanged files, a target that holds
 // the source's bytes already stays (CDeferredSync). False, with errno set, when it could not be

@@ -68,4 +68,7 @@ class IListHost
     virtual void ClosePhotoEditorDocument(const CString& path) = 0;
     // Lets the editor document of that path, when one is open, ask to save its changes.
     virtual void SavePhotoEditorIfModified(const CString& path) = 0;
+    // The editor document of the path from, when one is open, goes on with its list at the path
+    // to: the list was saved under a new name.
+    virtual void MovePhotoEditorDocument(const CString& from, const CString& to) = 0;
 };

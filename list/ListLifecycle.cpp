@@ -93,10 +93,19 @@ void CListLifecycle::SetPathName(const CString& path, bool addToRecentFiles)
         m_doc.m_title = m_doc.m_pathName;
         return;
     }
+    const CString before = m_doc.m_pathName;
     m_doc.m_pathName = FileSystem::GetFullPath(path);
     m_doc.m_title = GetFileNameOfPath(m_doc.m_pathName);
     if (addToRecentFiles && !m_doc.Place().IsSample()) {
         m_doc.Host().AddToRecentFileList(m_doc.m_pathName);
+    }
+    // The photo editors open on the list's photos go where the list goes, so that they save into
+    // it there and close with it.
+    if (!before.IsEmpty() && before != m_doc.m_pathName) {
+        for (int photo : m_doc.Place().PhotosInEditor()) {
+            m_doc.Host().MovePhotoEditorDocument(EditorPath(before, photo),
+                                                 EditorPath(m_doc.m_pathName, photo));
+        }
     }
 }
 
@@ -214,8 +223,13 @@ bool CListLifecycle::RunAutoOrganiser()
 
 CString CListLifecycle::EditorPath(int photo) const
 {
+    return EditorPath(m_doc.GetPathName(), photo);
+}
+
+CString CListLifecycle::EditorPath(const CString& listPath, int photo)
+{
     CString path;
-    path.Format("%s?%d", m_doc.GetPathName().GetString(), photo);
+    path.Format("%s?%d", listPath.GetString(), photo);
     return path;
 }
 

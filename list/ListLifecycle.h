@@ -35,6 +35,8 @@ class CListLifecycle
     bool DeleteWorkFolders();
     bool RunAutoOrganiser();
 
+    // The path of the photo editor document on a photo of the list at listPath ("%s?%d").
+    static CString EditorPath(const CString& listPath, int photo);
     bool OpenPhotoEditor(int photo);
     void OnPhotoEdited(int photo);
     void OnPhotoEditorClosed(int photo);

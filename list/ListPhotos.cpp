@@ -193,6 +193,22 @@ void CListPhotos::TakeEditorSave(int slot, const CString& name, CSize shown)
     photo.height = shown.cy;
 }
 
+bool CListPhotos::IsInAnyRow(int slot) const
+{
+    const CZantobyDoc& doc = m_doc;
+    if (!IsPhotoIndex(slot) || !doc.GetPhoto(slot).inUse) {
+        return false;
+    }
+    for (int row = 0; row < doc.RowReach(); ++row) {
+        const ProductRecord& record = doc.GetRow(row);
+        const auto end = record.photos.begin() + record.photoCount;
+        if (record.inUse && std::find(record.photos.begin(), end, slot) != end) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CListPhotos::GiveBack(int slot)
 {
     const CConfinedFolder::Ptr root = m_doc.Place().OpenFolder();

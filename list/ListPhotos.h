@@ -46,6 +46,8 @@ class CListPhotos
     void Rename(int slot, const CString& name);
     // What the photo editor saved: the name, and the size of the part of the photo shown.
     void TakeEditorSave(int slot, const CString& name, CSize shown);
+    // Whether the slot holds a photo that a row in use shows.
+    bool IsInAnyRow(int slot) const;
 
     enum FileKind
     {

@@ -6,6 +6,7 @@
 #include "platform/LockFile.h"
 
 #include <set>
+#include <utility>
 #include <vector>
 
 // Where a list lives and how this program holds it: its folder, or the working file in the
@@ -62,6 +63,9 @@ class CListPlace
     // file name, one that fits (FileSystem::NameWithEnding).
     static CString LockPathOf(const CString& listPath);
     void ReleaseLock() { m_lockFile.Release(); }
+    // The list moves to the file that claim was taken on (none held: to a file not claimed yet):
+    // the lock held until now is let go.
+    void TakeClaim(LockFile&& claim) { m_lockFile = std::move(claim); }
     // Lets the list's file go: the list is open no longer.
     void Close();
 

@@ -11,6 +11,8 @@
 #include "list/ListFileFormat.h"
 #include "list/ListFileNames.h"
 #include "list/ListFileWriter.h"
+#include "list/ListLifecycle.h"
+#include "list/ListPhotoFolder.h"
 #include "list/ZantobyDoc.h"
 #include "platform/FileException.h"
 #include "platform/FileSystem.h"
@@ -22,11 +24,15 @@
 #include <cerrno>
 #include <ctime>
 #include <exception>
+#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
 
 namespace {
+
+constexpr CListPhotos::FileKind kPhotoFileKinds[] = {CListPhotos::kOriginal, CListPhotos::kStandard,
+                                                     CListPhotos::kThumbnail, CListPhotos::kDrawing};
 
 // The first moment of the day two days before today.
 std::time_t TwoDaysBeforeToday()
@@ -46,38 +52,77 @@ std::time_t TwoDaysBeforeToday()
 
 bool CListSaver::DoSave(const CString& path)
 {
-    if (m_doc.Place().IsReadOnly()) {
-        m_doc.Feedback().ShowWarningMessage(kReadOnlyListNotSaved, 0);
+    if (IsRefusedAsReadOnly()) {
         return false;
     }
     if (m_doc.Place().WorkPath().IsEmpty()) {
         return OnSaveDocument(path.IsEmpty() ? m_doc.GetPathName() : path);
     }
-    return SaveUntitledAs();
+    return SaveUnderNewName();
+}
+
+bool CListSaver::DoSaveAs()
+{
+    return !IsRefusedAsReadOnly() && SaveUnderNewName();
+}
+
+bool CListSaver::IsRefusedAsReadOnly() const
+{
+    if (m_doc.Place().IsReadOnly()) {
+        m_doc.Feedback().ShowWarningMessage(kReadOnlyListNotSaved, 0);
+        return true;
+    }
+    return false;
+}
+
+bool CListSaver::HoldsOwnFiles(const CString& folder) const
+{
+    const CListPlace& place = m_doc.Place();
+    const CString& photoFolderName = m_doc.Settings().PhotoFolderName();
+    const CString own[] = {
+        place.WorkPath().IsEmpty() ? m_doc.GetPathName() : place.WorkPath(),
+        photoFolderName.IsEmpty() ? place.Folder() : place.Folder() + "/" + photoFolderName,
+        CListFileNames::ResolveWebFolder(m_doc.Settings().Web().webFolder, place.Folder()),
+    };
+    return std::any_of(std::begin(own), std::end(own), [&folder](const CString& path) {
+        return !path.IsEmpty() && FileSystem::IsSameOrInside(path, folder);
+    });
 }
 
 bool CListSaver::ReplaceFolder(const CString& folder, QuestionNumber question, WarningNumber cannotDelete)
 {
     IListFeedback& feedback = m_doc.Feedback();
-    if (FolderExists(folder) && feedback.AskMessage(question, MB_YESNO, folder.GetString()) == IDYES &&
-        !DeletePath(folder)) {
+    if (!FolderExists(folder)) {
+        return true;
+    }
+    // The list's own file and folders stay as they are for the list saved under another name.
+    if (HoldsOwnFiles(folder) ||
+        (feedback.AskMessage(question, MB_YESNO, folder.GetString()) == IDYES && !DeletePath(folder))) {
         feedback.ShowWarningMessage(cannotDelete, 0, folder.GetString());
         return false;
     }
     return true;
 }
 
-bool CListSaver::SaveUntitledAs()
+bool CListSaver::SaveUnderNewName()
 {
     IListFeedback& feedback = m_doc.Feedback();
     IListHost& host = m_doc.Host();
-    CString initial = host.GetNewEntryFolder() + "/" + GetFileNameOfPath(m_doc.Place().WorkPath());
+    const bool untitled = !m_doc.Place().WorkPath().IsEmpty();
+    const CString initial = untitled
+                                ? host.GetNewEntryFolder() + "/" + GetFileNameOfPath(m_doc.Place().WorkPath())
+                                : m_doc.GetPathName();
     CString chosen;
     if (!m_doc.Dialogs().RunSaveFileDialog(initial, "zbk", "ZBKﾌｧｲﾙ(*.zbk)|*.zbk|全てのﾌｧｲﾙ(*.*)|*.*||",
                                            chosen)) {
         return false;
     }
     chosen = FileSystem::GetFullPath(chosen);
+    // Its own file again: a save where it is, which keeps its photos and Web files in place.
+    if (!untitled && FileSystem::IsSameOrInside(chosen, m_doc.GetPathName()) &&
+        FileSystem::IsSameOrInside(m_doc.GetPathName(), chosen)) {
+        return OnSaveDocument(m_doc.GetPathName());
+    }
     CString folder = GetFolderOfPath(chosen);
     CString name = GetBaseNameOfPath(chosen);
     CString photoFolderName = CListFileNames::StandardPhotoFolderName(chosen);
@@ -85,6 +130,12 @@ bool CListSaver::SaveUntitledAs()
     CString webFolder = folder + "/Web-" + name;
     host.SetNewEntryFolder(folder);
 
+    // A list that is open on that file keeps it, with its photos and Web files.
+    LockFile claim;
+    if (!claim.Acquire(chosen + "$") && claim.GetFailure() == 0) {
+        feedback.ShowWarningMessage(kListInUseNotOverwritten, 0, chosen.GetString());
+        return false;
+    }
     if (!ReplaceFolder(photoFolder, kOverwritePhotoFolder, kCannotDeletePhotoFolder) ||
         !ReplaceFolder(webFolder, kOverwriteWebFolder, kCannotDeleteWebFolder)) {
         return false;
@@ -94,8 +145,41 @@ bool CListSaver::SaveUntitledAs()
         feedback.ShowWarningMessage(kCannotCreatePhotoFolder, 0, photoFolder.GetString());
         return false;
     }
-    if (!CopyFiles(m_doc.Place().Folder() + "/" + m_doc.Settings().PhotoFolderName() + "/*.*", photoFolder)) {
+    if (!CopyCompanionFolders(photoFolder, webFolder)) {
+        return false;
+    }
+    if (untitled) {
+        m_doc.DeleteWorkFolders();
+    }
+    // The list goes by its new file from now on: the file it was read from keeps what it has, and
+    // a copy saved under a name of its own is no sample any more.
+    m_doc.Place().SettleInFolder(folder);
+    m_doc.Place().SetSample(false);
+    m_doc.Place().TakeClaim(std::move(claim));
+    m_doc.Settings().SetPhotoFolderName(photoFolderName);
+    m_doc.Settings().SetWebFolder(webFolder);
+    m_doc.SetPathName(chosen, true);
+    // Claimed like any list that was opened from its file, even when this first write fails and
+    // a later save writes it.
+    if (!m_doc.Place().HoldsLock()) {
+        m_doc.Place().Claim(chosen);
+    }
+    return OnSaveDocument(chosen);
+}
+
+bool CListSaver::CopyCompanionFolders(const CString& photoFolder, const CString& webFolder)
+{
+    IListFeedback& feedback = m_doc.Feedback();
+    // What a saved list's folders hold is reached without following their links; the first met
+    // is named once the copies are made.
+    CLinksMet links;
+    const bool untitled = !m_doc.Place().WorkPath().IsEmpty();
+    if (untitled &&
+        !CopyFiles(m_doc.Place().Folder() + "/" + m_doc.Settings().PhotoFolderName() + "/*.*", photoFolder)) {
         feedback.ShowWarningMessage(kNewPhotoFilesNotSaved, 0);
+        return false;
+    }
+    if (!untitled && !CopyPhotosInto(photoFolder)) {
         return false;
     }
     if (!m_doc.Settings().Web().webFolder.IsEmpty()) {
@@ -103,32 +187,82 @@ bool CListSaver::SaveUntitledAs()
             feedback.ShowWarningMessage(kCannotCreateWebFolder, 0, webFolder.GetString());
             return false;
         }
-        // A folder named otherwise than whole would be found from wherever the program started.
-        if (CListFileNames::IsFolderPath(m_doc.Settings().Web().webFolder) &&
-            !CopyFiles(m_doc.Settings().Web().webFolder + "/*.*", webFolder)) {
+        const CConfinedFolder::Ptr web = OpenWebFolderToCopy();
+        // A folder inside the list's Web folder would receive a copy of itself.
+        if (web != nullptr && web->IsOpen() && !FileSystem::IsSameOrInside(webFolder, web->Path()) &&
+            !CopyFolderContents(web, CConfinedFolder::Open(webFolder))) {
             feedback.ShowWarningMessage(kNewWebFilesNotSaved, 0);
             return false;
         }
     }
-    m_doc.DeleteWorkFolders();
-    m_doc.Place().SettleInFolder(folder);
-    m_doc.Settings().SetPhotoFolderName(photoFolderName);
-    m_doc.Settings().SetWebFolder(webFolder);
-    m_doc.SetPathName(chosen, true);
-    // From now on the list goes by its file, and is claimed like any list that was opened from
-    // it, even when this first write fails and a later save writes it.
-    if (!m_doc.Place().HoldsLock()) {
-        m_doc.Place().Claim(chosen);
+    if (const CString link = links.First(); !link.IsEmpty()) {
+        feedback.ShowWarningMessage(kLinkInListFolder, 0, link.GetString());
     }
-    return OnSaveDocument(chosen);
+    return true;
+}
+
+bool CListSaver::CopyPhotosInto(const CString& photoFolder)
+{
+    const CConfinedFolder::Ptr target = CConfinedFolder::Open(photoFolder);
+    bool made = target->IsOpen();
+    for (auto kind : kPhotoFileKinds) {
+        made = made && target->MakeFolder(CListPhotos::SubfolderOf(kind));
+    }
+    if (!made) {
+        m_doc.Feedback().ShowWarningMessage(kCannotCreatePhotoFolder, 0, photoFolder.GetString());
+        return false;
+    }
+    // Each photo's files go to the same place in the copy's photo folder, loose or in its
+    // subfolders as they are now; the save then moves loose ones as it does in every list.
+    const CListPhotoFolder source(m_doc);
+    for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
+        const PhotoRecord& photo = std::as_const(m_doc).GetPhoto(slot);
+        if (!photo.inUse) {
+            continue;
+        }
+        for (auto kind : kPhotoFileKinds) {
+            const CFilePlace from = source.Place(slot, kind, photo.flatFiles);
+            // Most photos were never drawn on and have no drawing file.
+            if (kind == CListPhotos::kDrawing && !from.Exists()) {
+                continue;
+            }
+            const CString name = CListPhotos::FileNameOf(slot, kind);
+            const CFilePlace to(
+                target, photo.flatFiles ? name : CString(CListPhotos::SubfolderOf(kind)) + "/" + name);
+            if (CopyOrAsk(from, to) == CopyResult::Stop) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+CConfinedFolder::Ptr CListSaver::OpenWebFolderToCopy() const
+{
+    const CListPlace& place = m_doc.Place();
+    CString web = CListFileNames::ResolveWebFolder(m_doc.Settings().Web().webFolder, place.Folder());
+    if (!CListFileNames::IsFolderPath(web)) {
+        return nullptr;
+    }
+    if (web[web.GetLength() - 1] == '/') {
+        web = web.Left(web.GetLength() - 1);
+    }
+    // Only a folder the user chose gives its contents: one that a received list named may be any
+    // folder of theirs.
+    const CString inside = place.Folder() + "/";
+    if (web.GetLength() > inside.GetLength() && web.Left(inside.GetLength()) == inside) {
+        return place.OpenFolder()->OpenFolder(web.Mid(inside.GetLength()));
+    }
+    if (m_doc.Host().IsChosenFolder(IListHost::FolderUse::Web, web)) {
+        return CConfinedFolder::Open(web);
+    }
+    return nullptr;
 }
 
 bool CListSaver::OnSaveDocument(const CString& path)
 {
     for (int photo : m_doc.Place().PhotosInEditor()) {
-        CString editorPath;
-        editorPath.Format("%s?%d", m_doc.GetPathName().GetString(), photo);
-        m_doc.Host().SavePhotoEditorIfModified(editorPath);
+        m_doc.Host().SavePhotoEditorIfModified(CListLifecycle::EditorPath(m_doc.GetPathName(), photo));
     }
     return WriteListFile(path, false);
 }
@@ -317,7 +451,9 @@ std::vector<CListSaver::UnusedPhoto> CListSaver::ReleaseUnusedPhotos()
     std::vector<UnusedPhoto> unused;
     for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
         PhotoRecord& photo = m_doc.GetPhoto(slot);
-        if (!photo.inUse || referenced[slot]) {
+        // A photo open in the editor keeps its slot until the editor closes: the editor's save
+        // would otherwise write over the photo that takes the slot next.
+        if (!photo.inUse || referenced[slot] || m_doc.Place().IsInEditor(slot)) {
             continue;
         }
         UnusedPhoto& entry = unused.emplace_back();

@@ -21,6 +21,10 @@ class CListSaver
 
     // The save command: an untitled list asks for its file first. False when cancelled or failed.
     bool DoSave(const CString& path);
+    // The save-as command: asks for a file, and saves the list there with photo and Web folders
+    // of its own beside it; a saved list's file and folders stay as they were (its own file
+    // chosen again saves it where it is). The list then goes by the new file.
+    bool DoSaveAs();
     // Saves to the path after the photo editors on the list's photos have saved their changes.
     bool OnSaveDocument(const CString& path);
     // Tidies the list and writes its file; keepViews false first has the views store their
@@ -43,8 +47,20 @@ class CListSaver
     // Copies one photo file over its target. On failure the user chooses whether to stop the
     // save; a link met is not asked about, but named once when the save ends.
     CopyResult CopyOrAsk(const CFilePlace& source, const CFilePlace& target);
-    bool SaveUntitledAs();
+    // Warns and returns true when the list may not be written.
+    bool IsRefusedAsReadOnly() const;
+    bool SaveUnderNewName();
+    // Whether folder is or holds the list's own file, photo folder or Web folder.
+    bool HoldsOwnFiles(const CString& folder) const;
+    // An existing folder is replaced when the user agrees; false after a warning when it stays.
     bool ReplaceFolder(const CString& folder, QuestionNumber question, WarningNumber cannotDelete);
+    // The photos and Web files of the list into the folders made for it under its new name.
+    bool CopyCompanionFolders(const CString& photoFolder, const CString& webFolder);
+    // The files of every photo in use into the photo folder, each where it lies in the list's own.
+    bool CopyPhotosInto(const CString& photoFolder);
+    // The list's Web folder as a root to copy from when the user chose it (it lies in the list's
+    // folder, or was chosen on this account); else null.
+    CConfinedFolder::Ptr OpenWebFolderToCopy() const;
     // A photo that no row shows: its slot is freed before the list file is written, its files
     // are set aside only once the new file is in place.
     // Its files are named relative to the list's folder.

@@ -346,6 +346,11 @@ bool CZantobyDoc::DoSave(const CString& path)
     return CListSaver(*this).DoSave(path);
 }
 
+bool CZantobyDoc::DoSaveAs()
+{
+    return CListSaver(*this).DoSaveAs();
+}
+
 bool CZantobyDoc::OnSaveDocument(const CString& path)
 {
     return CListSaver(*this).OnSaveDocument(path);

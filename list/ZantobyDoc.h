@@ -122,6 +122,9 @@ class CZantobyDoc
     // The save command (asks for a file for an untitled list); the path is the list's own when
     // empty.
     bool DoSave(const CString& path = CString());
+    // The save-as command: asks for a file and saves the list there with photo and Web folders of
+    // its own; the file and folders it came from stay as they were.
+    bool DoSaveAs();
     bool OnSaveDocument(const CString& path);
     // Closes the list: photo editors, backup, lock and working files. The document stays to be
     // destroyed by its owner.

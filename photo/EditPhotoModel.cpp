@@ -119,7 +119,6 @@ bool CEditPhotoModel::ReadFromList(const CString& path, int question)
         m_host.ShowErrorMessage(kEditorPhotoMissing, CString());
         return false;
     }
-    originalPath = list->Photos().GetOriginalPhotoPath(photoIndex);
     TakeListPlaces(*list);
     sizes = list->Settings().PhotoSizes();
     comment = list->GetPhoto(photoIndex).name;
@@ -250,6 +249,7 @@ CRect CEditPhotoModel::GetDerivedCropRect() const
 
 void CEditPhotoModel::TakeListPlaces(const CZantobyDoc& list)
 {
+    originalPath = list.Photos().GetOriginalPhotoPath(photoIndex);
     drawing.path = list.Photos().GetDrawingPath(photoIndex);
     standardPath = list.Photos().GetMiddlePhotoPath(photoIndex);
     thumbnailPath = list.Photos().GetThumbnailPath(photoIndex);
@@ -287,6 +287,11 @@ bool CEditPhotoModel::Save()
         m_host.ShowWarningMessage(kReadOnlyListNotSaved, CString(), CString());
         return false;
     }
+    // A photo no row holds any more is no photo of the list: its slot may be given to another.
+    if (list != nullptr && !list->Photos().IsInAnyRow(photoIndex)) {
+        m_host.ShowWarningMessage(kEditedPhotoRowDeleted, CString(), CString());
+        return false;
+    }
     // The files are reached afresh: the list may have moved them into its subfolders since.
     if (list != nullptr) {
         TakeListPlaces(*list);
@@ -320,6 +325,14 @@ bool CEditPhotoModel::Save()
     }
     m_modified = false;
     return true;
+}
+
+void CEditPhotoModel::FollowList(const CString& path)
+{
+    listPath = path;
+    if (const CZantobyDoc* list = FindList()) {
+        TakeListPlaces(*list);
+    }
 }
 
 void CEditPhotoModel::Close()

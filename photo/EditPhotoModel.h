@@ -33,6 +33,9 @@ class CEditPhotoModel
     bool Save();
     // Lets the list know the editor is gone and deletes the undo files.
     void Close();
+    // The list was saved under the new path listPath, into its new folder: the photo's files are
+    // reached there from now on.
+    void FollowList(const CString& listPath);
 
     // Stores the flag, then records an undo step of the drawing as it stands now.
     void SetModifiedFlag(bool modified);
@@ -84,7 +87,7 @@ class CEditPhotoModel
     bool ReadFromList(const CString& path, int question);
     // The working bitmap from the photo as loaded, by the drawing's mirrors and turns.
     void BuildWorkingBitmap();
-    // The drawing file and the list's pictures of the photo, from the list as it is now.
+    // The photo's files (original, drawing and the list's pictures), from the list as it is now.
     void TakeListPlaces(const CZantobyDoc& list);
     // A failure is told; when a link stood in the way, as that link.
     void WriteDerivedImages(const CLinksMet& links);

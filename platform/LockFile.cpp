@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -105,6 +106,18 @@ bool LockFile::Acquire(const CString& path)
         close(fd);
     }
     return false;
+}
+
+LockFile& LockFile::operator=(LockFile&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_failure = other.m_failure;
+        m_path = std::move(other.m_path);
+        other.m_path.Empty();
+    }
+    return *this;
 }
 
 void LockFile::Release()

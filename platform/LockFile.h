@@ -2,6 +2,8 @@
 
 #include "platform/CString.h"
 
+#include <utility>
+
 // Holds an exclusive advisory lock (flock) on a lock file for as long as the owner keeps a file
 // open, so that a second program does not edit the same file. The lock file is made when
 // missing and removed again by the owner that held its lock.
@@ -12,6 +14,9 @@ class LockFile
     ~LockFile() { Release(); }
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
+    // The lock goes with the object: the one held here before is released first.
+    LockFile(LockFile&& other) noexcept { *this = std::move(other); }
+    LockFile& operator=(LockFile&& other) noexcept;
 
     // Creates the file when missing and takes its lock without waiting; a lock held before is
     // released first. False when another process holds the lock, or when the file cannot be made

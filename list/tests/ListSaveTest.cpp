@@ -8,6 +8,7 @@
 #include "list/ZantobyDoc.h"
 #include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
+#include "platform/LockFile.h"
 #include "platform/MessageBox.h"
 #include "platform/ReplacingWrite.h"
 #include "platform/SystemText.h"
@@ -27,6 +28,7 @@
 #include <cstdarg>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -141,6 +143,63 @@ class ListSave : public ::testing::Test
     }
 
     CString Photo(const char* relative) const { return folder + "/Photo-A/" + relative; }
+
+    // A.zbk saved and held as an opened list is: a row with a photo that has a drawing and one
+    // taken in since, a photo the save set aside, a Web folder of pages beside it, and a change.
+    // Returns every file of the list as it lies, by path, to be compared after a Save As.
+    std::map<std::string, std::string> MakeSavedListWithPhotosAndWebFiles()
+    {
+        MakeSavedList();
+        const int row = AddRow("元の品");
+        AddFolderedPhoto(3, true);
+        doc->GetRow(row).photos[doc->GetRow(row).photoCount++] = 3;
+        AddFolderedPhoto(8, false);
+        for (const char* sub : {"", "/p"}) {
+            FileSystem::CreateFolder(folder + "/Web-A" + sub);
+        }
+        Touch(folder + "/Web-A/list.htm", "<html>list</html>");
+        Touch(folder + "/Web-A/p/page.htm", "<html>page</html>");
+        doc->Settings().SetWebFolder(folder + "/Web-A");
+        doc->Place().Claim(folder + "/A.zbk");
+        EXPECT_TRUE(doc->DoSave());
+        EXPECT_FALSE(doc->GetPhoto(8).inUse) << "set aside by the save";
+        // A photo taken in since lies loose until the next save.
+        AddFlatPhoto(4, row);
+        doc->SetCellTextAt(0, 0, "変えた品");
+        doc->SetModifiedFlag();
+        return FilesIn(folder);
+    }
+
+    // Every file under a folder by its path, with its bytes (the lock file aside).
+    static std::map<std::string, std::string> FilesIn(const CString& top)
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(FileSystem::ToNative(top))) {
+            const CString path = FileSystem::FromNative(entry.path());
+            if (entry.is_regular_file() && path.Right(1) != "$") {
+                files[path.GetString()] = ReadFileBytes(path);
+            }
+        }
+        return files;
+    }
+
+    // The files of A as they lay before, those of the photo and Web folders of B kept apart.
+    std::map<std::string, std::string> FilesOfA() const
+    {
+        std::map<std::string, std::string> files = FilesIn(folder);
+        std::erase_if(files, [this](const auto& file) {
+            return CString(file.first.c_str()).Find(folder + "/A.zbk") != 0 &&
+                   CString(file.first.c_str()).Find(folder + "/Photo-A/") != 0 &&
+                   CString(file.first.c_str()).Find(folder + "/Web-A/") != 0;
+        });
+        return files;
+    }
+
+    // Whether a list file holds a cell's text.
+    static bool Holds(const CString& listFile, const char* text)
+    {
+        return ReadFileBytes(listFile).find(text) != std::string::npos;
+    }
 
     // A photo slot in use whose files lie in the subfolders of the photo folder.
     void AddFolderedPhoto(int slot, bool withDrawing)
@@ -745,6 +804,158 @@ TEST_F(ListSave, AFullDiskOrAFolderGoneIsNamedAsTheCauseAndTheListStaysAsItWas)
     EXPECT_TRUE(host.errorReports.empty());
     EXPECT_EQ(host.failedFile, folder + "/A.zbk");
     EXPECT_EQ(host.failureReason, SystemErrorText(ENOENT));
+}
+
+TEST_F(ListSave, SaveAsGivesASavedListAFileAndFoldersOfItsOwnAndLeavesTheOriginalAsItWas)
+{
+    const std::map<std::string, std::string> before = MakeSavedListWithPhotosAndWebFiles();
+    host.savePath = folder + "/B.zbk";
+    ASSERT_TRUE(doc->DoSaveAs());
+    EXPECT_EQ(host.saveDialogInitialPath, folder + "/A.zbk") << "the name is asked, from the list's own";
+
+    // The original, its photos (the one set aside too) and its Web files are as they were.
+    EXPECT_EQ(FilesOfA(), before);
+    EXPECT_FALSE(Exists(folder + "/A.zbk$")) << "the original is let go";
+    EXPECT_TRUE(Holds(folder + "/A.zbk", "元の品"));
+
+    // The copy has its own, byte for byte, and the list goes by it.
+    EXPECT_EQ(doc->GetPathName(), folder + "/B.zbk");
+    EXPECT_EQ(doc->GetTitle(), "B.zbk");
+    EXPECT_EQ(doc->Settings().PhotoFolderName(), "Photo-B");
+    EXPECT_EQ(doc->Settings().Web().webFolder, folder + "/Web-B");
+    EXPECT_TRUE(Exists(folder + "/B.zbk$"));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(host.recentFiles.back(), folder + "/B.zbk");
+    EXPECT_NE(ReadFileBytes(folder + "/B.zbk").find("folder='Photo-B'"), std::string::npos);
+    for (const char* file : {"org/0003.jpg", "m/0003m.jpg", "s/0003s.jpg", "draw/0003.drw"}) {
+        EXPECT_EQ(ReadFileBytes(folder + "/Photo-B/" + file), ReadFileBytes(Photo(file))) << file;
+    }
+    EXPECT_EQ(ReadFileBytes(folder + "/Photo-B/org/0004.jpg"), ReadFileBytes(Photo("0004.jpg")));
+    EXPECT_EQ(ReadFileBytes(folder + "/Photo-B/draw/0004.drw"), ReadFileBytes(Photo("0004.drw")));
+    EXPECT_FALSE(Exists(folder + "/Photo-B/0004.jpg")) << "the loose photo is foldered in the copy";
+    EXPECT_TRUE(Exists(Photo("0004.jpg"))) << "and stays loose in the original";
+    EXPECT_FALSE(Exists(folder + "/Photo-B/org/0008.jpg")) << "a photo no row holds is not the copy's";
+    EXPECT_EQ(ReadFileBytes(folder + "/Web-B/list.htm"), "<html>list</html>");
+    EXPECT_EQ(ReadFileBytes(folder + "/Web-B/p/page.htm"), "<html>page</html>");
+    EXPECT_TRUE(Holds(folder + "/B.zbk", "変えた品"));
+
+    // Saved again, the list writes only its new file.
+    doc->SetCellTextAt(0, 0, "また変えた品");
+    ASSERT_TRUE(doc->DoSave());
+    EXPECT_EQ(FilesOfA(), before);
+    EXPECT_TRUE(Holds(folder + "/B.zbk", "また変えた品"));
+    doc->OnCloseDocument();
+    EXPECT_FALSE(Exists(folder + "/B.zbk$"));
+}
+
+TEST_F(ListSave, SaveAsOntoItsOwnNameSavesTheListWhereItIs)
+{
+    MakeSavedListWithPhotosAndWebFiles();
+    host.savePath = folder + "/./A.zbk";
+    ASSERT_TRUE(doc->DoSaveAs());
+    EXPECT_FALSE(host.HasMessage(kOverwritePhotoFolder)) << "its own photos are never offered for replacing";
+    EXPECT_EQ(doc->GetPathName(), folder + "/A.zbk");
+    EXPECT_TRUE(Holds(folder + "/A.zbk", "変えた品"));
+    EXPECT_TRUE(Exists(Photo("org/0003.jpg")));
+    EXPECT_TRUE(Exists(folder + "/Web-A/list.htm"));
+    EXPECT_TRUE(Exists(folder + "/A.zbk$"));
+}
+
+TEST_F(ListSave, SaveAsOntoAnotherListReplacesItsFoldersOnlyWhenTheUserAgrees)
+{
+    const std::map<std::string, std::string> before = MakeSavedListWithPhotosAndWebFiles();
+    Touch(folder + "/C.zbk", "ver=210800\r\n");
+    FileSystem::CreateFolder(folder + "/Photo-C");
+    Touch(folder + "/Photo-C/kept.jpg");
+    FileSystem::CreateFolder(folder + "/Web-C");
+    host.savePath = folder + "/C.zbk";
+
+    // Its photo folder kept: nothing is saved, and the list stays A.
+    host.answers = {IDNO};
+    EXPECT_FALSE(doc->DoSaveAs());
+    EXPECT_TRUE(host.HasMessage(kCannotCreatePhotoFolder));
+    EXPECT_EQ(ReadFileBytes(folder + "/C.zbk"), "ver=210800\r\n");
+    EXPECT_TRUE(Exists(folder + "/Photo-C/kept.jpg"));
+    EXPECT_EQ(doc->GetPathName(), folder + "/A.zbk");
+    EXPECT_TRUE(Exists(folder + "/A.zbk$"));
+    EXPECT_FALSE(Exists(folder + "/C.zbk$"));
+    EXPECT_TRUE(doc->IsModified());
+
+    // Both replaced: C is A's copy.
+    host.answers = {IDYES, IDYES};
+    ASSERT_TRUE(doc->DoSaveAs());
+    EXPECT_FALSE(Exists(folder + "/Photo-C/kept.jpg"));
+    EXPECT_EQ(ReadFileBytes(folder + "/Photo-C/org/0003.jpg"), ReadFileBytes(Photo("org/0003.jpg")));
+    EXPECT_TRUE(Holds(folder + "/C.zbk", "変えた品"));
+    EXPECT_EQ(FilesOfA(), before);
+}
+
+TEST_F(ListSave, SaveAsNeverTakesAListAnotherHoldsNorTheListsOwnFolders)
+{
+    const std::map<std::string, std::string> before = MakeSavedListWithPhotosAndWebFiles();
+
+    // C is open in another program.
+    Touch(folder + "/C.zbk", "ver=210800\r\n");
+    FileSystem::CreateFolder(folder + "/Photo-C");
+    LockFile other;
+    ASSERT_TRUE(other.Acquire(folder + "/C.zbk$"));
+    host.savePath = folder + "/C.zbk";
+    EXPECT_FALSE(doc->DoSaveAs());
+    EXPECT_TRUE(host.HasMessage(kListInUseNotOverwritten));
+    EXPECT_FALSE(host.HasMessage(kOverwritePhotoFolder));
+    EXPECT_EQ(ReadFileBytes(folder + "/C.zbk"), "ver=210800\r\n");
+    EXPECT_EQ(doc->GetPathName(), folder + "/A.zbk");
+    other.Release();
+
+    // A list whose photos lie in the folder the new name would give its copy keeps them.
+    std::filesystem::rename(FileSystem::ToNative(folder + "/Photo-A"),
+                            FileSystem::ToNative(folder + "/Photo-D"));
+    doc->Settings().SetPhotoFolderName("Photo-D");
+    host.savePath = folder + "/D.zbk";
+    EXPECT_FALSE(doc->DoSaveAs());
+    EXPECT_TRUE(host.HasMessage(kCannotDeletePhotoFolder));
+    EXPECT_FALSE(host.HasMessage(kOverwritePhotoFolder));
+    EXPECT_TRUE(Exists(folder + "/Photo-D/org/0003.jpg"));
+    EXPECT_EQ(doc->GetPathName(), folder + "/A.zbk");
+    std::filesystem::rename(FileSystem::ToNative(folder + "/Photo-D"),
+                            FileSystem::ToNative(folder + "/Photo-A"));
+    doc->Settings().SetPhotoFolderName("Photo-A");
+    EXPECT_EQ(FilesOfA(), before);
+}
+
+TEST_F(ListSave, ACancelledOrFailedSaveAsLeavesTheOriginalAsItWas)
+{
+    const std::map<std::string, std::string> before = MakeSavedListWithPhotosAndWebFiles();
+
+    host.savePath.Empty();
+    EXPECT_FALSE(doc->DoSaveAs());
+    EXPECT_EQ(FilesIn(folder), before) << "a cancelled name dialog changes nothing";
+    EXPECT_EQ(doc->GetPathName(), folder + "/A.zbk");
+    EXPECT_TRUE(doc->IsModified());
+
+    // A photo that cannot be copied, and the user stops.
+    host.savePath = folder + "/B.zbk";
+    host.answers = {IDYES};
+    FileSystem::SetCommitHook(
+        [](const CString& target) { return target.Find("/Photo-B/") >= 0 ? ENOSPC : 0; });
+    EXPECT_FALSE(doc->DoSaveAs());
+    FileSystem::SetCommitHook(nullptr);
+    EXPECT_TRUE(host.HasMessage(kStopSaveAfterPhotoFailure));
+    EXPECT_FALSE(Exists(folder + "/B.zbk"));
+    EXPECT_EQ(doc->GetPathName(), folder + "/A.zbk");
+    EXPECT_EQ(doc->Settings().PhotoFolderName(), "Photo-A");
+    EXPECT_TRUE(Exists(folder + "/A.zbk$"));
+    EXPECT_FALSE(Exists(folder + "/B.zbk$"));
+    EXPECT_EQ(FilesOfA(), before);
+
+    // The new list file cannot be written: the original is still whole.
+    host.answers = {IDYES}; // the half-made photo folder is replaced
+    FileSystem::SetCommitHook([](const CString& target) { return target.Right(5) == "B.zbk" ? ENOSPC : 0; });
+    EXPECT_FALSE(doc->DoSaveAs());
+    FileSystem::SetCommitHook(nullptr);
+    EXPECT_TRUE(host.HasMessage(kFileNotSaved));
+    EXPECT_EQ(FilesOfA(), before);
+    EXPECT_TRUE(doc->IsModified()) << "the change is still there to be saved";
 }
 
 } // namespace

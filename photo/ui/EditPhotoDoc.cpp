@@ -60,6 +60,12 @@ void CEditPhotoDoc::TakePath(const wxString& path)
     SetFilename(path, true);
 }
 
+void CEditPhotoDoc::FollowList(const CString& editorPath)
+{
+    m_model.FollowList(editorPath.Left(editorPath.Find('?')));
+    TakePath(ToWx(editorPath));
+}
+
 bool CEditPhotoDoc::OnOpenDocument(const wxString& file)
 {
     if (!m_model.Open(FromWx(file))) {

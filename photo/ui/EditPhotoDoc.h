@@ -20,6 +20,8 @@ class CEditPhotoDoc : public wxDocument
     CEditPhotoModel& Model() { return m_model; }
     IPhotoEditorHost& Host() { return m_host; }
     CEditPhotoView* GetEditView() const;
+    // The list was saved under a new name: the document goes by the editor path on it.
+    void FollowList(const CString& editorPath);
 
     bool OnOpenDocument(const wxString& file) override;
     bool OnSaveDocument(const wxString& file) override;

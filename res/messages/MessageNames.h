@@ -55,6 +55,7 @@ inline constexpr WarningNumber kListFileCutShort{30219};
 inline constexpr WarningNumber kListNotSaved{30220};
 inline constexpr WarningNumber kListFolderReadOnly{30221};
 inline constexpr WarningNumber kLinkInListFolder{30222};
+inline constexpr WarningNumber kListInUseNotOverwritten{30223};
 inline constexpr WarningNumber kLockFileUnusable{30226}; // the lock file, then why
 inline constexpr ErrorNumber kCannotOpenChosenFile{40205};
 inline constexpr ErrorNumber kCannotOpenFileForSaving{40206};
@@ -125,6 +126,7 @@ inline constexpr WarningNumber kDrawingNotCopied{31004};
 inline constexpr WarningNumber kBitmapNotCopied{31005};
 inline constexpr WarningNumber kDrawingNotPasted{31006};
 inline constexpr WarningNumber kCannotCreateUndoFile{31007};
+inline constexpr WarningNumber kEditedPhotoRowDeleted{31008};
 inline constexpr ErrorNumber kCallingListUnknown{41000};
 inline constexpr ErrorNumber kEditorPhotoMissing{41001};
 inline constexpr ErrorNumber kEditorPhotoUnreadable{41002};

@@ -75,27 +75,6 @@ bool HoldsAnyFile(const CConfinedFolder& root, const CString& relative)
     });
 }
 
-// Copies the files and folders of from into to, relative folder by folder; links are left out.
-void CopyFolderContents(const CConfinedFolder::Ptr& from, const CConfinedFolder::Ptr& to,
-                        const CString& relative)
-{
-    std::vector<FileSystem::Entry> entries;
-    from->List(relative, entries);
-    for (const FileSystem::Entry& entry : entries) {
-        const CString inside = relative.IsEmpty() ? entry.name : relative + "/" + entry.name;
-        if (!entry.lossless || entry.isLink) {
-            continue;
-        }
-        if (entry.isDirectory) {
-            if (to->MakeFolder(inside)) {
-                CopyFolderContents(from, to, inside);
-            }
-        } else if (to->KindOf(inside) == CConfinedFolder::Kind::Missing) {
-            CopyNewFile(CFilePlace(from, inside), CFilePlace(to, inside));
-        }
-    }
-}
-
 template <class T> bool Update(T& stored, const T& value)
 {
     if (stored == value) {
@@ -503,7 +482,7 @@ bool CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
         m_doc.Feedback().AskMessage(kCopyOldWebFolder, MB_YESNO) != IDYES) {
         return false;
     }
-    CopyFolderContents(previous, m_output.Root(), CString());
+    CopyFolderContents(previous, m_output.Root());
     return true;
 }
 

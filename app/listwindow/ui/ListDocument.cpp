@@ -119,27 +119,24 @@ bool CListDocument::OnOpenDocument(const wxString& file)
 
 bool CListDocument::OnSaveDocument(const wxString& file)
 {
-    if (!m_list->OnSaveDocument(FromWx(file))) {
-        return false;
-    }
-    FollowPath();
-    return true;
+    return FollowSave(m_list->OnSaveDocument(FromWx(file)));
 }
 
 bool CListDocument::Save()
 {
-    if (!m_list->DoSave()) {
-        return false;
-    }
-    FollowPath();
-    return true;
+    return FollowSave(m_list->DoSave());
 }
 
 bool CListDocument::SaveAs()
 {
-    // A list keeps its photo folders beside its file, so it is saved where it is; an untitled
-    // list asks for its file.
-    return Save();
+    return FollowSave(m_list->DoSaveAs());
+}
+
+bool CListDocument::FollowSave(bool saved)
+{
+    // A save that failed may still have given the list its new file.
+    FollowPath();
+    return saved;
 }
 
 bool CListDocument::OnSaveModified()

@@ -36,6 +36,8 @@ class CListDocument : public wxDocument
     void BindCommands();
     // The framework follows the list's path and title after the list has taken a new one.
     void FollowPath();
+    // The framework follows the list after a save, which gives its result.
+    bool FollowSave(bool saved);
     // The views build their grid and strip once the list is read.
     void InitialUpdate();
 

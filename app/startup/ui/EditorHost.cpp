@@ -4,7 +4,7 @@
 #include "app/startup/ui/ZantobyApp.h"
 #include "app/startup/ui/ZantobyDocManager.h"
 #include "foundation/FileUtility.h"
-#include "foundation/ui/DocumentLookup.h"
+#include "list/ZantobyDoc.h"
 #include "platform/MessageBox.h"
 
 #include <wx/utils.h>
@@ -15,11 +15,15 @@ CZantobyDoc* CEditorHost::FindListDocument(const CString& path)
     if (manager == nullptr) {
         return nullptr;
     }
-    wxDocument* document = CDocumentLookup::FindDocumentByPath(*manager, path);
-    if (document == nullptr || !document->IsKindOf(wxCLASSINFO(CListDocument))) {
-        return nullptr;
+    // By the path the list goes by now: while a save gives it a new one, its window's document
+    // still shows the old.
+    for (wxDocument* document : manager->GetDocumentsVector()) {
+        if (document->IsKindOf(wxCLASSINFO(CListDocument)) &&
+            static_cast<CListDocument*>(document)->List().GetPathName() == path) {
+            return &static_cast<CListDocument*>(document)->List();
+        }
     }
-    return &static_cast<CListDocument*>(document)->List();
+    return nullptr;
 }
 
 void CEditorHost::ShowWarningMessage(WarningNumber id, const CString& first, const CString& second)

@@ -286,6 +286,13 @@ void CZantobyApp::SavePhotoEditorIfModified(const CString& path)
     }
 }
 
+void CZantobyApp::MovePhotoEditorDocument(const CString& from, const CString& to)
+{
+    if (auto* editor = dynamic_cast<CEditPhotoDoc*>(FindEditorDocument(from))) {
+        editor->FollowList(to);
+    }
+}
+
 wxDocument* CZantobyApp::FindEditorDocument(const CString& path) const
 {
     if (m_docManager == nullptr) {

@@ -127,6 +127,7 @@ class CZantobyApp : public wxApp, public IListHost, public IListFeedback, public
     bool OpenPhotoEditorDocument(const CString& path) override;
     void ClosePhotoEditorDocument(const CString& path) override;
     void SavePhotoEditorIfModified(const CString& path) override;
+    void MovePhotoEditorDocument(const CString& from, const CString& to) override;
 
     // IListFeedback
     void ReportError(const char* message, const char* sourceFile, int line) override;

@@ -71,6 +71,22 @@ bool FakeListHost::OpenPhotoEditorDocument(const CString& path)
     return true;
 }
 
+void FakeListHost::SavePhotoEditorIfModified(const CString& path)
+{
+    editorSaveRequests.push_back(path);
+    if (editorAsked) {
+        editorAsked(path);
+    }
+}
+
+void FakeListHost::MovePhotoEditorDocument(const CString& from, const CString& to)
+{
+    std::replace(editorDocuments.begin(), editorDocuments.end(), from, to);
+    if (editorMoved) {
+        editorMoved(from, to);
+    }
+}
+
 int FakeListHost::RunCheckListDialog(InputCheckSwitches& switches)
 {
     if (!checkSwitches) {

@@ -59,7 +59,8 @@ class FakeListHost : public IListHost, public IListFeedback, public IListDialogs
     void AddToRecentFileList(const CString& path) override { recentFiles.push_back(path); }
     bool OpenPhotoEditorDocument(const CString& path) override;
     void ClosePhotoEditorDocument(const CString& path) override { std::erase(editorDocuments, path); }
-    void SavePhotoEditorIfModified(const CString& path) override { editorSaveRequests.push_back(path); }
+    void SavePhotoEditorIfModified(const CString& path) override;
+    void MovePhotoEditorDocument(const CString& from, const CString& to) override;
 
     // IListFeedback
     void ReportError(const char* message, const char* sourceFile, int line) override;
@@ -126,6 +127,10 @@ class FakeListHost : public IListHost, public IListFeedback, public IListDialogs
     // Open photo editor documents by path, and the paths asked to save their changes.
     std::vector<CString> editorDocuments;
     std::vector<CString> editorSaveRequests;
+    // What an editor does when asked to save its changes, and when its list takes a new path
+    // (from, to); nothing when not set.
+    std::function<void(const CString&)> editorAsked;
+    std::function<void(const CString&, const CString&)> editorMoved;
     // The dialogs of the list's definition and of photo import: what each does to its subject
     // before it answers.
     std::function<int(CZantobyDoc&)> listInfo;

@@ -18,7 +18,10 @@ EditorFixture::EditorFixture() : list(std::make_unique<CZantobyDoc>(listHost)), 
     list->GetPhoto(0).inUse = true;
     list->GetPhoto(0).name = "表紙";
     EXPECT_TRUE(TestPhotos::WriteJpeg(list->Photos().GetOriginalPhotoPath(0).Path(), 80, 40));
-    host.lists[list->GetPathName()] = list.get();
+    row = list->AllocProductRecord();
+    list->GetRow(row).photos[0] = 0;
+    list->GetRow(row).photoCount = 1;
+    host.lists.push_back(list.get());
 }
 
 CString EditorFixture::EditorPath(int photo) const

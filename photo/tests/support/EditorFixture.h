@@ -10,8 +10,8 @@
 
 #include <memory>
 
-// A list with one photo (slot 0, 80 x 40 pixels of four coloured quadrants) in a folder of its
-// own, known to the editor's fake application by its path, and an editor model to open it in.
+// A list with one photo (slot 0, 80 x 40 pixels of four coloured quadrants) in a row, in a folder
+// of its own, known to the editor's fake application, and an editor model to open it in.
 class EditorFixture : public ::testing::Test
 {
   protected:
@@ -25,6 +25,7 @@ class EditorFixture : public ::testing::Test
     TempFolder temp;
     FakeListHost listHost;
     std::unique_ptr<CZantobyDoc> list;
+    int row = -1; // the row that holds photo 0
     FakeEditorHost host;
     CEditPhotoModel model;
 };

@@ -4,7 +4,6 @@
 #include "photo/IPhotoEditorHost.h"
 
 #include <functional>
-#include <map>
 #include <vector>
 
 class CZantobyDoc;
@@ -30,7 +29,8 @@ class FakeEditorHost : public IPhotoEditorHost
     bool HasMessage(NumberedMessage message) const;
 
     CString tempFolder;
-    std::map<CString, CZantobyDoc*> lists;
+    // The open lists, found by the path each goes by now.
+    std::vector<CZantobyDoc*> lists;
     std::vector<int> messages;
     std::vector<CString> reports;
     int beeps = 0;

@@ -96,8 +96,9 @@ TEST(MessageTables, HoldEveryMessageOfTheProgram)
     EXPECT_EQ(counts[1], 35);
     // A list in a folder that cannot be written opens read-only, naming the folder and why, and
     // one whose lock file is of no use names the lock file and why; the links a run would not
-    // follow are named, and so is a pipe or device in a file's place.
-    EXPECT_EQ(counts[2], 90);
+    // follow are named, and so is a pipe or device in a file's place; a list is never saved over
+    // one another program holds, nor a photo's drawing into a row that is gone.
+    EXPECT_EQ(counts[2], 92);
     EXPECT_NE(std::strstr(kNotPlainFileMet.Text(), "名前 : %s"), nullptr);
     EXPECT_NE(std::strstr(kListFolderReadOnly.Text(), "ﾌｫﾙﾀﾞ名 : %s\n原因 : %s"), nullptr);
     EXPECT_NE(std::strstr(kLockFileUnusable.Text(), "ﾛｯｸﾌｧｲﾙ : %s\n原因 : %s"), nullptr);

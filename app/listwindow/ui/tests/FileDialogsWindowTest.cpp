@@ -1,20 +1,27 @@
 // The program's file dialogs as a user opens them: the photo dialog showing camera files whose
-// extensions are in capitals, the save dialog with its name.
+// extensions are in capitals, the save dialog with its name, Save As on a saved list.
+#include "app/frame/ui/MainFrame.h"
 #include "app/listwindow/ui/GridView.h"
 #include "app/listwindow/ui/ListDocument.h"
 #include "app/listwindow/ui/ListGrid.h"
 #include "app/startup/ui/ZantobyApp.h"
 #include "app/startup/ui/ZantobyDocManager.h"
 #include "app/testing/ui/SampleListStart.h"
+#include "foundation/tests/support/ScratchFolder.h"
 #include "grid/ui/testing/GridInput.h"
 #include "list/ZantobyDoc.h"
+#include "platform/FileSystem.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/testing/UserInput.h"
+#include "platform/ui/testing/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -46,6 +53,33 @@ bool Shows(GtkFileChooser* chooser, const char* name)
     info.filename = path.c_str();
     info.display_name = name;
     return gtk_file_filter_filter(filter, &info) != FALSE;
+}
+
+// The files of the list at path (the list file, the files in its photo and Web folders), each
+// by its path with the size and a fingerprint of its bytes.
+std::map<std::string, std::string> FilesOfList(const CString& path)
+{
+    const CString folder = path.Left(path.ReverseFind('/'));
+    const CString name = path.Mid(folder.GetLength() + 1, path.GetLength() - folder.GetLength() - 5);
+    std::map<std::string, std::string> files;
+    const auto take = [&files](const std::filesystem::path& file) {
+        const std::string bytes = ScratchFolder::ReadBytes(FileSystem::FromNative(file));
+        files[file.string()] =
+            std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>()(bytes));
+    };
+    take(FileSystem::ToNative(path));
+    for (const char* companion : {"/Photo-", "/Web-"}) {
+        const std::filesystem::path top = FileSystem::ToNative(folder + companion + name);
+        if (!std::filesystem::is_directory(top)) {
+            continue;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+            if (entry.is_regular_file()) {
+                take(entry.path());
+            }
+        }
+    }
+    return files;
 }
 
 } // namespace
@@ -100,4 +134,58 @@ TEST(FileDialogsWindowTest, TheSaveDialogOfAnUntitledListCarriesItsName)
     untitled->Modify(false);
     wxGetApp().GetDocManager()->CloseDocument(untitled, true);
     WxTestEnvironment::PumpFor(200);
+}
+
+// Runs last: the list window goes on with the list's copy.
+TEST(FileDialogsWindowTest, SaveAsOnASavedListAsksForANameAndLeavesTheOriginalAsItWas)
+{
+    CGridView* view = StartWithSampleList(3, 1);
+    ASSERT_NE(view, nullptr);
+    CZantobyDoc& list = *view->ListDoc();
+    const CString original = list.GetPathName();
+    const CString folder = original.Left(original.ReverseFind('/'));
+    const std::map<std::string, std::string> before = FilesOfList(original);
+    auto& frame = *dynamic_cast<wxFrame*>(view->GetFrame());
+    ASSERT_TRUE(UserInput::Activate(*wxGetApp().GetMainFrame()));
+    GridInput::Click(*view->Grid(), 0, 0);
+    UserInput::Type("zz");
+    UserInput::Press(WXK_RETURN);
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return list.IsModified(); })) << "the typing took";
+
+    const CString copy = folder + "/copy.zbk";
+    bool asked = false;
+    UserInput::AnswerNextModal([&](wxWindow*) {
+        asked = ShownFileChooser() != nullptr;
+        UserInput::Press('a', wxMOD_CONTROL);
+        UserInput::Type(copy.GetString());
+        UserInput::Press(WXK_RETURN);
+    });
+    ASSERT_TRUE(UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "名前を付けて保存(&A)..."}));
+    ASSERT_TRUE(UserInput::Finish());
+    EXPECT_TRUE(asked) << "the name was asked";
+
+    // The window goes on with the copy, which holds the change and photos of its own.
+    EXPECT_EQ(list.GetPathName(), copy);
+    EXPECT_EQ(view->GetDocument()->GetFilename(), ToWx(copy));
+    EXPECT_EQ(list.GetTitle(), "copy.zbk");
+    EXPECT_EQ(frame.GetTitle(), "copy.zbk") << "the window's tab names the copy";
+    EXPECT_FALSE(list.IsModified());
+    EXPECT_TRUE(FileSystem::Exists(copy + "$"));
+    EXPECT_FALSE(FileSystem::Exists(original + "$")) << "the original is let go";
+    EXPECT_NE(ScratchFolder::ReadBytes(copy).find("zz"), std::string::npos);
+    int photos = 0;
+    for (int slot = 0; slot < list.PhotoReach(); ++slot) {
+        if (list.GetPhoto(slot).inUse) {
+            const CString name = CListPhotos::FileNameOf(slot, CListPhotos::kOriginal);
+            EXPECT_EQ(ScratchFolder::ReadBytes(folder + "/Photo-copy/org/" + name),
+                      ScratchFolder::ReadBytes(folder + "/Photo-goods/org/" + name));
+            ++photos;
+        }
+    }
+    EXPECT_GT(photos, 0);
+
+    // The original list, its photos and Web files are as they were.
+    EXPECT_EQ(FilesOfList(original), before);
+    EXPECT_EQ(FilesOfList(copy).size(), before.size()) << "the copy has a file for each of the original";
+    WxTestEnvironment::SaveScreenshot(*wxGetApp().GetMainFrame(), "saved-as-copy");
 }

@@ -11,9 +11,12 @@
 #include "app/testing/ui/EditorWindows.h"
 #include "app/testing/ui/SampleListStart.h"
 #include "foundation/tests/support/ScratchFolder.h"
+#include "foundation/ui/DocumentLookup.h"
 #include "grid/ui/testing/GridInput.h"
 #include "list/ZantobyDoc.h"
+#include "list/drawing/DrawingData.h"
 #include "list/tests/support/TestPhotos.h"
+#include "photo/IPhotoEditorHost.h"
 #include "photo/batch/ui/AutoPhotoDlg.h"
 #include "photo/ui/EditPhotoDoc.h"
 #include "photo/ui/EditPhotoView.h"
@@ -156,6 +159,24 @@ std::string BytesOf(const CString& path)
     return FileSystem::Exists(path) ? ScratchFolder::ReadBytes(path) : std::string();
 }
 
+// Clicks into a text field of a dialog and types the text there.
+void TypeIntoField(wxWindow& field, const CString& text)
+{
+    UserInput::Click(field, wxPoint(10, field.GetClientSize().y / 2));
+    UserInput::Type(text.GetString());
+}
+
+// Answers the next save dialog by typing the whole path of the file in place of the name it
+// offers, and Return.
+void SaveAsInNextDialog(const CString& path)
+{
+    UserInput::AnswerNextModal([path](wxWindow*) {
+        UserInput::Press('a', wxMOD_CONTROL);
+        UserInput::Type(path.GetString());
+        UserInput::Press(WXK_RETURN);
+    });
+}
+
 // Answers the next OK and Cancel box with Return, which takes its default button, OK.
 void ConfirmNextBox(int& answered)
 {
@@ -198,9 +219,7 @@ TEST(ProgramLifecycleWindowTest, TheOrganiserBuildsItsListFromAFolderOfPhotos)
         ASSERT_NE(dynamic_cast<CAutoPhotoDlg*>(dialog), nullptr);
         // The list it will build has no window yet, nor a tab named by its pseudo path.
         EXPECT_EQ(ShownTabs().size(), 1u);
-        wxWindow* field = dialog->FindWindow(1000);
-        UserInput::Click(*field, wxPoint(10, field->GetClientSize().y / 2));
-        UserInput::Type(folder.GetString());
+        TypeIntoField(*dialog->FindWindow(1000), folder);
         wxWindow* perRow = dialog->FindWindow(1203);
         UserInput::Click(*perRow, wxPoint(10, perRow->GetClientSize().y / 2));
         UserInput::Press(WXK_END);
@@ -242,6 +261,86 @@ TEST(ProgramLifecycleWindowTest, TheOrganiserBuildsItsListFromAFolderOfPhotos)
     EXPECT_EQ(answered, 1);
     EXPECT_TRUE(WxTestEnvironment::PumpUntil([] { return ListNamed("写真整理") == nullptr; }));
     EXPECT_FALSE(FileSystem::Exists(workPhotos));
+}
+
+TEST(ProgramLifecycleWindowTest, TheEditorOfAnOrganisedListSavesIntoTheFileOfItsFirstSaveAndClosesWithIt)
+{
+    ASSERT_NE(StartWithSampleList(4, 2), nullptr);
+    static ScratchFolder scratch;
+    const CString photos = scratch / "camera";
+    ASSERT_TRUE(FileSystem::CreateFolder(photos));
+    for (const char* name : {"/a.jpg", "/b.jpg"}) {
+        ASSERT_TRUE(TestPhotos::WriteJpeg(photos + name, 64, 48));
+    }
+    UserInput::AnswerNextModal([photos](wxWindow* dialog) {
+        ASSERT_NE(dynamic_cast<CAutoPhotoDlg*>(dialog), nullptr);
+        TypeIntoField(*dialog->FindWindow(1000), photos);
+        UserInput::Click(*dialog->FindWindow(1104), Middle(*dialog->FindWindow(1104)));
+    });
+    // As the start navigator's organiser runs it.
+    ASSERT_NE(CDocumentLookup::OpenDocumentOfType(*wxGetApp().GetDocManager(), "autophoto:", "CZantobyDoc"),
+              nullptr);
+    ASSERT_TRUE(UserInput::Finish(30000));
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([] { return ListNamed("写真整理") != nullptr; }, 10000));
+    CListDocument* made = ListNamed("写真整理");
+    CZantobyDoc& list = made->List();
+    auto& listFrame = *dynamic_cast<wxFrame*>(made->GetFirstView()->GetFrame());
+    const CString workPhotos = list.Place().Folder() + "/" + list.Settings().PhotoFolderName();
+    ASSERT_FALSE(list.Place().WorkPath().IsEmpty());
+
+    // The photo is flipped in the editor; the list is saved for the first time, under a name typed
+    // in, and the flip is kept when the save asks about it.
+    wxFrame* editorFrame = nullptr;
+    const int slot = OpenFirstPhoto(*dynamic_cast<CGridView*>(made->GetFirstView()), editorFrame);
+    ASSERT_NE(editorFrame, nullptr);
+    CEditPhotoDoc* editor = OpenEditorDocument();
+    ASSERT_TRUE(UserInput::ChooseMenu(*editorFrame, {"図形(&D)", "左右反転(&V)"}));
+    ASSERT_TRUE(editor->IsModified());
+    const CString saved = scratch / "organised.zbk";
+    int answered = 0;
+    ClickWindowTab(listFrame);
+    SaveAsInNextDialog(saved);
+    AnswerNextBox('y', wxMOD_ALT, answered);
+    ASSERT_TRUE(UserInput::ChooseMenu(listFrame, {"ﾌｧｲﾙ(&F)", "上書き保存(&S)"}));
+    ASSERT_TRUE(UserInput::Finish());
+    EXPECT_EQ(answered, 1);
+    ASSERT_EQ(list.GetPathName(), saved);
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_FALSE(FileSystem::Exists(workPhotos));
+    const CString folder = scratch / "Photo-organised";
+    const CString drawing = folder + "/draw/" + CListPhotos::FileNameOf(slot, CListPhotos::kDrawing);
+    const CString middle = folder + "/m/" + CListPhotos::FileNameOf(slot, CListPhotos::kStandard);
+    EXPECT_EQ(list.Photos().GetDrawingPath(slot).Path(), drawing);
+    CDrawingData written;
+    ASSERT_TRUE(written.Read(drawing, editor->Host()));
+    EXPECT_TRUE(written.mirrorVert);
+    const std::string flipped = BytesOf(middle);
+    ASSERT_FALSE(flipped.empty());
+
+    // Turned and saved with Ctrl+S, the photo goes into the list's new folder, and nowhere else.
+    ClickWindowTab(*editorFrame);
+    ASSERT_TRUE(UserInput::ChooseMenu(*editorFrame, {"図形(&D)", "右に回転(&R)"}));
+    ASSERT_TRUE(editor->IsModified());
+    CEditPhotoWindow& window = *editor->GetEditView()->Window();
+    UserInput::Click(window, wxPoint(window.GetClientSize().x - 4, window.GetClientSize().y - 4));
+    UserInput::Press('s', wxMOD_CONTROL);
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return !editor->IsModified(); })) << "Ctrl+S saved";
+    ASSERT_TRUE(written.Read(drawing, editor->Host()));
+    EXPECT_TRUE(written.mirrorVert);
+    EXPECT_NE(written.rot, 0);
+    EXPECT_NE(BytesOf(middle), flipped);
+    EXPECT_FALSE(FileSystem::Exists(workPhotos)) << "the working folder stays gone";
+    EXPECT_TRUE(list.IsModified());
+
+    // Closing the list closes its editor; the list's own changes are left unsaved.
+    AnswerNextBox('n', wxMOD_ALT, answered);
+    ClickWindowTab(listFrame);
+    ASSERT_TRUE(UserInput::ChooseMenu(listFrame, {"ﾌｧｲﾙ(&F)", "閉じる(&C)"}));
+    ASSERT_TRUE(UserInput::Finish());
+    EXPECT_EQ(answered, 2);
+    EXPECT_TRUE(WxTestEnvironment::PumpUntil([] { return ListNamed("写真整理") == nullptr; }));
+    EXPECT_TRUE(WxTestEnvironment::PumpUntil([] { return OpenEditorDocument() == nullptr; }))
+        << "the editor outlived its list";
 }
 
 TEST(ProgramLifecycleWindowTest, APhotoOpenInTheEditorIsNotTurnedFromTheList)
