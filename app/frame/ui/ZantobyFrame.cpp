@@ -53,6 +53,7 @@ bool CZantobyFrame::CreateClient(IListPanes& panes)
     }
     m_splitter->SplitHorizontally(grid, photoView, 500);
     m_splitter->Bind(wxEVT_SIZE, &CZantobyFrame::OnSplitterSize, this);
+    Bind(wxEVT_SET_FOCUS, &CZantobyFrame::OnSetFocus, this);
     UpdateTitle();
     return true;
 }
@@ -91,6 +92,17 @@ void CZantobyFrame::OnSplitterSize(wxSizeEvent& event)
             }
         });
     }
+}
+
+void CZantobyFrame::OnSetFocus(wxFocusEvent& event)
+{
+    // The frame takes the keyboard when its tab is clicked, and no key of the list's reaches it
+    // there: the grid takes it on.
+    if (event.GetEventObject() == this && m_splitter != nullptr && m_splitter->GetWindow1() != nullptr) {
+        m_splitter->GetWindow1()->SetFocus();
+        return;
+    }
+    event.Skip();
 }
 
 void CZantobyFrame::UpdateTitle()

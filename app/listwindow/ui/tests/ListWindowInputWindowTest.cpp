@@ -1,0 +1,97 @@
+// List windows as a user handles them: a click on a list's tab leaves the keyboard in that
+// list's grid.
+#include "app/frame/ui/MainFrame.h"
+#include "app/listwindow/ui/GridView.h"
+#include "app/listwindow/ui/ListDocument.h"
+#include "app/listwindow/ui/ListGrid.h"
+#include "app/startup/SampleListMaker.h"
+#include "app/startup/ui/ZantobyApp.h"
+#include "app/startup/ui/ZantobyDocManager.h"
+#include "app/testing/ui/SampleListStart.h"
+#include "foundation/tests/support/ScratchFolder.h"
+#include "grid/ui/testing/GridInput.h"
+#include "list/ZantobyDoc.h"
+#include "platform/ui/testing/GtkMenuProbe.h"
+#include "platform/ui/testing/UserInput.h"
+#include "platform/ui/testing/WxTestEnvironment.h"
+#include "support/FakeListHost.h"
+
+#include <gtest/gtest.h>
+
+#include <gtk/gtk.h>
+
+namespace {
+
+CGridView& FirstList()
+{
+    CGridView* view = StartWithSampleList(12, 3);
+    if (view == nullptr) {
+        std::abort();
+    }
+    return *view;
+}
+
+// A second list, opened beside the first as a user opens one from the menu.
+CGridView& SecondList()
+{
+    static ScratchFolder scratch;
+    static CGridView* view = [] {
+        const CString path = scratch / "stock.zbk";
+        FakeListHost host;
+        if (!CSampleListMaker(host).Make(path, 8, 2)) {
+            std::abort();
+        }
+        CGridView& first = FirstList();
+        if (!wxGetApp().OpenDocumentFile(path)) {
+            return static_cast<CGridView*>(nullptr);
+        }
+        for (wxDocument* doc : wxGetApp().GetDocManager()->GetDocumentsVector()) {
+            auto* view = dynamic_cast<CGridView*>(doc->GetFirstView());
+            if (view != nullptr && view != &first) {
+                return view;
+            }
+        }
+        return static_cast<CGridView*>(nullptr);
+    }();
+    if (view == nullptr) {
+        std::abort();
+    }
+    return *view;
+}
+
+// Clicks a list's tab in the main window's tab bar.
+void ClickTab(CGridView& view)
+{
+    CMainFrame& main = *wxGetApp().GetMainFrame();
+    GtkWidget* bar = main.GetClientWindow()->GetHandle();
+    GtkWidget* tab = gtk_notebook_get_tab_label(GTK_NOTEBOOK(bar), view.GetFrame()->GetHandle());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return GtkMenuProbe::IsPlaced(tab); }));
+    UserInput::Click(main, main.ScreenToClient(GtkMenuProbe::ScreenCentre(tab)));
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil(
+        [&] { return main.GetActiveChild() == view.GetFrame() && view.GetFrame()->IsShownOnScreen(); }));
+}
+
+} // namespace
+
+TEST(ListWindowInputWindowTest, KeysGoToTheGridOfTheListWhoseTabWasClicked)
+{
+    CGridView& first = FirstList();
+    CGridView& second = SecondList();
+    ASSERT_TRUE(UserInput::Activate(*wxGetApp().GetMainFrame()));
+    ClickTab(second);
+    GridInput::Click(*second.Grid(), 1, 4);
+    ASSERT_EQ(second.Grid()->CurrentRow(), 4);
+
+    for (CGridView* shown : {&first, &second}) {
+        ClickTab(*shown);
+        CListGrid& grid = *shown->Grid();
+        const int column = grid.CurrentColumn();
+        UserInput::Press(WXK_HOME, wxMOD_CONTROL);
+        UserInput::Press(WXK_DOWN);
+        EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return grid.CurrentRow() == 1; }))
+            << "Ctrl+Home and Down after a click on the tab of " << shown->GetDocument()->GetFilename()
+            << " left its grid on line " << grid.CurrentRow();
+        EXPECT_EQ(grid.CurrentColumn(), column);
+    }
+}
