@@ -1,6 +1,8 @@
 // List windows as a user handles them: a click on a list's tab leaves the keyboard in that
-// list's grid.
+// list's grid; and the bar between the grid and the photo strip follows the mouse, the list
+// keeping where it was left.
 #include "app/frame/ui/MainFrame.h"
+#include "app/frame/ui/ZantobyFrame.h"
 #include "app/listwindow/ui/GridView.h"
 #include "app/listwindow/ui/ListDocument.h"
 #include "app/listwindow/ui/ListGrid.h"
@@ -17,6 +19,8 @@
 #include "support/FakeListHost.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/splitter.h>
 
 #include <gtk/gtk.h>
 
@@ -94,4 +98,34 @@ TEST(ListWindowInputWindowTest, KeysGoToTheGridOfTheListWhoseTabWasClicked)
             << " left its grid on line " << grid.CurrentRow();
         EXPECT_EQ(grid.CurrentColumn(), column);
     }
+}
+
+TEST(ListWindowInputWindowTest, TheBarBetweenGridAndPhotosFollowsTheMouseAndIsSaved)
+{
+    CGridView& view = FirstList();
+    ASSERT_TRUE(UserInput::Activate(*wxGetApp().GetMainFrame()));
+    ClickTab(view);
+    CZantobyFrame& frame = *view.ListFrame();
+    wxSplitterWindow& splitter = *frame.Splitter();
+    ASSERT_TRUE(WxTestEnvironment::PumpUntilSized(splitter));
+    const int before = splitter.GetSashPosition();
+    ASSERT_GT(before, 200) << "the grid pane is too low to move the bar up";
+
+    // Pressed on the middle of the bar and dragged up in small steps, as a hand moves.
+    const int middle = before + splitter.GetSashSize() / 2;
+    const int x = splitter.GetClientSize().x / 2;
+    UserInput::Drag(splitter, wxPoint(x, middle), splitter, wxPoint(x, middle - 120));
+    EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return splitter.GetSashPosition() == before - 120; }))
+        << "the bar stayed at " << splitter.GetSashPosition() << ", " << before << " before the drag";
+    EXPECT_EQ(frame.GetGridPaneHeight(), before - 120);
+
+    // The list keeps the new place when it is saved.
+    CListDocument& doc = *dynamic_cast<CListDocument*>(view.GetDocument());
+    GridInput::Click(*view.Grid(), 0, 1);
+    UserInput::Press('s', wxMOD_CONTROL);
+    EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] {
+        return doc.List().Settings().SplitterPosition() == before - 120;
+    })) << "the list keeps splity="
+        << doc.List().Settings().SplitterPosition();
+    EXPECT_EQ(splitter.GetSashPosition(), before - 120) << "the save moved the bar";
 }
