@@ -111,13 +111,6 @@ CWebFileCreator::CWebFileCreator(CZantobyDoc& doc) : m_doc(doc)
     m_baseFolder = GetProgramFilesFolder() + "/Web";
 }
 
-void CWebFileCreator::SetStatusText(const CString& text)
-{
-    if (m_status) {
-        m_status(text);
-    }
-}
-
 WebCreateForm CWebFileCreator::LoadSettings()
 {
     m_doc.Settings().SetWebFolder(
@@ -140,7 +133,7 @@ WebCreateForm CWebFileCreator::LoadSettings()
     form.findMulti = web.findMulti;
     form.style = web.style;
     form.columns = CWebColumnTable::Load(m_doc);
-    SetStatusText(CString());
+    m_status.Show(CString());
     return form;
 }
 
@@ -157,7 +150,7 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
         // the run writes as it was is left in place: most of a run over the last one are.
         CDeferredSync sync(CDeferredSync::Unchanged::Kept);
         complete = RunSteps(form, recreate);
-        SetStatusText(CString());
+        m_status.Show(CString());
         if (complete && !sync.Finish() && !m_goOnAfterFailure) {
             const CString folder = FileSystem::FromNative(sync.FailedFolder());
             complete = feedback.AskMessage(kContinueAfterWebWriteFailure, MB_YESNO, folder.GetString(),
@@ -169,7 +162,7 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
     // The folder's descriptors are let go with the run.
     m_output = CWebOutputFolder();
     // However the run ended, the status line names no step of it any more.
-    SetStatusText(CString());
+    m_status.Show(CString());
     if (const CString link = links.First(); !link.IsEmpty()) {
         feedback.ShowWarningMessage(kLinkDuringWebFiles, MB_OK, link.GetString());
         complete = false;
@@ -182,25 +175,25 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
 
 bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
 {
-    SetStatusText("入力値を検査しています");
+    m_status.Show("入力値を検査しています");
     if (!CheckForm(form)) {
         return false;
     }
     const CString previousFolder = m_doc.Settings().Web().webFolder;
-    SetStatusText("入力値を保存しています");
+    m_status.Show("入力値を保存しています");
     StoreForm(form);
-    SetStatusText("ﾒｯｾｰｼﾞの空白行を削除しています");
+    m_status.Show("ﾒｯｾｰｼﾞの空白行を削除しています");
     TidyMessage(form);
-    SetStatusText("ﾌｫﾙﾀﾞを作成しています");
+    m_status.Show("ﾌｫﾙﾀﾞを作成しています");
     if (!AcceptFolder(previousFolder) || !PrepareFolders()) {
         return false;
     }
     m_written.Read(m_output, m_doc.GetPathName());
-    SetStatusText("ﾍﾞｰｽﾌｧｲﾙをｺﾋﾟｰしています");
+    m_status.Show("ﾍﾞｰｽﾌｧｲﾙをｺﾋﾟｰしています");
     CopyBaseFiles(previousFolder);
-    SetStatusText("一覧を検索しています");
+    m_status.Show("一覧を検索しています");
     PickRows();
-    SetStatusText("既存のﾌｧｲﾙを削除しています");
+    m_status.Show("既存のﾌｧｲﾙを削除しています");
     const RenewedFiles renewed = RenewedFilesOf(recreate);
     const std::vector<int> photos = PublishedPhotos();
     const std::vector<CString> singlePages = SinglePages();
@@ -217,9 +210,9 @@ bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
     // The record names the run's files before any is written, so that a run stopped half way
     // leaves none of its files unnamed.
     CWebWrittenFiles::Write(m_output, m_doc.GetPathName(), recorded, m_topPage, pageOrder);
-    SetStatusText("写真を作成しています");
+    m_status.Show("写真を作成しています");
     bool complete = CopyPhotos(photos, renewed);
-    SetStatusText("HTMLﾌｧｲﾙを作成しています");
+    m_status.Show("HTMLﾌｧｲﾙを作成しています");
     return WriteFiles(rowsChanged || renewed.pages) && complete;
 }
 
@@ -357,7 +350,10 @@ bool CWebFileCreator::AcceptFolder(const CString& previousFolder)
     const CString& folder = m_doc.Settings().Web().webFolder;
     // The folder the list held came with it, and may be any folder of the user's.
     return !CWebOutputFolder::InsideListFolder(folder, m_doc.Place().Folder()).IsEmpty() ||
-           m_doc.Host().AcceptChosenFolder(IListHost::FolderUse::Web, folder, folder == previousFolder);
+           m_status.AwaitUser([&] {
+               return m_doc.Host().AcceptChosenFolder(IListHost::FolderUse::Web, folder,
+                                                      folder == previousFolder);
+           });
 }
 
 bool CWebFileCreator::PrepareFolders()
@@ -368,17 +364,23 @@ bool CWebFileCreator::PrepareFolders()
     // A link on the way is told here, as what stopped the run, and not again at its end.
     CLinksMet links;
     auto refuse = [&](const CString& path) {
-        if (const CString link = links.First(); !link.IsEmpty()) {
-            feedback.ShowWarningMessage(kWebFolderThroughLink, MB_OK, folder.GetString(), link.GetString());
-        } else {
-            feedback.ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString());
-        }
+        m_status.AwaitUser([&] {
+            const CString link = links.First();
+            return link.IsEmpty() ? feedback.ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString())
+                                  : feedback.ShowWarningMessage(kWebFolderThroughLink, MB_OK,
+                                                                folder.GetString(), link.GetString());
+        });
         return false;
+    };
+    auto createMissing = [&] {
+        return m_status.AwaitUser([&] {
+            return feedback.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString());
+        }) == IDYES;
     };
     if (inside.IsEmpty()) {
         // A folder the user chose is made as its path says, level by level from the top.
         if (!FileSystem::IsDirectory(folder)) {
-            if (feedback.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) != IDYES) {
+            if (!createMissing()) {
                 return false;
             }
             CStringArrayEx parts;
@@ -397,7 +399,7 @@ bool CWebFileCreator::PrepareFolders()
         // Inside the list's folder no link leads on, the output folder itself included.
         const CConfinedFolder::Ptr list = m_doc.Place().OpenFolder();
         if (list->KindOf(inside) == CConfinedFolder::Kind::Missing && links.First().IsEmpty()) {
-            if (feedback.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) != IDYES) {
+            if (!createMissing()) {
                 return false;
             }
             if (!list->MakeFolders(inside)) {
@@ -450,8 +452,9 @@ void CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
         return;
     }
     const CConfinedFolder::Ptr previous = CWebOutputFolder::OpenRoot(previousFolder, m_doc.Place().Folder());
-    if (previous->IsOpen() && !HoldsAnyFile(*m_output.Root(), CString()) &&
-        m_doc.Feedback().AskMessage(kCopyOldWebFolder, MB_YESNO) == IDYES) {
+    if (previous->IsOpen() && !HoldsAnyFile(*m_output.Root(), CString()) && m_status.AwaitUser([&] {
+            return m_doc.Feedback().AskMessage(kCopyOldWebFolder, MB_YESNO);
+        }) == IDYES) {
         CopyFolderContents(previous, m_output.Root(), CString());
     }
 }
@@ -614,9 +617,11 @@ bool CWebFileCreator::AcceptForeignFiles(const std::set<CString>& planned)
     if (foreign.size() > 1) {
         others.Format("\nほか %d 個", static_cast<int>(foreign.size() - 1));
     }
-    if (m_doc.Feedback().AskMessage(kOverwriteForeignWebFile, MB_YESNO,
-                                    m_output.Place(foreign.front()).Path().GetString(),
-                                    others.GetString()) != IDYES) {
+    if (m_status.AwaitUser([&] {
+            return m_doc.Feedback().AskMessage(kOverwriteForeignWebFile, MB_YESNO,
+                                               m_output.Place(foreign.front()).Path().GetString(),
+                                               others.GetString());
+        }) != IDYES) {
         return false;
     }
     // They are written anew, whatever their times.
@@ -667,7 +672,7 @@ bool CWebFileCreator::CopyPhotos(const std::vector<int>& slots, const RenewedFil
         int slot = slots[static_cast<size_t>(k)];
         CString status;
         status.Format("写真を作成しています %d / %d", k + 1, count);
-        SetStatusText(status);
+        m_status.Show(status);
         for (bool middle : {true, false}) {
             const CFilePlace source =
                 photos.Place(slot, middle ? CListPhotos::kStandard : CListPhotos::kThumbnail,
@@ -715,7 +720,7 @@ bool CWebFileCreator::WriteFiles(bool rowsChanged)
     if (!construction && web.pageView != 0) {
         run([&] { return pages.WriteRecordPages(rowsChanged); });
     }
-    SetStatusText("CGIﾌｧｲﾙを作成しています");
+    m_status.Show("CGIﾌｧｲﾙを作成しています");
     for (bool allColumns : {false, true}) {
         run([&] {
             CString path;

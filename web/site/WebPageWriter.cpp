@@ -39,9 +39,8 @@ std::time_t ToTime(const CDateEx& date)
 } // namespace
 
 CWebPageWriter::CWebPageWriter(CZantobyDoc& doc, WebPageContext& page, const CWebOutputFolder& output,
-                               bool& goOnAfterFailure, StatusSink status)
-    : m_doc(doc), m_page(page), m_output(output), m_goOnAfterFailure(goOnAfterFailure),
-      m_status(std::move(status))
+                               bool& goOnAfterFailure, CWebRunStatus& status)
+    : m_doc(doc), m_page(page), m_output(output), m_goOnAfterFailure(goOnAfterFailure), m_status(status)
 {
 }
 
@@ -85,9 +84,11 @@ bool CWebPageWriter::WritePage(const CString& name, const CString& page)
     if (errno == ELOOP || m_goOnAfterFailure) {
         return true;
     }
-    m_goOnAfterFailure =
-        m_doc.Feedback().AskMessage(kContinueAfterWebWriteFailure, MB_YESNO, place.Path().GetString(),
-                                    CAppBase::GetLastErrorText().GetString()) == IDYES;
+    const CString reason = CAppBase::GetLastErrorText();
+    m_goOnAfterFailure = m_status.AwaitUser([&] {
+        return m_doc.Feedback().AskMessage(kContinueAfterWebWriteFailure, MB_YESNO, place.Path().GetString(),
+                                           reason.GetString());
+    }) == IDYES;
     return m_goOnAfterFailure;
 }
 
@@ -177,9 +178,7 @@ bool CWebPageWriter::Make(CPagesAhead::Maker& maker, CString& text, const WebExp
 
 bool CWebPageWriter::WriteConstructPage()
 {
-    if (m_status) {
-        m_status("[一覧表]を工事中として作成しています");
-    }
+    m_status.Show("[一覧表]を工事中として作成しています");
     CString text;
     if (!ReadBaseFile("construct.htm", text)) {
         return false;
