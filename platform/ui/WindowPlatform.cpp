@@ -3,6 +3,7 @@
 #include "platform/PrintSpooler.h"
 #include "platform/ui/CupsPrintSpooler.h"
 #include "platform/ui/InputMethod.h"
+#include "platform/ui/ModalDialogTips.h"
 #include "platform/ui/PointerCapture.h"
 #include "platform/ui/WxMessageBox.h"
 
@@ -64,6 +65,7 @@ void WindowPlatform::Install()
     PrintSpooler::Install(std::make_unique<CupsPrintSpooler>());
     InputMethod::Install();
     PointerCapture::Install();
+    ModalDialogTips::Install();
     static bool assertsInstalled = false;
     if (!assertsInstalled) {
         assertsInstalled = true;

@@ -15,15 +15,11 @@ namespace {
 // buttons, and cuts what does not fit. GTK sizes a message box by its text alone, so a short
 // text would cut the caption: the box is made as wide as the caption in a bold face of the
 // desktop's own font, with room for four buttons of the title's height.
-gboolean WidenToCaption(GSignalInvocationHint*, guint, const GValue* values, gpointer)
+void WidenToCaption(GtkWidget* widget)
 {
-    auto* widget = static_cast<GtkWidget*>(g_value_get_object(&values[0]));
-    if (!GTK_IS_MESSAGE_DIALOG(widget)) {
-        return TRUE;
-    }
     const gchar* caption = gtk_window_get_title(GTK_WINDOW(widget));
     if (caption == nullptr || *caption == '\0') {
-        return TRUE;
+        return;
     }
     constexpr int kFrameButtons = 4;
     constexpr int kButtonPadding = 8;
@@ -44,14 +40,59 @@ gboolean WidenToCaption(GSignalInvocationHint*, guint, const GValue* values, gpo
     if (requested < wanted) {
         gtk_widget_set_size_request(widget, wanted, requestedHeight);
     }
+}
+
+// The desktop's icon of a box's kind (information, question, exclamation, stop); null for a box
+// without one.
+const char* IconNameOf(GtkMessageType kind)
+{
+    switch (kind) {
+    case GTK_MESSAGE_INFO:
+        return "dialog-information";
+    case GTK_MESSAGE_QUESTION:
+        return "dialog-question";
+    case GTK_MESSAGE_WARNING:
+        return "dialog-warning";
+    case GTK_MESSAGE_ERROR:
+        return "dialog-error";
+    default:
+        return nullptr;
+    }
+}
+
+// GTK 3 draws no icon for a box's kind unless it is given one: a warning, a question and an error
+// would look alike. The desktop's icon of the kind stands where GTK kept it, beside the text.
+void ShowKindIcon(GtkMessageDialog* box)
+{
+    GtkMessageType kind = GTK_MESSAGE_OTHER;
+    g_object_get(box, "message-type", &kind, nullptr);
+    const char* icon = IconNameOf(kind);
+    if (icon == nullptr) {
+        return;
+    }
+    GtkWidget* image = gtk_image_new_from_icon_name(icon, GTK_ICON_SIZE_DIALOG);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_message_dialog_set_image(box, image);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    gtk_widget_show(image);
+}
+
+gboolean PrepareBox(GSignalInvocationHint*, guint, const GValue* values, gpointer)
+{
+    auto* widget = static_cast<GtkWidget*>(g_value_get_object(&values[0]));
+    if (GTK_IS_MESSAGE_DIALOG(widget)) {
+        ShowKindIcon(GTK_MESSAGE_DIALOG(widget));
+        WidenToCaption(widget);
+    }
     return TRUE;
 }
 
-// Every message box is widened as GTK makes it ready for the screen, before it takes its size.
-void WidenBoxesToTheirCaptions()
+// Every message box gets its icon and is widened as GTK makes it ready for the screen, before it
+// takes its size.
+void PrepareBoxesForTheScreen()
 {
     [[maybe_unused]] static const gulong hook = g_signal_add_emission_hook(
-        g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, WidenToCaption, nullptr, nullptr);
+        g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, PrepareBox, nullptr, nullptr);
 }
 
 } // namespace
@@ -157,7 +198,7 @@ int WxMessageBox::Show(const CString& text, const CString& caption, unsigned sty
     // A box without a caption of its own carries the program's name.
     const wxString title =
         caption.IsEmpty() && wxTheApp != nullptr ? wxTheApp->GetAppDisplayName() : ToWx(caption);
-    WidenBoxesToTheirCaptions();
+    PrepareBoxesForTheScreen();
     wxMessageDialog dialog(parent, ToWx(text), title, ToWxStyle(style));
     SetButtonLabels(dialog, style);
     // A box asked during long work waits for the user, so it shows the normal pointer.

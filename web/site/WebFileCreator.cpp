@@ -91,13 +91,6 @@ CWebFileCreator::CWebFileCreator(CZantobyDoc& doc) : m_doc(doc)
     m_baseFolder = GetProgramFilesFolder() + "/Web";
 }
 
-void CWebFileCreator::SetStatusText(const CString& text)
-{
-    if (m_status) {
-        m_status(text);
-    }
-}
-
 WebCreateForm CWebFileCreator::LoadSettings()
 {
     m_doc.Settings().SetWebFolder(
@@ -120,7 +113,7 @@ WebCreateForm CWebFileCreator::LoadSettings()
     form.findMulti = web.findMulti;
     form.style = web.style;
     form.columns = CWebColumnTable::Load(m_doc);
-    SetStatusText(CString());
+    m_status.Show(CString());
     return form;
 }
 
@@ -137,7 +130,7 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
         // the run writes as it was is left in place: most of a run over the last one are.
         CDeferredSync sync(CDeferredSync::Unchanged::Kept);
         complete = RunSteps(form, recreate);
-        SetStatusText(CString());
+        m_status.Show(CString());
         if (complete && !sync.Finish() && !m_goOnAfterFailure) {
             const CString folder = FileSystem::FromNative(sync.FailedFolder());
             complete = feedback.AskMessage(kContinueAfterWebWriteFailure, MB_YESNO, folder.GetString(),
@@ -149,7 +142,7 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
     // The folder's descriptors are let go with the run.
     m_output = CWebOutputFolder();
     // However the run ended, the status line names no step of it any more.
-    SetStatusText(CString());
+    m_status.Show(CString());
     if (const CString link = links.First(); !link.IsEmpty()) {
         feedback.ShowWarningMessage(kLinkDuringWebFiles, MB_OK, link.GetString());
         complete = false;
@@ -166,23 +159,23 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
 
 bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
 {
-    SetStatusText("入力値を検査しています");
+    m_status.Show("入力値を検査しています");
     if (!CheckForm(form)) {
         return false;
     }
     const CString previousFolder = m_doc.Settings().Web().webFolder;
-    SetStatusText("入力値を保存しています");
+    m_status.Show("入力値を保存しています");
     StoreForm(form);
-    SetStatusText("ﾒｯｾｰｼﾞの空白行を削除しています");
+    m_status.Show("ﾒｯｾｰｼﾞの空白行を削除しています");
     TidyMessage(form);
-    SetStatusText("ﾌｫﾙﾀﾞを作成しています");
+    m_status.Show("ﾌｫﾙﾀﾞを作成しています");
     bool folderMissing = false;
     if (!AcceptFolder(previousFolder) || !OpenOutputFolder(folderMissing)) {
         return false;
     }
     const CWebWrittenFiles::Owner owner = RecordOwner();
     ReadRecord(owner);
-    SetStatusText("一覧を検索しています");
+    m_status.Show("一覧を検索しています");
     PickRows();
     const RenewedFiles renewed = RenewedFilesOf(recreate);
     const std::vector<int> photos = PublishedPhotos();
@@ -193,7 +186,7 @@ bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
     if (!AcceptForeignFiles(recorded) || !MakeOutputFolders(folderMissing)) {
         return false;
     }
-    SetStatusText("ﾍﾞｰｽﾌｧｲﾙをｺﾋﾟｰしています");
+    m_status.Show("ﾍﾞｰｽﾌｧｲﾙをｺﾋﾟｰしています");
     if (CopyPreviousFolder(previousFolder)) {
         // The previous folder's record came along with its pages.
         ReadRecord(owner);
@@ -202,7 +195,7 @@ bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
     if (m_topPage != 0) {
         recorded.insert(kTopPage);
     }
-    SetStatusText("既存のﾌｧｲﾙを削除しています");
+    m_status.Show("既存のﾌｧｲﾙを削除しています");
     RemoveStaleFiles(recorded);
     RemoveKilledRunLeftovers(recorded);
     // Single pages link to their neighbours and count the pages: a set in another order, or
@@ -219,9 +212,9 @@ bool CWebFileCreator::RunSteps(WebCreateForm& form, bool recreate)
                                             m_output.Root()->PathOf(CWebWrittenFiles::kFileName).GetString());
         complete = false;
     }
-    SetStatusText("写真を作成しています");
+    m_status.Show("写真を作成しています");
     complete = CopyPhotos(photos, renewed) && complete;
-    SetStatusText("HTMLﾌｧｲﾙを作成しています");
+    m_status.Show("HTMLﾌｧｲﾙを作成しています");
     return WriteFiles(rowsChanged || renewed.pages) && complete;
 }
 
@@ -377,17 +370,22 @@ bool CWebFileCreator::AcceptFolder(const CString& previousFolder)
     const CString& folder = m_doc.Settings().Web().webFolder;
     // The folder the list held came with it, and may be any folder of the user's.
     return !CWebOutputFolder::InsideListFolder(folder, m_doc.Place().Folder()).IsEmpty() ||
-           m_doc.Host().AcceptChosenFolder(IListHost::FolderUse::Web, folder, folder == previousFolder);
+           m_status.AwaitUser([&] {
+               return m_doc.Host().AcceptChosenFolder(IListHost::FolderUse::Web, folder,
+                                                      folder == previousFolder);
+           });
 }
 
 bool CWebFileCreator::RefuseFolder(const CString& path, const CLinksMet& links)
 {
-    if (const CString link = links.First(); !link.IsEmpty()) {
-        m_doc.Feedback().ShowWarningMessage(kWebFolderThroughLink, MB_OK,
-                                            m_doc.Settings().Web().webFolder.GetString(), link.GetString());
-    } else {
-        m_doc.Feedback().ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString());
-    }
+    m_status.AwaitUser([&] {
+        const CString link = links.First();
+        return link.IsEmpty()
+                   ? m_doc.Feedback().ShowWarningMessage(kWebFileNotCreated, MB_OK, path.GetString())
+                   : m_doc.Feedback().ShowWarningMessage(kWebFolderThroughLink, MB_OK,
+                                                         m_doc.Settings().Web().webFolder.GetString(),
+                                                         link.GetString());
+    });
     return false;
 }
 
@@ -407,7 +405,9 @@ bool CWebFileCreator::OpenOutputFolder(bool& missing)
                   links.First().IsEmpty();
     }
     if (missing) {
-        return feedback.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString()) == IDYES;
+        return m_status.AwaitUser([&] {
+            return feedback.AskMessage(kCreateMissingWebFolder, MB_YESNO, folder.GetString());
+        }) == IDYES;
     }
     m_output = CWebOutputFolder(CWebOutputFolder::OpenRoot(folder, m_doc.Place().Folder()));
     return m_output.IsOpen() || RefuseFolder(folder, links);
@@ -478,8 +478,9 @@ bool CWebFileCreator::CopyPreviousFolder(const CString& previousFolder)
         return false;
     }
     const CConfinedFolder::Ptr previous = CWebOutputFolder::OpenRoot(previousFolder, m_doc.Place().Folder());
-    if (!previous->IsOpen() || HoldsAnyFile(*m_output.Root(), CString()) ||
-        m_doc.Feedback().AskMessage(kCopyOldWebFolder, MB_YESNO) != IDYES) {
+    if (!previous->IsOpen() || HoldsAnyFile(*m_output.Root(), CString()) || m_status.AwaitUser([&] {
+            return m_doc.Feedback().AskMessage(kCopyOldWebFolder, MB_YESNO);
+        }) != IDYES) {
         return false;
     }
     CopyFolderContents(previous, m_output.Root());
@@ -645,9 +646,11 @@ bool CWebFileCreator::AcceptForeignFiles(const std::set<CString>& planned)
     if (foreign.size() > 1) {
         others.Format("\nほか %d 個", static_cast<int>(foreign.size() - 1));
     }
-    if (m_doc.Feedback().AskMessage(kOverwriteForeignWebFile, MB_YESNO,
-                                    m_output.Place(foreign.front()).Path().GetString(),
-                                    others.GetString()) != IDYES) {
+    if (m_status.AwaitUser([&] {
+            return m_doc.Feedback().AskMessage(kOverwriteForeignWebFile, MB_YESNO,
+                                               m_output.Place(foreign.front()).Path().GetString(),
+                                               others.GetString());
+        }) != IDYES) {
         return false;
     }
     // They are written anew, whatever their times.
@@ -698,7 +701,7 @@ bool CWebFileCreator::CopyPhotos(const std::vector<int>& slots, const RenewedFil
         int slot = slots[static_cast<size_t>(k)];
         CString status;
         status.Format("写真を作成しています %d / %d", k + 1, count);
-        SetStatusText(status);
+        m_status.Show(status);
         for (bool middle : {true, false}) {
             const CFilePlace source =
                 photos.Place(slot, middle ? CListPhotos::kStandard : CListPhotos::kThumbnail,
@@ -751,7 +754,7 @@ bool CWebFileCreator::WriteFiles(bool rowsChanged)
     if (!construction && web.pageView != 0) {
         run([&] { return pages.WriteRecordPages(rowsChanged); });
     }
-    SetStatusText("CGIﾌｧｲﾙを作成しています");
+    m_status.Show("CGIﾌｧｲﾙを作成しています");
     for (bool allColumns : {false, true}) {
         run([&] {
             CString path;

@@ -4,10 +4,10 @@
 #include "web/site/WebCreateForm.h"
 #include "web/site/WebOutputFolder.h"
 #include "web/site/WebPageContext.h"
+#include "web/site/WebRunStatus.h"
 #include "web/site/WebWrittenFiles.h"
 
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -24,16 +24,15 @@ class CZantobyDoc;
 class CWebFileCreator
 {
   public:
-    using StatusSink = std::function<void(const CString& text)>;
-
     explicit CWebFileCreator(CZantobyDoc& doc);
 
     // The folder the base files are copied from, unless set: the "Web" folder of the installed
     // program's data folder, else the one beside the program.
     void SetBaseFolder(const CString& folder) { m_baseFolder = folder; }
     const CString& GetBaseFolder() const { return m_baseFolder; }
-    // Receives the text of each step as the run reaches it.
-    void SetStatusSink(StatusSink sink) { m_status = std::move(sink); }
+    // Receives the text of each step as the run reaches it, and an empty text while a box waits
+    // for the user.
+    void SetStatusSink(CWebRunStatus::Sink sink) { m_status.SetSink(std::move(sink)); }
 
     // The dialog's values from the list's settings; "%Default%" becomes the list's "Web" folder,
     // which is kept in the settings without marking the list modified.
@@ -111,11 +110,10 @@ class CWebFileCreator
     static CString PhotoCopyName(int slot, bool middle);
     bool CopyPhotos(const std::vector<int>& slots, const RenewedFiles& renewed);
     bool WriteFiles(bool rowsChanged);
-    void SetStatusText(const CString& text);
 
     CZantobyDoc& m_doc;
     CString m_baseFolder;
-    StatusSink m_status;
+    CWebRunStatus m_status;
     WebPageContext m_page;
     // What a run works on, from its start to its end.
     CWebOutputFolder m_output;

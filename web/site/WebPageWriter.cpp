@@ -40,9 +40,8 @@ std::time_t ToTime(const CDateEx& date)
 } // namespace
 
 CWebPageWriter::CWebPageWriter(CZantobyDoc& doc, WebPageContext& page, const CWebOutputFolder& output,
-                               bool& goOnAfterFailure, StatusSink status)
-    : m_doc(doc), m_page(page), m_output(output), m_goOnAfterFailure(goOnAfterFailure),
-      m_status(std::move(status))
+                               bool& goOnAfterFailure, CWebRunStatus& status)
+    : m_doc(doc), m_page(page), m_output(output), m_goOnAfterFailure(goOnAfterFailure), m_status(status)
 {
 }
 
@@ -86,9 +85,11 @@ bool CWebPageWriter::WritePage(const CString& name, const CString& page)
     if (CLinksMet::IsNoted(errno) || m_goOnAfterFailure) {
         return true;
     }
-    m_goOnAfterFailure =
-        m_doc.Feedback().AskMessage(kContinueAfterWebWriteFailure, MB_YESNO, place.Path().GetString(),
-                                    CAppBase::GetLastErrorText().GetString()) == IDYES;
+    const CString reason = CAppBase::GetLastErrorText();
+    m_goOnAfterFailure = m_status.AwaitUser([&] {
+        return m_doc.Feedback().AskMessage(kContinueAfterWebWriteFailure, MB_YESNO, place.Path().GetString(),
+                                           reason.GetString());
+    }) == IDYES;
     return m_goOnAfterFailure;
 }
 
@@ -178,9 +179,7 @@ bool CWebPageWriter::Make(CPagesAhead::Maker& maker, CString& text, const WebExp
 
 bool CWebPageWriter::WriteConstructPage()
 {
-    if (m_status) {
-        m_status("[一覧表]を工事中として作成しています");
-    }
+    m_status.Show("[一覧表]を工事中として作成しています");
     CString text;
     if (!ReadBaseFile("construct.htm", text)) {
         return false;

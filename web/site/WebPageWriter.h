@@ -3,8 +3,8 @@
 #include "platform/CString.h"
 #include "web/site/PagesAhead.h"
 #include "web/site/WebPageContext.h"
+#include "web/site/WebRunStatus.h"
 
-#include <functional>
 #include <vector>
 
 class CWebOutputFolder;
@@ -16,14 +16,12 @@ class CZantobyDoc;
 class CWebPageWriter
 {
   public:
-    using StatusSink = std::function<void(const CString& text)>;
-
     // page holds the rows to publish; the writers set its page fields as they go. The base
     // files are read from output and the pages written there. goOnAfterFailure is the run's:
     // once the user said to go on past a page that could not be written, the answer holds for
-    // the rest of the run and is not asked again.
+    // the rest of the run and is not asked again. status is the run's status line.
     CWebPageWriter(CZantobyDoc& doc, WebPageContext& page, const CWebOutputFolder& output,
-                   bool& goOnAfterFailure, StatusSink status);
+                   bool& goOnAfterFailure, CWebRunStatus& status);
 
     // Each returns false when it stopped early, after showing why.
     bool WriteListPages();
@@ -63,5 +61,5 @@ class CWebPageWriter
     WebPageContext& m_page;
     const CWebOutputFolder& m_output;
     bool& m_goOnAfterFailure;
-    StatusSink m_status;
+    CWebRunStatus& m_status;
 };

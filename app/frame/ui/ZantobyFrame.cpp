@@ -51,8 +51,15 @@ bool CZantobyFrame::CreateClient(IListPanes& panes)
         m_splitter = nullptr;
         return false;
     }
+    // The toolkit takes the sizes the panes are made with as their least sizes, and the splitter
+    // refuses every place of the bar that would make a pane smaller than that. The grid may be
+    // as low as the splitter allows; the strip no lower than its scroll bars need, which the
+    // toolkit cannot draw in less.
+    grid->SetMinSize(wxDefaultSize);
+    photoView->SetMinSize(wxSize(-1, GtkGlue::GetMinimumSize(*photoView).y));
     m_splitter->SplitHorizontally(grid, photoView, 500);
     m_splitter->Bind(wxEVT_SIZE, &CZantobyFrame::OnSplitterSize, this);
+    Bind(wxEVT_SET_FOCUS, &CZantobyFrame::OnSetFocus, this);
     UpdateTitle();
     return true;
 }
@@ -91,6 +98,17 @@ void CZantobyFrame::OnSplitterSize(wxSizeEvent& event)
             }
         });
     }
+}
+
+void CZantobyFrame::OnSetFocus(wxFocusEvent& event)
+{
+    // The frame takes the keyboard when its tab is clicked, and no key of the list's reaches it
+    // there: the grid takes it on.
+    if (event.GetEventObject() == this && m_splitter != nullptr && m_splitter->GetWindow1() != nullptr) {
+        m_splitter->GetWindow1()->SetFocus();
+        return;
+    }
+    event.Skip();
 }
 
 void CZantobyFrame::UpdateTitle()

@@ -36,6 +36,7 @@ class CZantobyFrame : public wxDocMDIChildFrame
 
   private:
     void OnSplitterSize(wxSizeEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
 
     wxSplitterWindow* m_splitter = nullptr;
     int m_pendingHeight = -1;

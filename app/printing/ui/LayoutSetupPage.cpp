@@ -12,6 +12,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace {
 
 enum : int
@@ -44,6 +46,10 @@ const RealFormat kListPhotoSize{NF_MAXIMUM | NF_MINIMUM, 1, 50.0, 8.0};
 const RealFormat kSheetPhotoSize{NF_MAXIMUM | NF_MINIMUM, 1, 100.0, 20.0};
 
 constexpr const char* kSampleText = "あア123AB";
+// Room beside a sample's text for the pixels a glyph draws past its advance; the height of the
+// line it stands on.
+constexpr int kSampleMargin = 2;
+constexpr int kSampleHeight = 22;
 
 } // namespace
 
@@ -95,9 +101,8 @@ CLayoutSetupPage::CLayoutSetupPage(wxWindow* parent) : CPageSetupPage(parent, 23
 
 wxStaticText* CLayoutSetupPage::AddSample(int id, int x, int y)
 {
-    // Sized once for the sample in any face: the toolkit would size it to the text in its former
-    // face, measuring the new one only when it draws, and wrap the rest of the text out of sight.
-    return new wxStaticText(this, id, ToWx(kSampleText), wxPoint(x, y), wxSize(78, 22), wxST_NO_AUTORESIZE);
+    // ShowSample sizes it to the text in each face it shows.
+    return new wxStaticText(this, id, ToWx(kSampleText), wxPoint(x, y), wxDefaultSize, wxST_NO_AUTORESIZE);
 }
 
 void CLayoutSetupPage::Load(CPageSetupModel& model)
@@ -201,4 +206,9 @@ void CLayoutSetupPage::ShowSample(wxStaticText* sample, const wxChoice* font)
 {
     const std::string family = FontMapper::FamilyFor(SelectedText(font));
     sample->SetFont(wxFont(wxFontInfo(wxSize(0, 16)).FaceName(wxString::FromUTF8(family.c_str()))));
+    // The toolkit would size the sample to its text in the former face, measuring the new one
+    // only when it draws, and cut or wrap the rest of the text out of sight; measured in the new
+    // face here, the whole sample shows.
+    const wxSize text = sample->GetTextExtent(sample->GetLabel());
+    sample->SetSize(wxSize(text.x + kSampleMargin, std::max(text.y, kSampleHeight)));
 }

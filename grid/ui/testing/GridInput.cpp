@@ -48,8 +48,31 @@ void GridInput::Hover(CCellGrid& grid, int column, int row)
     UserInput::Hover(part, point);
 }
 
+void GridInput::BringIntoView(CCellGrid& grid, int row)
+{
+    if (row < 0 || row >= grid.GetRowCount()) {
+        return;
+    }
+    wxWindow& cells = *grid.CellArea();
+    const wxSize size = cells.GetClientSize();
+    for (int turns = 0; turns < grid.GetRowCount(); ++turns) {
+        CRect rect;
+        grid.GetCellRect(0, row, rect);
+        const int middle = (rect.top + rect.bottom) / 2;
+        if (middle >= 0 && middle < size.y) {
+            return;
+        }
+        const int top = grid.FirstVisibleRow();
+        UserInput::Wheel(cells, wxPoint(size.x / 2, size.y / 2), middle < 0 ? -1 : 1);
+        if (grid.FirstVisibleRow() == top) {
+            return;
+        }
+    }
+}
+
 wxWindow& GridInput::PartAt(CCellGrid& grid, int column, int row, wxPoint& point)
 {
+    BringIntoView(grid, row);
     CRect rect;
     grid.GetCellRect(column, row, rect);
     point = wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);

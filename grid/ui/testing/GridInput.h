@@ -6,7 +6,8 @@ class CCellGrid;
 class wxWindow;
 
 // Clicks at a grid's cells through UserInput. Row -1, -2 ... are the top heading's rows, column
-// -1, -2 ... the side heading's columns; a heading row and column together are the corner.
+// -1, -2 ... the side heading's columns; a heading row and column together are the corner. A
+// line out of view is first brought into view by turns of the wheel, as a user brings it there.
 class GridInput
 {
   public:
@@ -24,6 +25,8 @@ class GridInput
     static void ThenClickForKeyboard(int chain, CCellGrid& grid, int column, int row);
 
   private:
-    // The part window that shows the cell, and the cell's middle in it.
+    // The part window that shows the cell, and the cell's middle in it, the line in view.
     static wxWindow& PartAt(CCellGrid& grid, int column, int row, wxPoint& point);
+    // Turns the wheel over the cells until the middle of the line is in view.
+    static void BringIntoView(CCellGrid& grid, int row);
 };

@@ -51,3 +51,21 @@ std::string GtkTipProbe::ShownText()
     GtkWidget* window = ShownTipWindow();
     return window != nullptr ? LabelText(window) : std::string();
 }
+
+bool GtkTipProbe::OfferedAtPointer()
+{
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    GdkWindow* window = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
+    gpointer owner = nullptr;
+    if (window != nullptr) {
+        gdk_window_get_user_data(window, &owner);
+    }
+    // The toolkit asks the widget under the pointer and then each one around it.
+    for (auto* widget = static_cast<GtkWidget*>(owner); widget != nullptr;
+         widget = gtk_widget_get_parent(widget)) {
+        if (gtk_widget_get_has_tooltip(widget)) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -11,4 +11,7 @@ class GtkTipProbe
     static bool AnyShown();
     // The text of the tooltip on the screen, UTF-8; empty when none shows.
     static std::string ShownText();
+    // Whether the window under the pointer, or one around it, has a tip that the toolkit would
+    // show once the pointer rests there.
+    static bool OfferedAtPointer();
 };

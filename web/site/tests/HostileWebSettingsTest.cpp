@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -325,6 +327,60 @@ TEST_F(ReceivedWebLinks, AFolderTheUserTypesIsTheirsAndIsNotAskedAbout)
     EXPECT_FALSE(list.host.HasMessage(kWebToReceivedFolder));
     EXPECT_TRUE(list.host.IsChosenFolder(IListHost::FolderUse::Web, typed));
     EXPECT_TRUE(FileSystem::Exists(typed + "/goods.htm"));
+}
+
+// A question or refusal about the folder waits for the user while nothing is being made: the
+// dialog's status line names no step then, and names the steps again once the run goes on.
+TEST_F(ReceivedWebLinks, TheStatusLineNamesNoStepWhileABoxWaits)
+{
+    CString status;
+    std::vector<CString> steps;
+    std::map<int, CString> statusAtBox;
+    auto follow = [&] {
+        creator->SetStatusSink([&](const CString& text) {
+            status = text;
+            steps.push_back(text);
+        });
+        list.host.onMessage = [&](int id) { statusAtBox.emplace(id, status); };
+    };
+
+    // A folder the list brought, confirmed (21205), then files there that no run wrote (21206).
+    Receive([&](CZantobyDoc& doc) { doc.Settings().SetWebFolder(root + "/victim"); });
+    follow();
+    form = creator->LoadSettings();
+    list.host.answers = {IDYES, IDNO};
+    EXPECT_FALSE(creator->CreateWebFiles(form, true));
+    ASSERT_EQ(statusAtBox.count(kWebToReceivedFolder.Number()), 1u) << Messages();
+    ASSERT_EQ(statusAtBox.count(kOverwriteForeignWebFile.Number()), 1u) << Messages();
+    EXPECT_TRUE(statusAtBox[kWebToReceivedFolder.Number()].IsEmpty())
+        << "while 21205 is asked, the status line says "
+        << statusAtBox[kWebToReceivedFolder.Number()].GetString();
+    EXPECT_TRUE(statusAtBox[kOverwriteForeignWebFile.Number()].IsEmpty())
+        << "while 21206 is asked, the status line says "
+        << statusAtBox[kOverwriteForeignWebFile.Number()].GetString();
+    EXPECT_NE(std::find(steps.begin(), steps.end(), CString("ﾍﾞｰｽﾌｧｲﾙをｺﾋﾟｰしています")), steps.end())
+        << "the run named its steps again after the answer";
+
+    // A folder that is missing (21201).
+    Receive([](CZantobyDoc& doc) { doc.Settings().SetWebFolder("%Default%"); });
+    follow();
+    statusAtBox.clear();
+    EXPECT_TRUE(Create([&](WebCreateForm& f) { f.folder = root + "/new/web"; })) << Messages();
+    ASSERT_EQ(statusAtBox.count(kCreateMissingWebFolder.Number()), 1u) << Messages();
+    EXPECT_TRUE(statusAtBox[kCreateMissingWebFolder.Number()].IsEmpty())
+        << "while 21201 is asked, the status line says "
+        << statusAtBox[kCreateMissingWebFolder.Number()].GetString();
+
+    // The Web folder beside the list is a link (31217).
+    Link(root + "/victim", folder + "/Web");
+    Receive([](CZantobyDoc& doc) { doc.Settings().SetWebFolder("%Default%"); });
+    follow();
+    statusAtBox.clear();
+    EXPECT_FALSE(Create());
+    ASSERT_EQ(statusAtBox.count(kWebFolderThroughLink.Number()), 1u) << Messages();
+    EXPECT_TRUE(statusAtBox[kWebFolderThroughLink.Number()].IsEmpty())
+        << "while 31217 is shown, the status line says "
+        << statusAtBox[kWebFolderThroughLink.Number()].GetString();
 }
 
 // Random settings of the kinds a list file can hold: a run and a save change only the list's

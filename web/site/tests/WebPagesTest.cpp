@@ -47,7 +47,8 @@ class WebPages : public ::testing::Test
     CString out;
     CWebOutputFolder output;
     bool goOnAfterFailure = false;
-    CWebPageWriter writer{*list.doc, page, output, goOnAfterFailure, nullptr};
+    CWebRunStatus status;
+    CWebPageWriter writer{*list.doc, page, output, goOnAfterFailure, status};
 };
 
 TEST_F(WebPages, ListPagesHoldTheRowsOfTheirPageWithWindowsLineEnds)

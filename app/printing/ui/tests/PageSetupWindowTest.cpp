@@ -186,6 +186,43 @@ TEST_F(PageSetupWindowTest, EveryFieldAndSampleShowsItsTextWhole)
     EXPECT_TRUE(cut.empty()) << cut.size() << " cut, the first " << (cut.empty() ? "" : cut[0]);
 }
 
+// A font sample shows "あア123AB" whole in every face it can be given: a list from another
+// desktop names a face of its own, and the chosen faces are the installed ones. It is as wide as
+// its text in that face, since a desktop's faces may draw it wider than any installed here.
+TEST_F(PageSetupWindowTest, AFontSampleIsAsWideAsItsTextInEveryFace)
+{
+    const PrintSettings kept = view->ListDoc()->Settings().Print();
+    PrintSettings print = kept;
+    print.listFont = print.sheetFont = print.captionFont = "DejaVu Sans";
+    view->ListDoc()->Settings().SetPrint(print);
+    std::vector<std::string> unfit;
+    RunPageSetup(*view, [&](CPageSetupDlg& dialog) {
+        wxWindow& layout = *dialog.Page(0);
+        WxTestEnvironment::SaveScreenshot(dialog, "page-setup-samples");
+        auto* faces = dynamic_cast<wxChoice*>(layout.FindWindow(1128));
+        ASSERT_NE(faces, nullptr);
+        for (unsigned face = 0; face < faces->GetCount(); ++face) {
+            const CString name = FromWx(faces->GetString(face));
+            for (const auto& [font, sample] : {std::pair{1128, 1146}, {1131, 1147}, {1139, 1148}}) {
+                Choose(layout, font, name.GetString());
+                wxWindow& shown = *layout.FindWindow(sample);
+                const wxSize text = shown.GetTextExtent(shown.GetLabel());
+                constexpr int kRoom = 4; // for the pixels a glyph may draw past its advance
+                if (shown.GetSize().x < text.x || shown.GetSize().x > text.x + kRoom ||
+                    shown.GetSize().y < text.y) {
+                    unfit.push_back(Cp932::ToUtf8(name.str()) + " in " + std::to_string(sample) + ": " +
+                                    std::to_string(shown.GetSize().x) + " wide for " +
+                                    std::to_string(text.x));
+                }
+            }
+        }
+        Press(dialog, IDCANCEL);
+    });
+    view->ListDoc()->Settings().SetPrint(kept);
+    EXPECT_TRUE(unfit.empty()) << unfit.size() << " not as wide as their text, the first "
+                               << (unfit.empty() ? "" : unfit[0]);
+}
+
 TEST(PageSetupWithoutPrinterWindowTest, ThePaperListOffersNumberedPapersAndThePreviewShowsTheOneChosen)
 {
     CGridView* view = StartWithSampleList(12, 4);
