@@ -358,8 +358,8 @@ TEST_F(ReceivedWebLinks, TheStatusLineNamesNoStepWhileABoxWaits)
     EXPECT_TRUE(statusAtBox[kOverwriteForeignWebFile.Number()].IsEmpty())
         << "while 21206 is asked, the status line says "
         << statusAtBox[kOverwriteForeignWebFile.Number()].GetString();
-    EXPECT_NE(std::find(steps.begin(), steps.end(), CString("ﾍﾞｰｽﾌｧｲﾙをｺﾋﾟｰしています")), steps.end())
-        << "the run named its steps again after the answer";
+    EXPECT_NE(std::find(steps.begin(), steps.end(), CString("一覧を検索しています")), steps.end())
+        << "the run named its steps again after the answer to 21205";
 
     // A folder that is missing (21201).
     Receive([](CZantobyDoc& doc) { doc.Settings().SetWebFolder("%Default%"); });
