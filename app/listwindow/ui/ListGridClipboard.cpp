@@ -18,6 +18,7 @@
 #include "platform/MessageBox.h"
 
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <exception>
 #include <filesystem>
@@ -149,10 +150,10 @@ bool CListGridClipboard::PasteCells(const COleDataObject* data, int column, int 
     try {
         const CClipTable& table = clip.Table();
         Bitmap image;
-        if (table.GetRowCount() > 0) {
-            if (mode == CListGridTransfer::kMove) {
-                m_grid.ClearSelection();
-            }
+        const std::vector<CListGridEdits::Block> moved = m_grid.SelectedBlocks();
+        if (table.GetRowCount() > 0 && mode == CListGridTransfer::kMove && moved.size() == 1) {
+            result = transfer.MoveTable(table, moved[0], column, line);
+        } else if (table.GetRowCount() > 0) {
             result = transfer.PasteTable(table, ListByPath(table.sourcePath), column, line, mode);
         } else if (clip.GetDib(image)) {
             // A picture from another program goes in as a photo through a JPEG of its own.
@@ -182,8 +183,11 @@ bool CListGridClipboard::PasteCells(const COleDataObject* data, int column, int 
         m_grid.SyncPhotoColumns();
     }
     m_grid.RefillLines(result.lines);
-    transfer.ReportLeftOut(result);
-    return true;
+    if (!transfer.ReportLeftOut(result) && result.refused) {
+        // A move of nothing but empty cells, refused as a drop onto the block itself is.
+        wxBell();
+    }
+    return !result.refused;
 }
 
 bool CListGridClipboard::AcceptsReplacedCharacters(const CString& lost)

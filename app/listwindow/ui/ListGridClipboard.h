@@ -23,7 +23,7 @@ class CListGridClipboard
     // The selection into a clipboard source; false, after a warning, without exactly one block.
     bool FillClipSource(CClipSource& source);
     // A drop's data (the clipboard when null) into the cells from a cell on, in a mode of
-    // CListGridTransfer.
+    // CListGridTransfer; false when a move was refused.
     bool PasteCells(const COleDataObject* data, int column, int line, int mode);
 
   private:
