@@ -16,6 +16,7 @@
 #include "list/ui/ClipSource.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "res/menus/CommandIds.h"
 
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -57,6 +58,12 @@ bool CListGridClipboard::FillClipSource(CClipSource& source)
         source.CacheFormat(COleDataObject::Format::Text);
     }
     return true;
+}
+
+bool CListGridClipboard::WorksOnOpenEdit(int commandId)
+{
+    return commandId == ID_EDIT_CUT || commandId == ID_EDIT_COPY || commandId == ID_EDIT_PASTE ||
+           commandId == ID_PASTE_REFERENCE;
 }
 
 int CListGridClipboard::Copy()

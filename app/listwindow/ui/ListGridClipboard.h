@@ -14,6 +14,10 @@ class CListGridClipboard
   public:
     explicit CListGridClipboard(CListGrid& grid) : m_grid(grid) {}
 
+    // The commands that an open in-cell edit carries out on its own text: cut, copy, paste and
+    // paste by reference.
+    static bool WorksOnOpenEdit(int commandId);
+
     // Each returns 0 when done.
     int Cut();
     int Copy();
