@@ -2,10 +2,24 @@
 
 #include "foundation/TextHelper.h"
 #include "list/IListFeedback.h"
+#include "platform/MessageBox.h"
 
 #include <cstdlib>
 
 namespace {
+
+// Feedback that says nothing: a text tried out before it is stored.
+class SilentFeedback : public IListFeedback
+{
+  public:
+    void ReportError(const char*, const char*, int) override {}
+    int ShowMessageV(NumberedMessage, unsigned, va_list) override { return IDOK; }
+    void Beep() override {}
+    void SetProgressText(const CString&) override {}
+    void ClearProgressText() override {}
+    void SetWaitCursor(bool) override {}
+    void PumpMessages() override {}
+};
 
 // HTML text of a generated link. A text that starts with the raw-HTML marker "$:" would pass
 // the escape unchanged, so its "$" is kept apart from the escaped rest.
@@ -254,6 +268,17 @@ CString CCellCodec::PasteRefusal(const ColumnRecord& column, const CString& text
         }
     } else if (column.type == kTypeMark && text.FindOneOf("\r\n") >= 0) {
         reason = "記号の項目には改行を入力できません";
+    }
+    return reason;
+}
+
+CString CCellCodec::PastedTextRefusal(const ColumnRecord& column, const CString& text)
+{
+    CString reason = PasteRefusal(column, text);
+    if (reason.IsEmpty()) {
+        SilentFeedback silent;
+        CellValue tried;
+        ParseValue(column, tried, text.view(), silent, &reason);
     }
     return reason;
 }

@@ -34,6 +34,9 @@ class CCellCodec
     // whole number, nothing), a mark cell only one line, as their cells can be typed or picked.
     // Empty when the text may go to Parse.
     static CString PasteRefusal(const ColumnRecord& column, const CString& text);
+    // Whether a pasted text would go into a cell of the column: PasteRefusal's reason, or the
+    // one Parse would give, without its beep; empty when the cell takes the text.
+    static CString PastedTextRefusal(const ColumnRecord& column, const CString& text);
 
     // The FormatDate pattern (0 date, 1 time, 2 date and time) used where a column names none,
     // and the strftime pattern of the same kind.

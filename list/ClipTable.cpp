@@ -150,6 +150,11 @@ int CClipTable::GetPhotoId(int column, int row) const
     return HasTag(cell, kPhotoIdTag) ? CTextHelper(cell.Mid(kTagLength)).ToInt() : -1;
 }
 
+bool CClipTable::IsPhotoCell(int column, int row) const
+{
+    return HasTag(GetCell(column, row), kPhotoIdTag);
+}
+
 CString CClipTable::GetPhotoFileName(int column, int row) const
 {
     const CString cell = GetCell(column, row);

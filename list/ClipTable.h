@@ -35,6 +35,8 @@ class CClipTable
     // The value of a text or photo-file cell.
     CString GetText(int column, int row) const;
     int GetPhotoId(int column, int row) const;
+    // Whether the cell is a list's photo cell (photo -1 when it is empty).
+    bool IsPhotoCell(int column, int row) const;
     CString GetPhotoFileName(int column, int row) const;
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     // The longest row's cell count.

@@ -10,33 +10,76 @@
 #include "platform/ui/TypedTextCheck.h"
 #include "platform/ui/WxText.h"
 
+#include <wx/eventfilter.h>
 #include <wx/modalhook.h>
 #include <wx/toplevel.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 // How often the edit looks whether the window that holds the focus has gone.
 constexpr int kFocusPollMs = 50;
 
-// Counts the modal dialogs and message boxes that are open.
-class ModalDialogCounter : public wxModalDialogHook
+// Ends the open in-cell edits, keeping their text as losing the focus does, before anything that
+// would find the cells without it: a command (but those that work on an edit itself), a window
+// closing, a modal dialog or message box opening. Menus, toolbar buttons and accelerators leave
+// the keyboard in the edit, and a dialog may read the cells before it takes the keyboard. Counts
+// the modal dialogs and message boxes that are open.
+class EditEndings : public wxModalDialogHook, public wxEventFilter
 {
   public:
-    static int Open()
+    static EditEndings& Get()
     {
-        static ModalDialogCounter counter;
-        return counter.m_open;
+        // Never removed: wx may still send events and open dialogs while statics go.
+        static EditEndings* endings = new EditEndings();
+        return *endings;
     }
 
+    void Add(CCellEditBase* edit) { m_edits.push_back(edit); }
+    void Remove(CCellEditBase* edit) { std::erase(m_edits, edit); }
+    int OpenModals() const { return m_open; }
+
   private:
-    ModalDialogCounter() { Register(); }
+    EditEndings()
+    {
+        Register();
+        wxEvtHandler::AddFilter(this);
+    }
+
     int Enter(wxDialog*) override
     {
+        EndEdits(wxID_NONE);
         ++m_open;
         return wxID_NONE;
     }
     void Exit(wxDialog*) override { --m_open; }
 
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_MENU) {
+            EndEdits(event.GetId());
+        } else if (type == wxEVT_CLOSE_WINDOW) {
+            EndEdits(wxID_NONE);
+        }
+        return Event_Skip;
+    }
+
+    void EndEdits(int commandId)
+    {
+        // Ending one may open a message box, which looks at the edits again.
+        const std::vector<CCellEditBase*> edits = m_edits;
+        for (CCellEditBase* edit : edits) {
+            if (std::find(m_edits.begin(), m_edits.end(), edit) != m_edits.end() && edit->IsOpen() &&
+                !edit->IsEditCommand(commandId)) {
+                edit->EndKeepingText();
+            }
+        }
+    }
+
+    std::vector<CCellEditBase*> m_edits;
     int m_open = 0;
 };
 
@@ -44,7 +87,7 @@ class ModalDialogCounter : public wxModalDialogHook
 
 CCellEditBase::CCellEditBase(CCellGrid& grid, int id, long style) : m_grid(grid), m_focusTimer(this)
 {
-    ModalDialogCounter::Open();
+    EditEndings::Get().Add(this);
     wxTextCtrl::Create(grid.CellArea(), id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                        style | wxWANTS_CHARS | wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB | wxBORDER_SIMPLE);
     wxWindow::Hide();
@@ -53,6 +96,11 @@ CCellEditBase::CCellEditBase(CCellGrid& grid, int id, long style) : m_grid(grid)
     Bind(wxEVT_SET_FOCUS, &CCellEditBase::OnSetFocus, this);
     Bind(wxEVT_KILL_FOCUS, &CCellEditBase::OnKillFocus, this);
     Bind(wxEVT_TIMER, &CCellEditBase::OnFocusTimer, this);
+}
+
+CCellEditBase::~CCellEditBase()
+{
+    EditEndings::Get().Remove(this);
 }
 
 void CCellEditBase::SetText(const CString& text)
@@ -238,7 +286,8 @@ void CCellEditBase::HandleChar(wxKeyEvent& event)
         return;
     }
     const wxChar wide = event.GetUnicodeKey();
-    if (wide == WXK_NONE || wide < 0x20 || event.ControlDown()) {
+    // With Ctrl or Alt held a key is a command or a menu's letter, never text.
+    if (wide == WXK_NONE || wide < 0x20 || event.ControlDown() || event.AltDown()) {
         event.Skip();
         return;
     }
@@ -271,6 +320,24 @@ void CCellEditBase::EndCancelled()
     if (Finish()) {
         m_grid.CellArea()->SetFocus();
     }
+}
+
+void CCellEditBase::EndKeepingText()
+{
+    if (!m_open || m_finishing) {
+        return;
+    }
+    const bool focused = HasFocus();
+    m_cancelled = 0;
+    m_moveRequested = 0;
+    if (Finish() && focused) {
+        m_grid.CellArea()->SetFocus();
+    }
+}
+
+bool CCellEditBase::IsEditCommand(int commandId) const
+{
+    return commandId != wxID_NONE && m_grid.IsEditCommand(commandId);
 }
 
 bool CCellEditBase::Finish()
@@ -340,7 +407,7 @@ void CCellEditBase::OnFocusTimer(wxTimerEvent&)
         return;
     }
     wxWindow* focus = wxWindow::FindFocus();
-    const bool modal = ModalDialogCounter::Open() > 0;
+    const bool modal = EditEndings::Get().OpenModals() > 0;
     const bool elsewhere = focus != nullptr && wxGetTopLevelParent(focus) != wxGetTopLevelParent(this);
     if (modal || elsewhere || focus == this) {
         if (focus == this) {

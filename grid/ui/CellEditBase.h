@@ -18,6 +18,7 @@ class CCellEditBase : public wxTextCtrl, public CGridEditWindow
 {
   public:
     CCellEditBase(CCellGrid& grid, int id, long style);
+    ~CCellEditBase() override;
 
     // The grid's side of the window.
     void SetText(const CString& text) override;
@@ -32,6 +33,12 @@ class CCellEditBase : public wxTextCtrl, public CGridEditWindow
     // Ends editing as the keys do: with a move to (column, row), or cancelled.
     void EndWithMove(int column, int row);
     void EndCancelled();
+    // Ends editing as losing the focus does: the text is stored where the edit stays, unless
+    // the owner refuses it (the edit then stays open). Done before every command but the
+    // grid's edit commands, before a window closes and before a modal window opens.
+    void EndKeepingText();
+    // Whether a command works on the edit itself, which then stays open.
+    bool IsEditCommand(int commandId) const;
     // Whether the edit waits to take the focus back from another window.
     bool IsWaitingForFocus() const { return m_focusTimer.IsRunning(); }
 

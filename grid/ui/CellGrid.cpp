@@ -144,6 +144,11 @@ void CCellGrid::RegisterDropFormat(const CString& name)
     m_dropFormats.Add(name);
 }
 
+bool CCellGrid::IsEditCommand(int) const
+{
+    return false;
+}
+
 void CCellGrid::ClearPopupMenu()
 {
     while (m_popupMenu.GetMenuItemCount() > 0) {

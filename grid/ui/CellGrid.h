@@ -97,6 +97,10 @@ class CCellGrid : public wxWindow, public CCellGridCore
     const wxCursor& BlockCornerCursor() const { return m_blockCornerCursor; }
     bool HasBlockCursors() const { return m_blockEdgeCursor.IsOk() || m_blockCornerCursor.IsOk(); }
 
+    // Whether a command works on an open in-cell edit itself (its clipboard commands), which
+    // then stays open; any other command ends the edit first, keeping its text. None here.
+    virtual bool IsEditCommand(int commandId) const;
+
     // A window of the owner that the grid keeps off the current cell.
     void SetFloatingWindow(wxWindow* window) { m_floating = window; }
     wxWindow* FloatingWindow() const { return m_floating; }

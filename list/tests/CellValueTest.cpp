@@ -90,6 +90,24 @@ TEST_F(CellValues, PastedTextsAYesNoOrMarkCellCouldNeverHoldAreRefused)
     EXPECT_EQ(CCellCodec::PasteRefusal(Column(kTypeNumber), "abc"), "");
 }
 
+TEST_F(CellValues, APastedTextIsTriedWithoutABeepForEveryReasonACellRefusesIt)
+{
+    EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(kTypeYesNo), "x"), "x はYes/Noとして変換できません");
+    EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(kTypeNumber), "abc"), "abc は数値として変換できません");
+    EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(kTypeDate), "2024/2/30"),
+              "2024/2/30 は日付として変換できません");
+    for (int type : {kTypeNumber, kTypeDate, kTypeText}) {
+        EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(type), ""), "") << type;
+    }
+    EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(kTypeNumber), "1+2"), "");
+    // A number past the column's bound would go in as the bound.
+    ColumnRecord& bounded = Column(kTypeNumber);
+    bounded.hasMax = true;
+    bounded.maxValue = CNumber(10);
+    EXPECT_EQ(CCellCodec::PastedTextRefusal(bounded, "99"), "");
+    EXPECT_EQ(host.beeps, 0);
+}
+
 TEST_F(CellValues, NumberExpressionsFormatByTheColumn)
 {
     ColumnRecord& column = Column(kTypeNumber);

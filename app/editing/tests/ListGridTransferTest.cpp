@@ -217,3 +217,176 @@ TEST_F(ListGridTransferTest, APasteIntoAListWithoutFreeRowsTakesWhatFitsAndCount
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].id, kPasteCutOff.Number());
 }
+
+TEST_F(ListGridTransferTest, AMoveThatNoCellTakesIsRefusedAndChangesNothing)
+{
+    AddRow(*a, "a", 0);
+    AddRow(*a, "b", 0);
+    CListGridEdits(*a).StoreCellText(1, 0, "a1", false);
+    CListGridEdits(*a).StoreCellText(1, 1, "b1", false);
+    a->SetModifiedFlag(false);
+    const int photoColumn = a->Columns().Count();
+    const CListGridTransfer::Block block{0, 0, 1, 1};
+    CClipTable table;
+    ASSERT_TRUE(CListGridTransfer(*a).FillTable({block}, table));
+
+    // Onto the second photo column of the new-row line: texts have no place there.
+    CListGridTransfer transfer(*a);
+    const CListGridTransfer::Result result = transfer.MoveTable(table, block, photoColumn + 1, 2);
+    EXPECT_TRUE(result.refused);
+    EXPECT_EQ(result.notPasted.columns, 2);
+    EXPECT_EQ(a->GetCellTextAt(0, 0, kOutputGrid), "a");
+    EXPECT_EQ(a->GetCellTextAt(1, 1, kOutputGrid), "b1");
+    EXPECT_EQ(a->Display().Count(), 3);
+    EXPECT_FALSE(a->IsModified());
+    EXPECT_TRUE(host.messages.empty()) << "told once the grid shows it";
+    EXPECT_TRUE(transfer.ReportLeftOut(result));
+    EXPECT_TRUE(host.HasMessage(kPasteCutOff));
+
+    // The last step is still the text typed before.
+    a->OnUndo();
+    EXPECT_EQ(a->GetCellTextAt(1, 1, kOutputGrid), "");
+    EXPECT_EQ(a->GetCellTextAt(0, 1, kOutputGrid), "b");
+}
+
+TEST_F(ListGridTransferTest, APartialMoveEmptiesOnlyTheCellsItPlacedAndOneUndoTakesItBack)
+{
+    const int photoColumn = a->Columns().Count();
+    const int memo = photoColumn - 1;
+    const int height = photoColumn - 2;
+    for (int column : {height, memo}) {
+        ChangeColumn(*a, column, [](ColumnRecord& definition) { definition.type = kTypeText; });
+    }
+    AddRow(*a, "a", 0);
+    AddRow(*a, "b", 0);
+    CListGridEdits(*a).StoreCellText(height, 0, "12", false);
+    CListGridEdits(*a).StoreCellText(memo, 0, "memo", false);
+    CListGridEdits(*a).StoreCellText(memo, 1, "old", false);
+    const CListGridTransfer::Block block{height, 0, memo, 0};
+    CClipTable table;
+    ASSERT_TRUE(CListGridTransfer(*a).FillTable({block}, table));
+
+    // One column right on its own line: the memo would land on the first photo column, and the
+    // height on the memo that stays; nothing moves.
+    CListGridTransfer::Result result = CListGridTransfer(*a).MoveTable(table, block, memo, 0);
+    EXPECT_TRUE(result.refused);
+    EXPECT_EQ(result.notPasted.columns, 1);
+    EXPECT_EQ(a->GetCellTextAt(height, 0, kOutputGrid), "12");
+    EXPECT_EQ(a->GetCellTextAt(memo, 0, kOutputGrid), "memo");
+
+    // Onto the next line's memo: the height goes, the memo stays where it was.
+    result = CListGridTransfer(*a).MoveTable(table, block, memo, 1);
+    EXPECT_FALSE(result.refused);
+    EXPECT_EQ(result.notPasted.columns, 1);
+    EXPECT_EQ(a->GetCellTextAt(height, 0, kOutputGrid), "");
+    EXPECT_EQ(a->GetCellTextAt(memo, 0, kOutputGrid), "memo");
+    EXPECT_EQ(a->GetCellTextAt(memo, 1, kOutputGrid), "12");
+    EXPECT_EQ(result.lines, (std::vector<int>{1, 0}));
+    EXPECT_FALSE(a->Undo().IsStepOpen());
+
+    a->OnUndo();
+    EXPECT_EQ(a->GetCellTextAt(height, 0, kOutputGrid), "12");
+    EXPECT_EQ(a->GetCellTextAt(memo, 1, kOutputGrid), "old");
+    a->OnRedo();
+    EXPECT_EQ(a->GetCellTextAt(height, 0, kOutputGrid), "");
+    EXPECT_EQ(a->GetCellTextAt(memo, 1, kOutputGrid), "12");
+}
+
+TEST_F(ListGridTransferTest, AMoveOverItsOwnCellsEmptiesOnlyWhatTheTargetDoesNotCover)
+{
+    for (int column : {0, 1, 2}) {
+        ChangeColumn(*a, column, [](ColumnRecord& definition) { definition.type = kTypeText; });
+    }
+    AddRow(*a, "p", 0);
+    CListGridEdits(*a).StoreCellText(1, 0, "q", false);
+    CListGridEdits(*a).StoreCellText(2, 0, "r", false);
+    const CListGridTransfer::Block block{0, 0, 1, 0};
+    CClipTable table;
+    ASSERT_TRUE(CListGridTransfer(*a).FillTable({block}, table));
+
+    const CListGridTransfer::Result result = CListGridTransfer(*a).MoveTable(table, block, 1, 0);
+    EXPECT_FALSE(result.refused);
+    EXPECT_EQ(a->GetCellTextAt(0, 0, kOutputGrid), "");
+    EXPECT_EQ(a->GetCellTextAt(1, 0, kOutputGrid), "p");
+    EXPECT_EQ(a->GetCellTextAt(2, 0, kOutputGrid), "q");
+    a->OnUndo();
+    EXPECT_EQ(a->GetCellTextAt(0, 0, kOutputGrid), "p");
+    EXPECT_EQ(a->GetCellTextAt(1, 0, kOutputGrid), "q");
+    EXPECT_EQ(a->GetCellTextAt(2, 0, kOutputGrid), "r");
+}
+
+TEST_F(ListGridTransferTest, AMovedTextItsCellRefusesStaysWhereItWas)
+{
+    ChangeColumn(*a, 1, [](ColumnRecord& definition) { definition.type = kTypeNumber; });
+    AddRow(*a, "abc", 0);
+    AddRow(*a, "b", 0);
+    const CListGridTransfer::Block block{0, 0, 0, 0};
+    CClipTable table;
+    ASSERT_TRUE(CListGridTransfer(*a).FillTable({block}, table));
+
+    const CListGridTransfer::Result result = CListGridTransfer(*a).MoveTable(table, block, 1, 1);
+    EXPECT_TRUE(result.refused);
+    EXPECT_EQ(result.left.count, 1);
+    EXPECT_EQ(result.left.reason, "abc は数値として変換できません");
+    EXPECT_EQ(a->GetCellTextAt(0, 0, kOutputGrid), "abc");
+    EXPECT_EQ(host.beeps, 0);
+}
+
+TEST_F(ListGridTransferTest, MovedPhotosTakeTheirPlacesAndThoseWithoutOneStay)
+{
+    AddRow(*a, "a", 3);
+    AddRow(*a, "b", 0);
+    const std::vector<int> photos = Photos(*a, 0);
+    const int photoColumn = a->Columns().Count();
+    a->Columns().SetPhotoColumns(3);
+
+    // The first photo onto the third, in its own row: it goes behind the two others.
+    CClipTable first;
+    const CListGridTransfer::Block firstPhoto{photoColumn, 0, photoColumn, 0};
+    ASSERT_TRUE(CListGridTransfer(*a).FillTable({firstPhoto}, first));
+    EXPECT_FALSE(CListGridTransfer(*a).MoveTable(first, firstPhoto, photoColumn + 2, 0).refused);
+    EXPECT_EQ(Photos(*a, 0), (std::vector<int>{photos[1], photos[2], photos[0]}));
+
+    // The last two one column left onto the next row: the first lands on the last data column.
+    CClipTable two;
+    const CListGridTransfer::Block lastTwo{photoColumn + 1, 0, photoColumn + 2, 0};
+    ASSERT_TRUE(CListGridTransfer(*a).FillTable({lastTwo}, two));
+    const CListGridTransfer::Result result =
+        CListGridTransfer(*a).MoveTable(two, lastTwo, photoColumn - 1, 1);
+    EXPECT_FALSE(result.refused);
+    EXPECT_EQ(result.notPasted.leftColumns, 1);
+    EXPECT_EQ(Photos(*a, 0), (std::vector<int>{photos[1], photos[2]}));
+    EXPECT_EQ(Photos(*a, 1), (std::vector<int>{photos[0]}));
+    EXPECT_EQ(result.notPasted.columns, 0);
+
+    // Nor does a copied one write over a text.
+    ChangeColumn(*a, photoColumn - 1, [](ColumnRecord& definition) { definition.type = kTypeText; });
+    CListGridEdits(*a).StoreCellText(photoColumn - 1, 1, "memo", false);
+    CListGridTransfer(*a).PasteTable(two, a.get(), photoColumn - 1, 1, CListGridTransfer::kCopy);
+    EXPECT_EQ(a->GetCellTextAt(photoColumn - 1, 1, kOutputGrid), "memo");
+}
+
+TEST_F(ListGridTransferTest, APhotoMovedIntoAFullRowStaysAndTheListSaysWhy)
+{
+    AddRow(*a, "full", kMaxPhotosPerRow);
+    AddRow(*a, "one", 1);
+    const int photoColumn = a->Columns().Count();
+    const std::vector<int> one = Photos(*a, 1);
+    const CListGridTransfer::Block block{photoColumn, 1, photoColumn, 1};
+    CClipTable table;
+    ASSERT_TRUE(CListGridTransfer(*a).FillTable({block}, table));
+
+    const CListGridTransfer::Result result = CListGridTransfer(*a).MoveTable(table, block, photoColumn, 0);
+    EXPECT_TRUE(result.refused);
+    EXPECT_EQ(Photos(*a, 1), one);
+    EXPECT_EQ(Photos(*a, 0).size(), static_cast<size_t>(kMaxPhotosPerRow));
+    EXPECT_TRUE(host.HasMessage(kNoRoomForPhoto));
+
+    // Within the full row itself there is room for its own photo.
+    const CListGridTransfer::Block own{photoColumn, 0, photoColumn, 0};
+    const int moved = Photos(*a, 0)[0];
+    ASSERT_TRUE(CListGridTransfer(*a).FillTable({own}, table));
+    EXPECT_FALSE(CListGridTransfer(*a).MoveTable(table, own, photoColumn + 4, 0).refused);
+    EXPECT_EQ(Photos(*a, 0)[4], moved);
+    EXPECT_EQ(Photos(*a, 0).size(), static_cast<size_t>(kMaxPhotosPerRow));
+}

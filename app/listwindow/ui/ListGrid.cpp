@@ -513,6 +513,11 @@ int CListGrid::OnEditFinish(int column, int row, CGridEditWindow* edit, CString&
     return 1;
 }
 
+bool CListGrid::IsEditCommand(int commandId) const
+{
+    return CListGridClipboard::WorksOnOpenEdit(commandId);
+}
+
 void CListGrid::RebuildDropLabels(int column)
 {
     if (m_doc == nullptr || column < 0 || column >= DataColumns()) {

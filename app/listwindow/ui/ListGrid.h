@@ -108,6 +108,7 @@ class CListGrid : public CGridList
     // The first drawing of the cells is logged, once it has reached the screen.
     void OnPrepareDC(Canvas* dc, Canvas* bufferDc, int section) override;
     int OnEditFinish(int column, int row, CGridEditWindow* edit, CString& text, int cancelled) override;
+    bool IsEditCommand(int commandId) const override;
     int OnPopupStart(int column, int row, int section) override;
     void OnPopupCommand(int column, int row, int section, unsigned int id) override;
     int OnGetHintText(int column, int row, int section, CString& text) override;

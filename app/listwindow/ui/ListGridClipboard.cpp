@@ -16,8 +16,10 @@
 #include "list/ui/ClipSource.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "res/menus/CommandIds.h"
 
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <exception>
 #include <filesystem>
@@ -56,6 +58,12 @@ bool CListGridClipboard::FillClipSource(CClipSource& source)
         source.CacheFormat(COleDataObject::Format::Text);
     }
     return true;
+}
+
+bool CListGridClipboard::WorksOnOpenEdit(int commandId)
+{
+    return commandId == ID_EDIT_CUT || commandId == ID_EDIT_COPY || commandId == ID_EDIT_PASTE ||
+           commandId == ID_PASTE_REFERENCE;
 }
 
 int CListGridClipboard::Copy()
@@ -149,10 +157,10 @@ bool CListGridClipboard::PasteCells(const COleDataObject* data, int column, int 
     try {
         const CClipTable& table = clip.Table();
         Bitmap image;
-        if (table.GetRowCount() > 0) {
-            if (mode == CListGridTransfer::kMove) {
-                m_grid.ClearSelection();
-            }
+        const std::vector<CListGridEdits::Block> moved = m_grid.SelectedBlocks();
+        if (table.GetRowCount() > 0 && mode == CListGridTransfer::kMove && moved.size() == 1) {
+            result = transfer.MoveTable(table, moved[0], column, line);
+        } else if (table.GetRowCount() > 0) {
             result = transfer.PasteTable(table, ListByPath(table.sourcePath), column, line, mode);
         } else if (clip.GetDib(image)) {
             // A picture from another program goes in as a photo through a JPEG of its own.
@@ -182,8 +190,11 @@ bool CListGridClipboard::PasteCells(const COleDataObject* data, int column, int 
         m_grid.SyncPhotoColumns();
     }
     m_grid.RefillLines(result.lines);
-    transfer.ReportLeftOut(result);
-    return true;
+    if (!transfer.ReportLeftOut(result) && result.refused) {
+        // A move of nothing but empty cells, refused as a drop onto the block itself is.
+        wxBell();
+    }
+    return !result.refused;
 }
 
 bool CListGridClipboard::AcceptsReplacedCharacters(const CString& lost)

@@ -14,6 +14,10 @@ class CListGridClipboard
   public:
     explicit CListGridClipboard(CListGrid& grid) : m_grid(grid) {}
 
+    // The commands that an open in-cell edit carries out on its own text: cut, copy, paste and
+    // paste by reference.
+    static bool WorksOnOpenEdit(int commandId);
+
     // Each returns 0 when done.
     int Cut();
     int Copy();
@@ -23,7 +27,7 @@ class CListGridClipboard
     // The selection into a clipboard source; false, after a warning, without exactly one block.
     bool FillClipSource(CClipSource& source);
     // A drop's data (the clipboard when null) into the cells from a cell on, in a mode of
-    // CListGridTransfer.
+    // CListGridTransfer; false when a move was refused.
     bool PasteCells(const COleDataObject* data, int column, int line, int mode);
 
   private:

@@ -208,7 +208,7 @@ int CListGridDrags::Drop(COleDataObject* data, int column, int row)
         const CGridDragState::Block landing = m_drag.Landing(column, row);
         const bool pasted = m_grid.Clipboard().PasteCells(data, column, row, effect);
         if (moved && pasted) {
-            // The moved cells stay selected where they now are; their old place is empty.
+            // The moved cells stay selected where they now are.
             m_grid.MoveToCell(landing.left, landing.top);
             m_grid.DeselectAll();
             m_grid.SelectBlock(landing.left, landing.top, std::min(landing.right, m_grid.GetColCount() - 1),

@@ -7,18 +7,25 @@
 #include "grid/ui/GridDropTarget.h"
 #include "grid/ui/GridFindDialog.h"
 #include "grid/ui/MaskedCellEdit.h"
+#include "grid/ui/testing/GridInput.h"
 #include "grid/ui/tests/support/GridDemoSheet.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/WxText.h"
+#include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
 
 namespace {
+
+// A command of the owner that works on an open edit, and one that does not.
+constexpr int kCopyCommand = 901;
+constexpr int kOtherCommand = 902;
 
 // A plain grid whose owner can refuse to finish an edit.
 class OwnedGrid : public CCellGrid
@@ -29,6 +36,7 @@ class OwnedGrid : public CCellGrid
         ++finishes;
         return cancelled || !refuse;
     }
+    bool IsEditCommand(int commandId) const override { return commandId == kCopyCommand; }
     int OnDragOver(COleDataObject*, int column, int row) override
     {
         dragColumn = column;
@@ -311,4 +319,46 @@ TEST_F(GridEditing, DragRestingNearTheLeftEdgeScrollsAndFindsTheCell)
     target->OnLeave();
     grid->EnableDragDrop(0);
     EXPECT_EQ(grid->CellArea()->GetDropTarget(), nullptr);
+}
+
+TEST_F(GridEditing, AnOpenEditsTextIsStoredBeforeACommandRunsOrADialogOpens)
+{
+    auto* menu = new wxMenu();
+    menu->Append(kCopyCommand, "Copy");
+    menu->Append(kOtherCommand, "Other");
+    auto* bar = new wxMenuBar();
+    bar->Append(menu, "Edit");
+    frame->SetMenuBar(bar);
+    CString seenByCommand = "none";
+    frame->Bind(
+        wxEVT_MENU, [&](wxCommandEvent&) { seenByCommand = grid->IsEditing() ? "editing" : Stored(0, 16); },
+        kCopyCommand, kOtherCommand);
+    ASSERT_TRUE(UserInput::Activate(*frame));
+    GridInput::Click(*grid, 0, 16);
+    UserInput::Type("ab");
+    ASSERT_TRUE(grid->IsEditing());
+
+    // The owner's command for the edit leaves it open; any other finds the text stored.
+    ASSERT_TRUE(UserInput::ChooseMenu(*frame, {"Edit", "Copy"}));
+    EXPECT_EQ(seenByCommand, "editing");
+    ASSERT_TRUE(UserInput::ChooseMenu(*frame, {"Edit", "Other"}));
+    EXPECT_EQ(seenByCommand, "ab");
+    EXPECT_FALSE(grid->IsEditing());
+
+    // A dialog the owner opens reads the cells as it comes up, before it takes the keyboard.
+    GridInput::Click(*grid, 0, 17);
+    UserInput::Type("cd");
+    ASSERT_TRUE(grid->IsEditing());
+    wxDialog box(frame, wxID_ANY, "box");
+    new wxButton(&box, wxID_CANCEL, "Cancel");
+    CString seenByDialog = "none";
+    box.Bind(wxEVT_INIT_DIALOG, [&](wxInitDialogEvent& event) {
+        seenByDialog = Stored(0, 17);
+        event.Skip();
+    });
+    UserInput::AnswerNextModal([](wxWindow*) { UserInput::Press(WXK_ESCAPE); });
+    box.CallAfter([&] { box.ShowModal(); });
+    ASSERT_TRUE(UserInput::Finish());
+    EXPECT_EQ(seenByDialog, "cd");
+    EXPECT_FALSE(grid->IsEditing());
 }
