@@ -235,8 +235,7 @@ bool CReplacingWrite::KeepUnchanged(int folder, const char* name, int bytes)
         at += got;
     }
     close(fd);
-    const timespec now[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
-    return same && utimensat(folder, name, now, AT_SYMLINK_NOFOLLOW) == 0;
+    return same;
 }
 
 bool CReplacingWrite::Commit()
