@@ -35,6 +35,10 @@ set(CPACK_PACKAGE_VENDOR Zantoby)
 set(CPACK_PACKAGE_CONTACT "Zantoby <support@zantoby.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Records products and their photos in lists")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The package's version gets its number of the change as the package is made (PackageVersion.cmake).
+set(CPACK_ZANTOBY_VERSION ${PROJECT_VERSION})
+set(CPACK_ZANTOBY_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/PackageVersion.cmake)
 # The description's lines as the package shows them, none longer than 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION "Zantoby is a Japanese desktop program that records products and their
 photos in lists of typed columns, prints them, publishes them as Web pages

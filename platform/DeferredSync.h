@@ -13,8 +13,8 @@
 // written, without following a path again.
 //
 // A run that writes an output anew over its last one (Web output) may keep unchanged files: a new
-// file whose bytes are those of the file it would replace is dropped, and the old file stays with
-// the time of the write. Replacing a file makes the file system free the old one's blocks and, on
+// file whose bytes are those of the file it would replace is dropped, and the old file stays as
+// it was, its modification time too. Replacing a file makes the file system free the old one's blocks and, on
 // ext4, write the new one at once; most files of a run over the last one are the same.
 class CDeferredSync
 {

@@ -272,8 +272,8 @@ bool CReplacingWrite::KeepUnchanged(int folder, const char* name, int bytes)
     }
     // The old file stays only where it is the one file a new one would have become: a plain file
     // of the writer's own that no other name shares. It is looked at without being opened (a
-    // device is never opened), then compared and given the time of this write through the
-    // descriptor looked at, whatever its name may lead to meanwhile.
+    // device is never opened), then compared through the descriptor looked at, whatever its name
+    // may lead to meanwhile; it keeps its time as well as its bytes.
     const int place = openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (place < 0) {
         return false;
@@ -299,8 +299,6 @@ bool CReplacingWrite::KeepUnchanged(int folder, const char* name, int bytes)
                std::memcmp(mine, theirs, static_cast<size_t>(got)) == 0;
         at += got;
     }
-    const timespec now[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
-    same = same && futimens(fd, now) == 0;
     close(fd);
     return same;
 }

@@ -55,8 +55,9 @@ class CReplacingWrite
     void Abandon();
 
     // While a run keeps unchanged files (CDeferredSync): true when the file name in the folder
-    // open as folder holds the bytes of the file open as bytes, and so stays in place with the
-    // time of this write instead of being replaced. A link there is never such a file.
+    // open as folder holds the bytes of the file open as bytes, and so stays in place as it was,
+    // its modification time too (a tool that mirrors files by their times passes it by). A link
+    // there is never such a file.
     static bool KeepUnchanged(int folder, const char* name, int bytes);
 
     // The name of a new file for target: hidden, then as much of target's name as fits within a

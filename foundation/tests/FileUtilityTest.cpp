@@ -183,6 +183,7 @@ TEST(CopySingleFile, InARunThatKeepsUnchangedFilesATargetWithTheSameBytesStaysIn
                             fs::file_time_type::clock::now() - std::chrono::hours(1));
     }
     const ino_t same = inode(scratch / "web/m/0001m.jpg");
+    const fs::file_time_type copied = fs::last_write_time(FileSystem::ToNative(scratch / "web/m/0001m.jpg"));
     const ino_t changed = inode(scratch / "web/m/0002m.jpg");
     const ino_t chosen = inode(scratch / "chosen/0001m.jpg");
     {
@@ -193,10 +194,8 @@ TEST(CopySingleFile, InARunThatKeepsUnchangedFilesATargetWithTheSameBytesStaysIn
         ASSERT_TRUE(CopySingleFile(scratch / "Photo/m/0001m.jpg", scratch / "chosen/0001m.jpg"));
     }
     EXPECT_EQ(inode(scratch / "web/m/0001m.jpg"), same);
-    EXPECT_LT(fs::file_time_type::clock::now() -
-                  fs::last_write_time(FileSystem::ToNative(scratch / "web/m/0001m.jpg")),
-              std::chrono::minutes(1))
-        << "kept with the time of the copy";
+    EXPECT_EQ(fs::last_write_time(FileSystem::ToNative(scratch / "web/m/0001m.jpg")), copied)
+        << "kept with the time it had";
     EXPECT_EQ(inode(scratch / "chosen/0001m.jpg"), chosen) << "at a path the user chose too";
     EXPECT_NE(inode(scratch / "web/m/0002m.jpg"), changed);
     EXPECT_EQ(ScratchFolder::ReadBytes(scratch / "web/m/0002m.jpg"), "new jpeg");

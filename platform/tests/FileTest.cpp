@@ -233,9 +233,8 @@ TEST_F(FileTest, ARunThatKeepsUnchangedFilesLeavesOnlyThoseWithTheSameBytesInPla
         stat(FileSystem::ToNative(m_folder + "/" + name).c_str(), &st);
         return st.st_ino;
     };
-    auto age = [this](const char* name) {
-        return fs::file_time_type::clock::now() -
-               fs::last_write_time(FileSystem::ToNative(m_folder + "/" + name));
+    auto modified = [this](const char* name) {
+        return fs::last_write_time(FileSystem::ToNative(m_folder + "/" + name));
     };
     const char* const names[] = {"same.htm", "changed.htm", "oneByte.htm", "shared.htm", "plain.htm"};
     for (const char* name : names) {
@@ -249,6 +248,7 @@ TEST_F(FileTest, ARunThatKeepsUnchangedFilesLeavesOnlyThoseWithTheSameBytesInPla
     for (const char* name : names) {
         before[name] = inode(name);
     }
+    const fs::file_time_type hourAgo = modified("same.htm");
     {
         CDeferredSync sync(CDeferredSync::Unchanged::Kept);
         CFile same(m_folder + "/same.htm", CFile::modeCreate | CFile::modeWrite);
@@ -260,7 +260,7 @@ TEST_F(FileTest, ARunThatKeepsUnchangedFilesLeavesOnlyThoseWithTheSameBytesInPla
         EXPECT_TRUE(sync.Finish());
     }
     EXPECT_EQ(inode("same.htm"), before["same.htm"]) << "the same bytes leave the file in place";
-    EXPECT_LT(age("same.htm"), std::chrono::minutes(1)) << "with the time of the write";
+    EXPECT_EQ(modified("same.htm"), hourAgo) << "with the time it had, for tools that mirror by times";
     EXPECT_EQ(ReadBytes(m_folder + "/changed.htm"), "<html>new page</html>");
     EXPECT_EQ(ReadBytes(m_folder + "/oneByte.htm"), "<html>page</htmL>");
     EXPECT_NE(inode("oneByte.htm"), before["oneByte.htm"]);

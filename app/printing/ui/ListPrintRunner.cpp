@@ -7,6 +7,7 @@
 #include "foundation/ui/PrinterChoice.h"
 #include "list/ZantobyDoc.h"
 #include "platform/ui/GtkGlue.h"
+#include "platform/ui/PrintJobName.h"
 #include "platform/ui/WxText.h"
 #include "res/menus/CommandIds.h"
 
@@ -34,6 +35,7 @@ CListPrintRunner::Printer& CListPrintRunner::CurrentPrinter()
 bool CListPrintRunner::PrintThroughDialog(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& data)
 {
     wxPrinter printer(&data);
+    const CPrintJobName name(printout.GetTitle());
     // The desktop's file printer takes the pages but is no printer to keep for the next job; wx
     // knows it only by its English name.
     if (!printer.Print(parent, &printout, true) ||

@@ -44,3 +44,13 @@ int PrintPrintoutToPdf(wxPrintout& printout, const CString& path, int width, int
     printout.SetDC(nullptr);
     return pdf.Close() ? printed : -1;
 }
+
+wxPrintPreviewBase* PreviewOf(wxPreviewFrame& frame)
+{
+    for (wxWindow* child : frame.GetChildren()) {
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) {
+            return bar->GetPrintPreview();
+        }
+    }
+    return nullptr;
+}

@@ -53,13 +53,18 @@ class CsvImport : public ::testing::Test, public ExchangeList
         return doc->GetCellTextAt(column, position, kOutputFile);
     }
 
-    // Imports a file of the test data into columns of every type, replacing the rows, and
-    // compares every cell with the rows expected.
-    void ExpectDataFileReadsAs(const char* name,
-                               std::initializer_list<std::initializer_list<const char*>> rows)
+    static CString DataFile(const char* name)
+    {
+        return CString(std::getenv("ZANTOBY_TEST_DATA")) + "/" + name;
+    }
+
+    // Imports a file into columns of every type, replacing the rows, and compares every cell
+    // with the rows expected.
+    void ExpectFileReadsAs(const CString& path,
+                           std::initializer_list<std::initializer_list<const char*>> rows, int pathMode = 0)
     {
         UseAllTypes();
-        ASSERT_TRUE(Import(CString(std::getenv("ZANTOBY_TEST_DATA")) + "/" + name, 1));
+        ASSERT_TRUE(Import(path, 1, ',', 0, pathMode));
         ASSERT_EQ(imported, static_cast<int>(rows.size()));
         ExchangeList expected;
         expected.UseAllTypes();
@@ -188,14 +193,14 @@ TEST_F(CsvImport, ASpreadsheetsFileWithQuotesAndLineBreaksInsideFieldsReadsExact
 {
     // Written by a spreadsheet's CSV writer in Shift_JIS: doubled quotes, line breaks (LF and
     // CR LF) and delimiters inside quoted fields, and its heading line of the column names.
-    ExpectDataFileReadsAs("spreadsheet-cp932.csv",
-                          {
-                              {"ねじ \"M3\" 表示", "1200", "2024/05/01 09:30:00", "true", "表,裏"},
-                              {"ソフト\r\n説明書付き", "35", "", "false", "\""},
-                              {"改行\r\nあり", "", "2024/12/31 00:00:00", "", "ｶﾀｶﾅ"},
-                              {"", "0", "", "true", ""},
-                              {"\"\"", "-7", "", "false", "a,b\r\nc"},
-                          });
+    ExpectFileReadsAs(DataFile("spreadsheet-cp932.csv"),
+                      {
+                          {"ねじ \"M3\" 表示", "1200", "2024/05/01 09:30:00", "true", "表,裏"},
+                          {"ソフト\r\n説明書付き", "35", "", "false", "\""},
+                          {"改行\r\nあり", "", "2024/12/31 00:00:00", "", "ｶﾀｶﾅ"},
+                          {"", "0", "", "true", ""},
+                          {"\"\"", "-7", "", "false", "a,b\r\nc"},
+                      });
 }
 
 TEST_F(CsvImport, ASpreadsheetsFileQuotedByApostrophesReadsCellForCell)
@@ -204,15 +209,15 @@ TEST_F(CsvImport, ASpreadsheetsFileQuotedByApostrophesReadsCellForCell)
     // line breaks (LF and CR LF) and doubled apostrophes inside quoted fields, a quoted number
     // with its thousands separator and a quoted date, double quotes and an apostrophe inside
     // fields as plain characters, and its heading line of the column names.
-    ExpectDataFileReadsAs("spreadsheet-apostrophe-cp932.csv",
-                          {
-                              {"ねじ, M3 小", "1200", "2024/05/01 09:30:00", "true", "表,裏"},
-                              {"It's ソフト", "35", "", "false", "'"},
-                              {"改行\r\nあり", "", "2024/12/31 18:05:00", "", "ｶﾀｶﾅ"},
-                              {"O'Neil\r\n2行目", "0", "2025/01/02 00:00:00", "true", ""},
-                              {"'引用'", "-7", "", "false", "a,b 'c'"},
-                              {"\"表示\"", "1000", "", "true", "O'Brien"},
-                          });
+    ExpectFileReadsAs(DataFile("spreadsheet-apostrophe-cp932.csv"),
+                      {
+                          {"ねじ, M3 小", "1200", "2024/05/01 09:30:00", "true", "表,裏"},
+                          {"It's ソフト", "35", "", "false", "'"},
+                          {"改行\r\nあり", "", "2024/12/31 18:05:00", "", "ｶﾀｶﾅ"},
+                          {"O'Neil\r\n2行目", "0", "2025/01/02 00:00:00", "true", ""},
+                          {"'引用'", "-7", "", "false", "a,b 'c'"},
+                          {"\"表示\"", "1000", "", "true", "O'Brien"},
+                      });
     EXPECT_TRUE(host.messages.empty()) << "every field found its column";
     EXPECT_EQ(host.beeps, 0) << "every number and date was read";
 
@@ -223,6 +228,39 @@ TEST_F(CsvImport, ASpreadsheetsFileQuotedByApostrophesReadsCellForCell)
     EXPECT_EQ(Shown(1, 0), "1");
     EXPECT_EQ(Shown(0, 1), "c'd");
     EXPECT_EQ(Shown(1, 1), "2");
+}
+
+TEST_F(CsvImport, AnApostropheQuotedFileWithABareCellThatBeginsWithADoubleQuoteReadsCellForCell)
+{
+    // Saved by a spreadsheet with the apostrophe as its text delimiter, which leaves a cell that
+    // begins with a double quote bare ("dq" inside): in Shift_JIS, in UTF-8, and in UTF-8 after
+    // its byte order mark. Photo fields are read, and no text may be taken for one.
+    const std::string utf8 = ReadFileBytes(DataFile("spreadsheet-apostrophe-dq-utf8.csv"));
+    ASSERT_FALSE(utf8.empty());
+    for (const CString& path :
+         {DataFile("spreadsheet-apostrophe-dq-cp932.csv"), DataFile("spreadsheet-apostrophe-dq-utf8.csv"),
+          WriteCsv("\xEF\xBB\xBF" + utf8, "印付き.csv")}) {
+        SCOPED_TRACE(path.GetString());
+        host.messages.clear();
+        ExpectFileReadsAs(path,
+                          {
+                              {"ボルト, M6", "500", "2024/04/01 08:00:00", "true", "A"},
+                              {"\"dq\" inside", "1250", "", "false", "b,c"},
+                              {"複数行\r\nの説明", "75", "2024/06/30 12:00:00", "true", ""},
+                              {"It's 新品", "0", "", "false", "x\"y"},
+                              {"改行\r\nCR LF", "-3", "2025/02/03 04:05:06", "", "ｶﾅ"},
+                          },
+                          1);
+        EXPECT_TRUE(host.messages.empty()) << "every field found its column, none was asked about as a photo";
+    }
+
+    // A bare cell wholly in double quotes, which quote nothing that needs them.
+    ASSERT_TRUE(Import(WriteCsv("'a, b',,,,\"表示\"\r\n'c\r\nd',,,,x\r\n"), 1));
+    ASSERT_EQ(imported, 2);
+    EXPECT_EQ(Shown(0, 0), "a, b");
+    EXPECT_EQ(Shown(4, 0), "\"表示\"");
+    EXPECT_EQ(Shown(0, 1), "c\r\nd");
+    EXPECT_EQ(Shown(4, 1), "x");
 }
 
 TEST_F(CsvImport, ApostrophesOfFilesInAnyOtherFormStayAsTheyAre)
@@ -240,6 +278,12 @@ TEST_F(CsvImport, ApostrophesOfFilesInAnyOtherFormStayAsTheyAre)
          "'特価',100\r\n'a',''\r\n",
          {{"'特価'", "100"}, {"'a'", "''"}}},
         {"a file quoted by double quotes", "\"'a,b'\",'x, y'\r\n", {{"'a,b'", "'x", " y'"}}},
+        {"a file quoted by double quotes whose rows line up when read with apostrophes",
+         "\"x, y\",'a, b'\r\n\"p, q\",'c, d'\r\n",
+         {{"x, y", "'a", " b'"}, {"p, q", "'c", " d'"}}},
+        {"a file quoted by double quotes, one of them doubled inside a field",
+         "\"a\",'b, c'\r\n\"\"\"d\"\"\",'e, f'\r\n",
+         {{"a", "'b", " c'"}, {"\"d\"", "'e", " f'"}}},
         {"rows that would not line up", "'a, b',c\r\nd\r\n", {{"'a", " b'", "c"}, {"d"}}},
     };
     for (const auto& file : cases) {

@@ -355,6 +355,78 @@ TEST_F(WebFileCreator, ARunOverTheLastGivesTheFilesOfARunIntoAnEmptyFolder)
     }
 }
 
+TEST_F(WebFileCreator, ARunLeavesEveryFileWhoseBytesItWouldNotChangeAsItWasItsTimeToo)
+{
+    namespace fs = std::filesystem;
+    // Pages and data carry the day and time; the clock stands still between the runs.
+    FixedWallClock clock(2024, 5, 1, 9, 30, 0);
+    const int desk = list.AddRow({"机", "120", "70"});
+    const int chair = list.AddRow({"椅子", "45", "80"});
+    list.AddPhoto(desk, 3, "正面");
+    list.AddPhoto(chair, 4);
+    for (int slot : {3, 4}) {
+        MakePhotoFiles(slot);
+    }
+    // Every row changed after any page was written, so that each run makes every page again.
+    CDateEx later;
+    later.SetDate(2200, 1, 1);
+    for (int record : {desk, chair}) {
+        list.doc->GetRow(record).lastChange = later;
+    }
+    WebCreateForm form = creator.LoadSettings();
+    form.rowsPerPage = "1";
+    list.host.answers = {IDYES};
+    ASSERT_TRUE(creator.CreateWebFiles(form, false));
+
+    // Every file as a tool that mirrors the folder by the files' times saw it an hour ago; the
+    // photo copies are then older than their photos and compared again.
+    const fs::file_time_type hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto setBack = [&] {
+        for (const auto& entry : fs::recursive_directory_iterator(FileSystem::ToNative(web))) {
+            if (entry.is_regular_file()) {
+                fs::last_write_time(entry.path(), hourAgo);
+            }
+        }
+    };
+    // Every file of the folder keeps its time when it keeps its bytes, and only then.
+    auto expectTimesFollowBytes = [&](const std::map<std::string, std::string>& before) {
+        int changed = 0;
+        for (const auto& [name, bytes] : FilesIn(web)) {
+            const bool same = before.count(name) > 0 && before.at(name) == bytes;
+            changed += same ? 0 : 1;
+            const fs::file_time_type time = fs::last_write_time(FileSystem::ToNative(web) / name);
+            if (same) {
+                EXPECT_EQ(time, hourAgo) << name << " kept its bytes and must keep its time";
+            } else {
+                EXPECT_GT(time, hourAgo) << name;
+            }
+        }
+        return changed;
+    };
+    setBack();
+    std::map<std::string, std::string> before = FilesIn(web);
+    ASSERT_TRUE(creator.CreateWebFiles(form, false));
+    EXPECT_EQ(expectTimesFollowBytes(before), 0) << "nothing changed in the list";
+
+    // The chair is renamed: its pages and the data change, the desk's pages and every copy stay.
+    CellRecord renamed;
+    list.doc->ParseCellText(0, renamed, "回転椅子", kOutputGrid);
+    list.doc->GetRow(chair).SetCell(list.doc->Columns().Get(0).slot, list.doc->Columns().Get(0).type,
+                                    renamed);
+    setBack();
+    before = FilesIn(web);
+    ASSERT_TRUE(creator.CreateWebFiles(form, false));
+    EXPECT_GT(expectTimesFollowBytes(before), 0);
+    auto pageTime = [&](int record) {
+        CString name;
+        name.Format("/p/%04d.htm", record);
+        return fs::last_write_time(FileSystem::ToNative(web + name));
+    };
+    EXPECT_GT(pageTime(chair), hourAgo);
+    EXPECT_EQ(pageTime(desk), hourAgo);
+    EXPECT_EQ(fs::last_write_time(FileSystem::ToNative(web + "/m/0004m.jpg")), hourAgo);
+}
+
 TEST_F(WebFileCreator, RowsAreExtractedAndSortedByTheColumnRows)
 {
     int five = list.AddRow({"ab", "5"});

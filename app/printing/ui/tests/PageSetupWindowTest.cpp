@@ -7,6 +7,7 @@
 #include "app/printing/ui/ListPrintout.h"
 #include "app/printing/ui/PageSetupDlg.h"
 #include "app/startup/ui/ZantobyApp.h"
+#include "app/testing/ui/PrintoutPdf.h"
 #include "app/testing/ui/SampleListStart.h"
 #include "list/ZantobyDoc.h"
 #include "platform/Cp932.h"
@@ -256,12 +257,8 @@ TEST(PageSetupWithoutPrinterWindowTest, ThePaperListOffersNumberedPapersAndThePr
     ASSERT_TRUE(UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "一覧印刷ﾌﾟﾚﾋﾞｭｰ(&3)..."}));
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([] { return ShownWindow<wxPreviewFrame>() != nullptr; }));
     wxPreviewFrame& preview = *ShownWindow<wxPreviewFrame>();
-    CListPrintout* printout = nullptr;
-    for (wxWindow* child : preview.GetChildren()) {
-        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) {
-            printout = dynamic_cast<CListPrintout*>(bar->GetPrintPreview()->GetPrintout());
-        }
-    }
+    ASSERT_NE(PreviewOf(preview), nullptr);
+    auto* printout = dynamic_cast<CListPrintout*>(PreviewOf(preview)->GetPrintout());
     ASSERT_NE(printout, nullptr);
     // The preview's sheet measures in whole points: 182 x 257 mm come to a little less.
     EXPECT_NEAR(printout->Job().Area().pageWidth, 1820, 5) << "B5 (JIS), not A4";

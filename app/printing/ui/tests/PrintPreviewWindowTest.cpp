@@ -28,17 +28,6 @@
 
 namespace {
 
-// The preview shown in a preview window, through its control bar.
-wxPrintPreviewBase* PreviewOf(wxPreviewFrame& frame)
-{
-    for (wxWindow* child : frame.GetChildren()) {
-        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) {
-            return bar->GetPrintPreview();
-        }
-    }
-    return nullptr;
-}
-
 // The left edge in millimetres of the leftmost word on the first page of a PDF file.
 double LeftmostWordMm(const CString& path)
 {

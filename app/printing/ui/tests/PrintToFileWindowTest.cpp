@@ -1,10 +1,12 @@
 // The print commands through the desktop's print dialog and the print system's own printing path
 // into files of its file printer, in PostScript, where the pages come turned for landscape paper
 // as a print server's do: list pages and single sheets on portrait and landscape paper each
-// carry their text and photos on every page. A list printed to a file keeps its own printer.
+// carry their text and photos on every page. A list printed to a file keeps its own printer, and
+// the print queue shows a job under the list's name.
 #include "app/listwindow/ui/GridView.h"
 #include "app/listwindow/ui/ListGrid.h"
 #include "app/printing/ui/ListPrintRunner.h"
+#include "app/testing/ui/PrintoutPdf.h"
 #include "app/testing/ui/SampleListStart.h"
 #include "foundation/tests/support/CommandOutput.h"
 #include "list/ZantobyDoc.h"
@@ -13,6 +15,7 @@
 #include "platform/PrivateTempFolder.h"
 #include "platform/ui/testing/FilePrinter.h"
 #include "platform/ui/testing/PrintDialogInput.h"
+#include "platform/ui/testing/SentPrintJobs.h"
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
 
@@ -23,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -115,6 +119,28 @@ class PrintToFileWindowTest : public ::testing::Test
         CListPrintRunner::SetPrinter(previous);
         return chosen && printed && std::system(("ps2pdf '" + stem + ".ps' '" + stem + ".pdf'").c_str()) == 0;
     }
+
+    // Prints the list by its print command as the program does, through the desktop's print
+    // dialog, where the user chooses the file printer aimed at the PDF file at path and clicks
+    // Print; false when the command did not run.
+    static bool PrintThroughDialogByMenu(wxFrame& frame, const std::string& path)
+    {
+        std::filesystem::remove(path);
+        const CListPrintRunner::Printer throughDialog = CListPrintRunner::SetPrinter(nullptr);
+        bool ended = false;
+        CListPrintRunner::SetPrinter([&](wxWindow* parent, wxPrintout& printout, wxPrintDialogData& data) {
+            const bool aimed = FilePrinter::AimAt(data.GetPrintData(), FileSystem::FromNative(path));
+            EXPECT_TRUE(aimed);
+            PrintDialogInput::ClickPrintInNextDialog();
+            const bool printed = aimed && throughDialog(parent, printout, data);
+            ended = true;
+            return printed;
+        });
+        const bool chosen = UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "一覧印刷(&1)..."});
+        WxTestEnvironment::PumpUntil([&] { return ended; });
+        CListPrintRunner::SetPrinter(throughDialog);
+        return chosen;
+    }
 };
 
 } // namespace
@@ -177,23 +203,7 @@ TEST_F(PrintToFileWindowTest, PrintingToAFileLeavesTheListsPrinterAndTheListUnch
     const PrintSettings before = doc.Settings().Print();
     doc.SetModifiedFlag(false);
     const std::string stem = OutputFolder() + "/list-to-file";
-    std::filesystem::remove(stem + ".pdf");
-
-    // The desktop's print dialog, where the user chooses its file printer and clicks Print.
-    const CListPrintRunner::Printer throughDialog = CListPrintRunner::SetPrinter(nullptr);
-    bool ended = false;
-    CListPrintRunner::SetPrinter([&](wxWindow* parent, wxPrintout& printout, wxPrintDialogData& data) {
-        const bool aimed = FilePrinter::AimAt(data.GetPrintData(), FileSystem::FromNative(stem + ".pdf"));
-        EXPECT_TRUE(aimed);
-        PrintDialogInput::ClickPrintInNextDialog();
-        const bool printed = aimed && throughDialog(parent, printout, data);
-        ended = true;
-        return printed;
-    });
-    const bool chosen = UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "一覧印刷(&1)..."});
-    WxTestEnvironment::PumpUntil([&] { return ended; });
-    CListPrintRunner::SetPrinter(throughDialog);
-    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(PrintThroughDialogByMenu(frame, stem + ".pdf"));
     EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return PageCount(stem) >= 1; }))
         << "the pages are in the file";
 
@@ -201,4 +211,40 @@ TEST_F(PrintToFileWindowTest, PrintingToAFileLeavesTheListsPrinterAndTheListUnch
     EXPECT_EQ(doc.Settings().Print().paper, before.paper);
     EXPECT_EQ(doc.Settings().Print().orientation, before.orientation);
     EXPECT_FALSE(doc.IsModified()) << "a list that was only printed has nothing to save";
+}
+
+TEST_F(PrintToFileWindowTest, AJobIsQueuedUnderTheListsNameFromThePrintCommandAndFromThePreview)
+{
+    CGridView* view = StartWithSampleList(6, 2);
+    ASSERT_NE(view, nullptr);
+    FilePrinter::UseAlone();
+    CZantobyDoc& doc = *view->ListDoc();
+    auto& frame = *dynamic_cast<wxFrame*>(view->GetFrame());
+    const std::string name = Cp932::ToUtf8(doc.GetTitle().view());
+    ASSERT_FALSE(name.empty());
+    const std::string stem = OutputFolder() + "/named-job";
+    SentPrintJobs jobs;
+
+    // The print command, through the desktop's print dialog.
+    ASSERT_TRUE(PrintThroughDialogByMenu(frame, stem + "-list.pdf"));
+    EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return jobs.Names().size() == 1; }));
+
+    // The preview's print button, through the same dialog.
+    std::filesystem::remove(stem + "-preview.pdf");
+    ASSERT_TRUE(UserInput::ChooseMenu(frame, {"ﾌｧｲﾙ(&F)", "一覧印刷ﾌﾟﾚﾋﾞｭｰ(&3)..."}));
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([] { return ShownWindow<wxPreviewFrame>() != nullptr; }));
+    wxPreviewFrame& preview = *ShownWindow<wxPreviewFrame>();
+    wxPrintPreviewBase* shown = PreviewOf(preview);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(FilePrinter::AimAt(shown->GetPrintDialogData().GetPrintData(),
+                                   FileSystem::FromNative(stem + "-preview.pdf")));
+    wxWindow* print = preview.FindWindow(wxID_PREVIEW_PRINT);
+    ASSERT_NE(print, nullptr);
+    PrintDialogInput::ClickPrintInNextDialog();
+    UserInput::Click(*print, wxPoint(print->GetSize().x / 2, print->GetSize().y / 2));
+    EXPECT_TRUE(WxTestEnvironment::PumpUntil([&] { return jobs.Names().size() == 2; }));
+    preview.Close(true);
+    EXPECT_TRUE(WxTestEnvironment::PumpUntil([] { return ShownWindow<wxPreviewFrame>() == nullptr; }));
+
+    EXPECT_EQ(jobs.Names(), (std::vector<std::string>{name, name})) << "as the print queue shows them";
 }
