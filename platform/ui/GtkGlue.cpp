@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <gdk/gdkwayland.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/font.h>
@@ -175,6 +177,63 @@ void GtkGlue::SetTabTip(wxMDIChildFrame& child, const wxString& tip)
     }
     if (GtkWidget* tab = gtk_notebook_get_tab_label(GTK_NOTEBOOK(bar), child.GetHandle())) {
         gtk_widget_set_tooltip_text(tab, tip.empty() ? nullptr : tip.utf8_str().data());
+    }
+}
+
+namespace {
+
+// The time of the user's action that a startup id carries ("..._TIME<server time>"); the current
+// time when it carries none.
+guint32 TimeOfStartupId(const std::string& startupId)
+{
+    const auto mark = startupId.rfind("_TIME");
+    if (mark == std::string::npos) {
+        return GDK_CURRENT_TIME;
+    }
+    const char* digits = startupId.c_str() + mark + 5;
+    char* end = nullptr;
+    const unsigned long time = std::strtoul(digits, &end, 10);
+    return end != digits && *end == '\0' ? static_cast<guint32>(time) : GDK_CURRENT_TIME;
+}
+
+} // namespace
+
+void GtkGlue::PresentForLaunch(wxTopLevelWindow& window, const std::string& startupId,
+                               const std::string& activationToken)
+{
+    GtkWidget* widget = window.GetHandle();
+    GdkWindow* shown = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    if (shown == nullptr || !gtk_widget_get_mapped(widget)) {
+        EndLaunchFeedback(startupId);
+        return;
+    }
+    if (GDK_IS_WAYLAND_WINDOW(shown)) {
+        // The next activation of one of the program's windows goes with the token.
+        if (!activationToken.empty()) {
+            gdk_wayland_display_set_startup_notification_id(gdk_window_get_display(shown),
+                                                            activationToken.c_str());
+        }
+        gtk_window_present(GTK_WINDOW(widget));
+        return;
+    }
+    // On a mapped window GTK takes the id's time as the user's last, names the id on it and ends
+    // the feedback.
+    if (!startupId.empty()) {
+        gtk_window_set_startup_id(GTK_WINDOW(widget), startupId.c_str());
+    }
+    const guint32 time = TimeOfStartupId(startupId);
+    if (time == GDK_CURRENT_TIME) {
+        Present(window);
+    } else {
+        gtk_window_present_with_time(GTK_WINDOW(widget), time);
+    }
+}
+
+void GtkGlue::EndLaunchFeedback(const std::string& startupId)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    if (!startupId.empty() && display != nullptr && GDK_IS_X11_DISPLAY(display)) {
+        gdk_notify_startup_complete_with_id(startupId.c_str());
     }
 }
 

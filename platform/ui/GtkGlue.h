@@ -2,6 +2,8 @@
 
 #include <wx/gdicmn.h>
 
+#include <string>
+
 class wxFont;
 class wxListBox;
 class wxMDIChildFrame;
@@ -29,6 +31,15 @@ class GtkGlue
     // asked for: a window manager leaves the keyboard where it was for a window that opens a
     // while after the user's last input.
     static void Present(wxTopLevelWindow& window);
+    // Brings a shown top-level window forward for a start of the program that the desktop gave
+    // another process, with what the desktop gave it: under X11 the start's id, which dates the
+    // request (a desktop that keeps windows from taking the focus by themselves lets it come)
+    // and ends the desktop's launch feedback; under Wayland its activation token. Either may be
+    // empty.
+    static void PresentForLaunch(wxTopLevelWindow& window, const std::string& startupId,
+                                 const std::string& activationToken);
+    // Ends the desktop's launch feedback of a start that brings no window forward (X11).
+    static void EndLaunchFeedback(const std::string& startupId);
 
     // Gives a top-level window that was never shown an allocation of its size. wx otherwise
     // realizes the window with one of 2 x 1 pixels before its first show under a window manager,
