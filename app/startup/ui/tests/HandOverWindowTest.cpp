@@ -674,6 +674,88 @@ TEST_F(ManagedProgramTest, TheProgramsDialogsComeUpAboveTheTutorial)
     EXPECT_EQ(End(), 0);
 }
 
+TEST_F(ManagedProgramTest, TheTutorialStandsWithTheProgramBelowItsPrintDialogAndPreview)
+{
+    FakeListHost host;
+    const fs::path list = root / "work/goods.zbk";
+    ASSERT_TRUE(CSampleListMaker(host).Make(FileSystem::FromNative(list), 3, 0));
+    // Ctrl+P prints the list (the print mode "list"), through the desktop's print dialog.
+    ScratchFolder::WriteBytes(scratch / "config/zantoby/Zantoby.ini",
+                              "[Auto]\r\nNavigate=0\r\nTutorial=1\r\nOpen=0\r\n[MainFrame]\r\nShow=1\r\n"
+                              "[Print]\r\nMode=list\r\n");
+    const Window window = StartShown({list.string()});
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(WaitUntil([&] { return ShowsContent(window); })) << "the list never showed";
+    Window tutorial = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        return (tutorial = FindShownWindow(display, 0, Cp932::ToUtf8("チュートリアル"))) != 0;
+    })) << "the tutorial never showed";
+
+    // One program to the desktop: the main window's class and instance name, and so its entry.
+    XClassHint mainClass{};
+    XClassHint tutorialClass{};
+    ASSERT_NE(XGetClassHint(display, window, &mainClass), 0);
+    ASSERT_NE(XGetClassHint(display, tutorial, &tutorialClass), 0);
+    EXPECT_EQ(std::string(tutorialClass.res_class), std::string(mainClass.res_class));
+    EXPECT_EQ(std::string(tutorialClass.res_name), std::string(mainClass.res_name));
+    for (XClassHint* hint : {&mainClass, &tutorialClass}) {
+        XFree(hint->res_name);
+        XFree(hint->res_class);
+    }
+    // Above the main window, which keeps the keyboard, but not above every window.
+    EXPECT_TRUE(StaysAbove(tutorial, window)) << "the tutorial is not above the main window";
+    const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
+    const std::vector<unsigned long> state = Property(display, tutorial, "_NET_WM_STATE", XA_ATOM);
+    EXPECT_EQ(std::find(state.begin(), state.end(), above), state.end()) << "kept above every window";
+    ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == window; })) << "the main window lost the keyboard";
+
+    // The print dialog, waiting for an answer, comes above the tutorial and stays there.
+    PressKeys(display, {XK_p}, XK_Control_L);
+    Window printDialog = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        return (printDialog = FindShownWindow(display, copy, Cp932::ToUtf8("印刷"))) != 0;
+    })) << "no print dialog";
+    EXPECT_TRUE(StaysAbove(printDialog, tutorial)) << "the tutorial covers the print dialog";
+    PressKey(XK_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return FindShownWindow(display, copy, Cp932::ToUtf8("印刷")) == 0; }));
+
+    // So does the list's print preview, a window of the main window.
+    ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == window; }));
+    // A menu is a window of the program's own that no window manager frames.
+    const auto menuShown = [&] {
+        Window top = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        bool shown = false;
+        if (XQueryTree(display, DefaultRootWindow(display), &top, &parent, &children, &count) != 0) {
+            for (unsigned i = 0; i < count && !shown; ++i) {
+                XWindowAttributes attributes;
+                shown = XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+                        attributes.override_redirect && attributes.map_state == IsViewable &&
+                        Property(display, children[i], "_NET_WM_PID", XA_CARDINAL) ==
+                            std::vector<unsigned long>{static_cast<unsigned long>(copy)};
+            }
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        return shown;
+    };
+    PressKeys(display, {XK_f}, XK_Alt_L);
+    ASSERT_TRUE(WaitUntil(menuShown)) << "the file menu did not open";
+    // A menu just shown may not take keys yet: 3 is pressed again while it stays open.
+    Window preview = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (menuShown()) {
+            PressKeys(display, {XK_3});
+        }
+        return WaitUntil([&] { return (preview = FindShownDialogOf(display, window)) != 0; }, 2);
+    })) << "no print preview";
+    EXPECT_TRUE(StaysAbove(preview, tutorial)) << "the tutorial covers the print preview";
+    EXPECT_EQ(End(), 0);
+}
+
 TEST_F(ManagedProgramTest, AListInAFolderOfShiftJisBytesIsNamedByTheProgramsOwnMessageOnly)
 {
     // 商品 in Shift_JIS, as an archive made on a Japanese Windows machine unpacks its folders:
