@@ -1,17 +1,25 @@
 #include "tutorial/TutorialChannel.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
 
 constexpr char kShow[] = "show ";
+constexpr char kOwner[] = "owner ";
 constexpr char kClose[] = "close";
+constexpr size_t kMaxOwner = 64;
 
 } // namespace
 
 std::string CTutorialChannel::FormatShow(int topic)
 {
     return kShow + std::to_string(topic);
+}
+
+std::string CTutorialChannel::FormatOwner(const std::string& owner)
+{
+    return kOwner + owner;
 }
 
 std::string CTutorialChannel::FormatClose()
@@ -22,12 +30,17 @@ std::string CTutorialChannel::FormatClose()
 bool CTutorialChannel::Parse(const std::string& message, Request& request)
 {
     if (message == kClose) {
-        request = {Request::Kind::Close, 0};
+        request = {Request::Kind::Close, 0, std::string()};
         return true;
     }
     int topic = 0;
     if (message.starts_with(kShow) && ParseTopic(message.substr(sizeof kShow - 1), topic)) {
-        request = {Request::Kind::Show, topic};
+        request = {Request::Kind::Show, topic, std::string()};
+        return true;
+    }
+    const std::string owner = message.starts_with(kOwner) ? message.substr(sizeof kOwner - 1) : std::string();
+    if (IsOwner(owner)) {
+        request = {Request::Kind::Owner, 0, owner};
         return true;
     }
     return false;
@@ -50,4 +63,10 @@ bool CTutorialChannel::ParseTopic(const std::string& text, int& topic)
     }
     topic = static_cast<int>(value);
     return true;
+}
+
+bool CTutorialChannel::IsOwner(const std::string& text)
+{
+    return !text.empty() && text.size() <= kMaxOwner &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7F; });
 }

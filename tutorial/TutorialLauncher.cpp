@@ -114,12 +114,13 @@ CString CTutorialLauncher::FindViewer(const CString& programPath)
     return IsProgram(inBuildTree) ? inBuildTree : CString();
 }
 
-CString CTutorialLauncher::Show(int topic)
+CString CTutorialLauncher::Show(int topic, const std::string& owner)
 {
-    if (Send(CTutorialChannel::FormatShow(topic))) {
+    const bool named = !CTutorialChannel::IsOwner(owner) || Send(CTutorialChannel::FormatOwner(owner));
+    if (named && Send(CTutorialChannel::FormatShow(topic))) {
         return CString();
     }
-    return Start(topic);
+    return Start(topic, owner);
 }
 
 bool CTutorialLauncher::Close()
@@ -133,14 +134,17 @@ bool CTutorialLauncher::Send(const std::string& request) const
     return channel.StartAsSender() == SingleInstance::Role::Second && channel.Send(request, kAnswerTimeoutMs);
 }
 
-CString CTutorialLauncher::Start(int topic) const
+CString CTutorialLauncher::Start(int topic, const std::string& owner) const
 {
     if (m_viewer.IsEmpty()) {
         return ReasonOf(ENOENT);
     }
     std::vector<std::string> arguments;
-    if (topic != 0) {
+    if (topic != 0 || CTutorialChannel::IsOwner(owner)) {
         arguments.push_back(std::to_string(topic));
+    }
+    if (CTutorialChannel::IsOwner(owner)) {
+        arguments.push_back(owner);
     }
     const int error = SpawnDetached(FileSystem::ToNative(m_viewer).string(), arguments);
     return error == 0 ? CString() : CString(ReasonOf(error));

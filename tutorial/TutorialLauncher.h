@@ -14,9 +14,10 @@ class CTutorialLauncher
     explicit CTutorialLauncher(const CString& programPath);
 
     // Brings the running viewer forward showing the topic (0: its page stays), or starts the
-    // viewer, which then shows the topic. "" when done, else the reason the viewer could not be
-    // started, in Japanese.
-    CString Show(int topic);
+    // viewer, which then shows the topic; the viewer stands with the window that owner names
+    // (GtkGlue::OwnerHandle, empty for none). "" when done, else the reason the viewer could not
+    // be started, in Japanese.
+    CString Show(int topic, const std::string& owner = std::string());
     // Asks the running viewer to close. False when no viewer runs.
     bool Close();
 
@@ -28,7 +29,7 @@ class CTutorialLauncher
 
   private:
     bool Send(const std::string& request) const;
-    CString Start(int topic) const;
+    CString Start(int topic, const std::string& owner) const;
 
     CString m_viewer;
 };

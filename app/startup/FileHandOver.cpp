@@ -3,10 +3,30 @@
 #include "list/ListLifecycle.h"
 #include "platform/Arrays.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
 namespace {
 
 constexpr char kOpen[] = "open\n";
 constexpr char kRaise[] = "raise\n";
+constexpr char kLaunch[] = "launch\n";
+// The launch ids by the names of the environment variables that carry them.
+constexpr char kStartupIdName[] = "DESKTOP_STARTUP_ID";
+constexpr char kActivationTokenName[] = "XDG_ACTIVATION_TOKEN";
+
+bool IsSoundLaunchId(const std::string& id)
+{
+    return !id.empty() && id.size() <= CFileHandOver::kMaxLaunchId &&
+           std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c < 0x7F; });
+}
+
+std::string SoundLaunchId(const char* value)
+{
+    const std::string id = value != nullptr ? value : "";
+    return IsSoundLaunchId(id) ? id : std::string();
+}
 
 // "/a/./b//../c" as "/a/c"; ".." at the root stays at the root.
 CString Normalise(const CString& absolute)
@@ -78,5 +98,45 @@ bool CFileHandOver::ParseRequest(const std::string& message, CString& path)
         }
     }
     path = named;
+    return true;
+}
+
+CFileHandOver::Launch CFileHandOver::LaunchFromEnvironment()
+{
+    return {SoundLaunchId(std::getenv(kStartupIdName)), SoundLaunchId(std::getenv(kActivationTokenName))};
+}
+
+std::string CFileHandOver::FormatLaunch(const Launch& launch)
+{
+    std::string message = kLaunch;
+    for (const auto& [name, id] : {std::pair{kStartupIdName, &launch.startupId},
+                                   std::pair{kActivationTokenName, &launch.activationToken}}) {
+        if (!id->empty()) {
+            message += std::string(name) + "=" + *id + "\n";
+        }
+    }
+    return message;
+}
+
+bool CFileHandOver::ParseLaunch(const std::string& message, Launch& launch)
+{
+    launch = Launch();
+    if (message.rfind(kLaunch, 0) != 0) {
+        return false;
+    }
+    std::istringstream lines(message.substr(sizeof kLaunch - 1));
+    for (std::string line; std::getline(lines, line);) {
+        const auto equals = line.find('=');
+        const std::string name = line.substr(0, equals);
+        const std::string id = equals == std::string::npos ? std::string() : line.substr(equals + 1);
+        if (!IsSoundLaunchId(id)) {
+            continue;
+        }
+        if (name == kStartupIdName) {
+            launch.startupId = id;
+        } else if (name == kActivationTokenName) {
+            launch.activationToken = id;
+        }
+    }
     return true;
 }

@@ -4,6 +4,8 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -27,6 +29,16 @@ CString CStartupPlan::DescribeUnheldArgument(const std::vector<std::string>& arg
 {
     const std::string* file = FileArgument(arguments);
     return file != nullptr ? DescribeUnheldPath(*file) : CString();
+}
+
+std::vector<std::string> CStartupPlan::ToolkitArguments(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> readable;
+    std::copy_if(arguments.begin(), arguments.end(), std::back_inserter(readable),
+                 [](const std::string& argument) {
+                     return std::mbstowcs(nullptr, argument.c_str(), 0) != static_cast<size_t>(-1);
+                 });
+    return readable;
 }
 
 bool CStartupPlan::ShouldOpenLastDocument(bool autoNavigate, bool shiftDown, bool autoOpen,

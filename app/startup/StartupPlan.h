@@ -16,6 +16,11 @@ class CStartupPlan
     // The message for a file argument whose name holds characters the program's text cannot;
     // empty when there is none.
     static CString DescribeUnheldArgument(const std::vector<std::string>& arguments);
+    // The arguments that the toolkit is given, which takes its own switches (--display) from
+    // them: those that read as text of the locale's encoding. The program reads every argument
+    // itself, as bytes; the toolkit would drop any other with a box of its own, before the
+    // program could name the file in its message (a folder from a Japanese Windows archive).
+    static std::vector<std::string> ToolkitArguments(const std::vector<std::string>& arguments);
 
     // Without a file on the command line, the last list opens by itself only when the start
     // navigator is off, Shift is not held down, opening the last list is on and one is known.

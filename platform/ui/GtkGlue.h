@@ -2,6 +2,8 @@
 
 #include <wx/gdicmn.h>
 
+#include <string>
+
 class wxFont;
 class wxListBox;
 class wxMDIChildFrame;
@@ -29,6 +31,15 @@ class GtkGlue
     // asked for: a window manager leaves the keyboard where it was for a window that opens a
     // while after the user's last input.
     static void Present(wxTopLevelWindow& window);
+    // Brings a shown top-level window forward for a start of the program that the desktop gave
+    // another process, with what the desktop gave it: under X11 the start's id, which dates the
+    // request (a desktop that keeps windows from taking the focus by themselves lets it come)
+    // and ends the desktop's launch feedback; under Wayland its activation token. Either may be
+    // empty.
+    static void PresentForLaunch(wxTopLevelWindow& window, const std::string& startupId,
+                                 const std::string& activationToken);
+    // Ends the desktop's launch feedback of a start that brings no window forward (X11).
+    static void EndLaunchFeedback(const std::string& startupId);
 
     // Gives a top-level window that was never shown an allocation of its size. wx otherwise
     // realizes the window with one of 2 x 1 pixels before its first show under a window manager,
@@ -43,9 +54,15 @@ class GtkGlue
     // Whether the window manager may give the top-level window the keyboard, by its own choice
     // (after another window closed) or by a click.
     static void SetTakesKeyboard(wxTopLevelWindow& window, bool takes);
-    // Lowers the top-level window below the others of its layer once the window manager has put
-    // it on the screen, where it would otherwise come on top of them.
-    static void LowerWhenMapped(wxTopLevelWindow& window);
+    // The name by which another process of the program keeps a window of its own with the
+    // top-level window (KeepWithOwner): "x11:" and its X window; empty where the windowing
+    // system gives none to other programs (Wayland) or the window is not realized.
+    static std::string OwnerHandle(wxTopLevelWindow& window);
+    // Keeps the top-level window with the window that owner names, as the window manager keeps a
+    // dialog with its window: above it, below the windows that it opens later, and one program
+    // with it. Shown, it leaves the owner's dialogs that wait for an answer above it. False when
+    // owner names no window here.
+    static bool KeepWithOwner(wxTopLevelWindow& window, const std::string& owner);
 
     // The resolution GTK turns font points into pixels by (96 unless the desktop sets another).
     static double FontResolution();

@@ -1,9 +1,11 @@
 #include "platform/ui/IbusInputMode.h"
 
+#include <gtk/gtk.h>
 #include <ibus.h>
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -189,6 +191,28 @@ IBusInputContext* FocusedContext()
     return context;
 }
 
+// Whether GTK types through its IBus module, whether or not IBus runs yet: GTK_IM_MODULE names
+// the modules to try, else GTK's setting from the desktop does.
+bool TypesThroughIbusModule()
+{
+    std::string modules;
+    if (const char* asked = g_getenv("GTK_IM_MODULE"); asked != nullptr && asked[0] != '\0') {
+        modules = asked;
+    } else if (GtkSettings* settings = gtk_settings_get_default()) {
+        gchar* setting = nullptr;
+        g_object_get(settings, "gtk-im-module", &setting, nullptr);
+        modules = setting != nullptr ? setting : "";
+        g_free(setting);
+    }
+    std::istringstream list(modules);
+    for (std::string module; std::getline(list, module, ':');) {
+        if (module == "ibus") {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Activate(const std::string& item)
 {
     if (item.empty()) {
@@ -215,12 +239,23 @@ bool IbusInputMode::IsAvailable()
 void IbusInputMode::Watch()
 {
     static IBusBus* bus = nullptr;
-    if (bus != nullptr || !IsAvailable()) {
+    if (bus != nullptr || !(IsAvailable() || TypesThroughIbusModule())) {
         return;
     }
+    // The engines' properties come serialized under their type names, which name a type only
+    // once it is registered; the types of the properties are registered by libibus only where
+    // it makes an input context, which a window under XIM never has and which GTK's module
+    // makes after the engine has spoken.
+    g_type_ensure(IBUS_TYPE_TEXT);
+    g_type_ensure(IBUS_TYPE_PROPERTY);
+    g_type_ensure(IBUS_TYPE_PROP_LIST);
+    // The bus watches the file that IBus writes its address into, so that it connects (and
+    // says so) whenever IBus starts, also after the program, and again after a restart.
     bus = ibus_bus_new();
     g_signal_connect(bus, "connected",
                      G_CALLBACK(+[](IBusBus* connected, gpointer) { Subscribe(connected); }), nullptr);
+    g_signal_connect(bus, "disconnected", G_CALLBACK(+[](IBusBus*, gpointer) { ModeItems().clear(); }),
+                     nullptr);
     if (ibus_bus_is_connected(bus)) {
         Subscribe(bus);
     }

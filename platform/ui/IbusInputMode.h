@@ -23,8 +23,9 @@ class IbusInputMode
 
     // Whether an IBus daemon serves this desktop, so that the mode can be set.
     static bool IsAvailable();
-    // Starts reading the engines' properties; called once the toolkit has started, before the
-    // first window is made.
+    // Starts reading the engines' properties where IBus serves the desktop or GTK types through
+    // its IBus module, from now on or from whenever IBus starts (again); called once the
+    // toolkit has started, before the first window is made.
     static void Watch();
     // Puts the engine into the mode; false when no IBus daemon answers or the engine offers
     // no such mode.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
@@ -19,12 +20,17 @@ TEST(TutorialChannelTest, RequestsReadBackAndAnythingElseIsRefused)
     ASSERT_TRUE(CTutorialChannel::Parse(CTutorialChannel::FormatShow(1003), request));
     EXPECT_EQ(request.kind, CTutorialChannel::Request::Kind::Show);
     EXPECT_EQ(request.topic, 1003);
+    ASSERT_TRUE(CTutorialChannel::Parse(CTutorialChannel::FormatOwner("x11:0x1a00007"), request));
+    EXPECT_EQ(request.kind, CTutorialChannel::Request::Kind::Owner);
+    EXPECT_EQ(request.owner, "x11:0x1a00007");
     ASSERT_TRUE(CTutorialChannel::Parse(CTutorialChannel::FormatClose(), request));
     EXPECT_EQ(request.kind, CTutorialChannel::Request::Kind::Close);
-    for (const char* bad : {"show", "show ", "show -1", "show 12x", "show 2147483648", "show 99999999999",
-                            "close now", "open /home/a.zbk"}) {
+    for (const char* bad :
+         {"show", "show ", "show -1", "show 12x", "show 2147483648", "show 99999999999", "close now",
+          "open /home/a.zbk", "owner", "owner ", "owner x11:1 2", "owner a\tb"}) {
         EXPECT_FALSE(CTutorialChannel::Parse(bad, request)) << bad;
     }
+    EXPECT_FALSE(CTutorialChannel::Parse(CTutorialChannel::FormatOwner(std::string(65, 'x')), request));
 }
 
 TEST(TutorialPlacementTest, WindowStandsAtTheWorkAreasBottomRightHalfAgainAsHigh)

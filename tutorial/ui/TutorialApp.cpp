@@ -6,11 +6,11 @@
 #include "platform/SingleInstance.h"
 #include "platform/ui/WindowPlatform.h"
 #include "platform/ui/WxReadWatch.h"
-#include "platform/ui/WxText.h"
 
 #include <wx/image.h>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -18,8 +18,8 @@ constexpr char kAppName[] = "チュートリアル";
 
 } // namespace
 
-CTutorialApp::CTutorialApp(SingleInstance& channel, int topic)
-    : m_channel(channel), m_topic(topic), m_base(kAppName)
+CTutorialApp::CTutorialApp(SingleInstance& channel, int topic, std::string owner)
+    : m_channel(channel), m_topic(topic), m_owner(std::move(owner)), m_base(kAppName)
 {
 }
 
@@ -29,7 +29,6 @@ bool CTutorialApp::OnInit()
 {
     WindowPlatform::Install();
     wxInitAllImageHandlers();
-    SetAppDisplayName(ToWx(kAppName));
     // The main program's profile, whose show-at-start key the window reads and writes. The
     // viewer reports errors in boxes but never writes error files.
     m_base.SetIniFile(CString());
@@ -37,6 +36,7 @@ bool CTutorialApp::OnInit()
 
     m_dialog = new CTutorialDlg(nullptr, m_base);
     SetTopWindow(m_dialog);
+    m_dialog->KeepWith(m_owner);
     m_dialog->ShowTopic(m_topic);
     m_watch = std::make_unique<WxReadWatch>(m_channel.GetListenHandle(), [this] { ReceiveRequests(); });
     return true;
@@ -77,10 +77,16 @@ void CTutorialApp::ReceiveRequests()
         if (!m_dialog || !CTutorialChannel::Parse(message, request)) {
             continue;
         }
-        if (request.kind == CTutorialChannel::Request::Kind::Close) {
+        switch (request.kind) {
+        case CTutorialChannel::Request::Kind::Close:
             m_dialog->Close();
-        } else {
+            break;
+        case CTutorialChannel::Request::Kind::Owner:
+            m_dialog->KeepWith(request.owner);
+            break;
+        case CTutorialChannel::Request::Kind::Show:
             m_dialog->ShowTopic(request.topic);
+            break;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <wx/weakref.h>
 
 #include <memory>
+#include <string>
 
 class CTutorialDlg;
 class SingleInstance;
@@ -18,8 +19,9 @@ class CTutorialApp : public wxApp
 {
   public:
     // channel: this copy's hold on the single running copy, listening. topic: the page asked
-    // for on the command line (0: the start page).
-    CTutorialApp(SingleInstance& channel, int topic);
+    // for on the command line (0: the start page). owner: the main program's window that the
+    // viewer stands with (empty: none).
+    CTutorialApp(SingleInstance& channel, int topic, std::string owner);
     ~CTutorialApp() override;
 
     bool OnInit() override;
@@ -34,6 +36,7 @@ class CTutorialApp : public wxApp
 
     SingleInstance& m_channel;
     int m_topic;
+    std::string m_owner;
     CAppBase m_base;
     std::unique_ptr<WxReadWatch> m_watch;
     wxWeakRef<CTutorialDlg> m_dialog;

@@ -36,8 +36,7 @@ const DialogItemInfo kItems[] = {
 } // namespace
 
 CTutorialDlg::CTutorialDlg(wxWindow* parent, CProfileFile& profile)
-    : CAnchorDialog(parent, kTemplateId, "チュートリアル", wxDefaultSize,
-                    wxDEFAULT_DIALOG_STYLE | wxSTAY_ON_TOP),
+    : CAnchorDialog(parent, kTemplateId, "チュートリアル", wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       m_profile(profile)
 {
     SetClientSize(ConvertDialogToPixels(kDialogSize));
@@ -102,18 +101,22 @@ void CTutorialDlg::ShowTopic(int topic)
         TakeKeyboard();
         Raise();
     } else {
-        // Started beside the program, the viewer leaves the keyboard, and the top of the windows
-        // above the others, to the window the user works in, such as a dialog waiting for an
-        // answer; the desktop gives it the keyboard only once the user clicks into it.
+        // Started beside the program, the viewer leaves the keyboard to the window the user
+        // works in, such as a dialog waiting for an answer; the desktop gives it the keyboard
+        // only once the user clicks into it.
         m_refusesKeyboard = true;
         GtkGlue::SetTakesKeyboard(*this, false);
-        GtkGlue::LowerWhenMapped(*this);
         GtkGlue::AllocateBeforeFirstShow(*this);
         ShowWithoutActivating();
     }
     if (topic != 0 && m_pane != nullptr) {
         m_pane->LoadTopicMap(topic);
     }
+}
+
+void CTutorialDlg::KeepWith(const std::string& owner)
+{
+    GtkGlue::KeepWithOwner(*this, owner);
 }
 
 void CTutorialDlg::TakeKeyboard()

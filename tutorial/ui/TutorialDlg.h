@@ -2,12 +2,14 @@
 
 #include "foundation/ui/AnchorDialog.h"
 
+#include <string>
+
 class CHHCtrl;
 class CProfileFile;
 
 // The tutorial window: the help pane with the tutorial's pages, standing at the bottom right
-// of the screen above other windows, and the check box of the show-at-start setting, which it
-// keeps in the program's shared profile.
+// of the screen above the main program's window, and the check box of the show-at-start
+// setting, which it keeps in the program's shared profile.
 class CTutorialDlg : public CAnchorDialog
 {
   public:
@@ -26,6 +28,9 @@ class CTutorialDlg : public CAnchorDialog
     // A request of the main program: comes forward and shows the topic; 0, or a topic the help
     // file does not map, leaves the page as it is.
     void ShowTopic(int topic);
+    // Stands with the main program's window that owner names (GtkGlue::OwnerHandle): above
+    // it, below the dialogs and windows the program opens, and grouped with the program.
+    void KeepWith(const std::string& owner);
     // The user clicked into the window: it takes the keyboard from now on.
     void TakeKeyboard();
 

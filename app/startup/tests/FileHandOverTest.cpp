@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 TEST(FileHandOver, RelativeNamesAreResolvedAgainstTheStartingFolder)
 {
     CString path;
@@ -51,6 +56,50 @@ TEST(FileHandOver, MalformedRequestsAreRefused)
     EXPECT_EQ(path, "");
 }
 
+TEST(FileHandOver, TheDesktopsLaunchIdsTravelAheadOfTheRequestAndOnlySoundOnes)
+{
+    setenv("DESKTOP_STARTUP_ID", "xfce-launch-42-host-zantoby-0_TIME123456", 1);
+    setenv("XDG_ACTIVATION_TOKEN", "bad token\nopen", 1);
+    const CFileHandOver::Launch fromEnvironment = CFileHandOver::LaunchFromEnvironment();
+    unsetenv("DESKTOP_STARTUP_ID");
+    unsetenv("XDG_ACTIVATION_TOKEN");
+    EXPECT_EQ(fromEnvironment.startupId, "xfce-launch-42-host-zantoby-0_TIME123456");
+    EXPECT_EQ(fromEnvironment.activationToken, "") << "a value with spaces or line breaks stays behind";
+    EXPECT_TRUE(CFileHandOver::LaunchFromEnvironment().IsEmpty());
+
+    CFileHandOver::Launch launch;
+    ASSERT_TRUE(
+        CFileHandOver::ParseLaunch(CFileHandOver::FormatLaunch({"id_TIME7", "wayland-token"}), launch));
+    EXPECT_EQ(launch.startupId, "id_TIME7");
+    EXPECT_EQ(launch.activationToken, "wayland-token");
+    ASSERT_TRUE(CFileHandOver::ParseLaunch(CFileHandOver::FormatLaunch({"", "only-token"}), launch));
+    EXPECT_EQ(launch.startupId, "");
+    EXPECT_EQ(launch.activationToken, "only-token");
+
+    // Names it does not know and unsound ids are passed over; anything else is no launch message.
+    ASSERT_TRUE(CFileHandOver::ParseLaunch(
+        "launch\nLATER_ID=x\nDESKTOP_STARTUP_ID=\x1B[2J\nXDG_ACTIVATION_TOKEN=" + std::string(600, 'a') +
+            "\n",
+        launch));
+    EXPECT_TRUE(launch.IsEmpty());
+    EXPECT_FALSE(CFileHandOver::ParseLaunch("open\n/a.zbk", launch));
+    EXPECT_FALSE(CFileHandOver::ParseLaunch("launc", launch));
+}
+
+TEST(FileHandOver, RequestsOfEitherVersionAreToldApart)
+{
+    // A running copy of an earlier version takes the request and leaves the launch message,
+    // which it cannot read as one; this version reads both, and requests without one.
+    CString path;
+    CFileHandOver::Launch launch;
+    const std::string launchMessage = CFileHandOver::FormatLaunch({"id_TIME7", ""});
+    EXPECT_FALSE(CFileHandOver::ParseRequest(launchMessage, path));
+    EXPECT_FALSE(CFileHandOver::ParseLaunch(CFileHandOver::FormatRequest("/a.zbk"), launch));
+    EXPECT_FALSE(CFileHandOver::ParseLaunch(CFileHandOver::FormatRequest(CString()), launch));
+    EXPECT_TRUE(CFileHandOver::ParseRequest("open\n/a.zbk", path));
+    EXPECT_TRUE(CFileHandOver::ParseRequest("raise\n", path));
+}
+
 TEST(StartupPlan, FirstArgumentThatIsNoSwitchNamesTheFile)
 {
     EXPECT_EQ(CStartupPlan::FindFileArgument({}), "");
@@ -62,6 +111,20 @@ TEST(StartupPlan, FirstArgumentThatIsNoSwitchNamesTheFile)
     EXPECT_EQ(CStartupPlan::DescribeUnheldArgument({"-p", "\xE5\x95\x86\xE5\x93\x81.zbk"}), "");
     const CString unheld = CStartupPlan::DescribeUnheldArgument({"\xF0\xA0\xAE\xB7\xE7\x94\xB0/a.zbk"});
     EXPECT_NE(unheld.Find("■田/a.zbk"), -1) << "the folder is named";
+}
+
+TEST(StartupPlan, TheToolkitIsGivenOnlyTheArgumentsItCanRead)
+{
+    const std::string kept = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    // 商品 in Shift_JIS, as a Japanese Windows archive names its folders, and in UTF-8.
+    const std::string shiftJis = "/home/u/\x8F\xA4\x95\x69/a.zbk";
+    const std::string utf8 = "/home/u/\xE5\x95\x86\xE5\x93\x81/a.zbk";
+    const std::vector<std::string> given = CStartupPlan::ToolkitArguments({"--display=:1", shiftJis, utf8});
+    std::setlocale(LC_CTYPE, kept.c_str());
+    EXPECT_EQ(given, (std::vector<std::string>{"--display=:1", utf8}));
+    // The program still finds the file among all its arguments, as bytes.
+    EXPECT_EQ(CStartupPlan::DescribeUnheldArgument({"--display=:1", shiftJis}).IsEmpty(), false);
 }
 
 TEST(StartupPlan, LastListOpensOnlyWithoutNavigatorAndShiftWhenWantedAndKnown)

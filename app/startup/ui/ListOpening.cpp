@@ -12,12 +12,14 @@
 #include "platform/Cp932.h"
 #include "platform/FileSystem.h"
 #include "platform/SingleInstance.h"
+#include "platform/ui/GtkGlue.h"
 #include "platform/ui/WxReadWatch.h"
 
 #include <wx/dialog.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -55,6 +57,10 @@ int CListOpening::HandOverToRunningCopy(SingleInstance& instance, const std::vec
     } else if (!file.IsEmpty() && (file[0] == '/' || !folder.IsEmpty())) {
         // A refused pseudo path leaves path empty: the running copy only comes forward.
         CFileHandOver::ResolveArgument(file, folder, path);
+    }
+    const CFileHandOver::Launch launch = CFileHandOver::LaunchFromEnvironment();
+    if (!launch.IsEmpty()) {
+        instance.Send(CFileHandOver::FormatLaunch(launch), kHandOverTimeoutMs);
     }
     return instance.Send(CFileHandOver::FormatRequest(path), kHandOverTimeoutMs) ? 0 : 1;
 }
@@ -126,11 +132,16 @@ void CListOpening::ReceiveHandOver()
 {
     std::string message;
     while (m_instance->Receive(message)) {
+        // The launch ids of a later copy come ahead of its request, which they go with.
+        if (CFileHandOver::Launch launch; CFileHandOver::ParseLaunch(message, launch)) {
+            m_launch = launch;
+            continue;
+        }
         CString path;
         if (!CFileHandOver::ParseRequest(message, path)) {
             continue;
         }
-        BringForward();
+        BringForward(std::exchange(m_launch, CFileHandOver::Launch()));
         if (!path.IsEmpty()) {
             m_pendingOpens.push_back(path);
         }
@@ -179,14 +190,16 @@ void CListOpening::OnRetryTimer(wxTimerEvent&)
     DoDeferredWork();
 }
 
-void CListOpening::BringForward()
+void CListOpening::BringForward(const CFileHandOver::Launch& launch)
 {
     CMainFrame* main = m_app.GetMainFrame();
     if (main == nullptr || !main->IsShown()) {
+        // The window comes with the end of the start; the desktop's feedback ends now.
+        GtkGlue::EndLaunchFeedback(launch.startupId);
         return;
     }
     if (main->IsIconized()) {
         main->Restore();
     }
-    main->Raise();
+    GtkGlue::PresentForLaunch(*main, launch.startupId, launch.activationToken);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/startup/FileHandOver.h"
 #include "platform/CString.h"
 
 #include <wx/timer.h>
@@ -53,12 +54,16 @@ class CListOpening
     // no long work is in progress; otherwise it tries again shortly.
     void DoDeferredWork();
     void OnRetryTimer(wxTimerEvent& event);
-    void BringForward();
+    // Brings the main window forward for a later copy's request, with the desktop's launch ids
+    // that the later copy sent.
+    void BringForward(const CFileHandOver::Launch& launch);
 
     CZantobyApp& m_app;
     SingleInstance* m_instance = nullptr;
     std::unique_ptr<WxReadWatch> m_handOverWatch;
     bool m_starting = true;
+    // The launch ids sent ahead of a request that has not come yet.
+    CFileHandOver::Launch m_launch;
     std::deque<CString> m_pendingOpens;
     bool m_endRequested = false;
     wxTimer m_retryTimer;

@@ -34,7 +34,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PrivateTempFolder.h"
 #include "platform/SingleInstance.h"
-#include "platform/ui/ModalDialogsOnTop.h"
+#include "platform/ui/GtkGlue.h"
 #include "platform/ui/WindowPlatform.h"
 #include "platform/ui/WxText.h"
 #include "res/menus/CommandIds.h"
@@ -91,8 +91,6 @@ CZantobyApp::~CZantobyApp()
 bool CZantobyApp::OnInit()
 {
     WindowPlatform::Install();
-    // The tutorial stays above the main window; what the program asks comes above it.
-    ModalDialogsOnTop::Install();
     COpenModalDialogs::Get();
     SetSignalHandler(SIGTERM, [](int) { wxGetApp().m_opening.RequestEnd(); });
     if (m_instance != nullptr && m_instance->GetRole() == SingleInstance::Role::First) {
@@ -215,7 +213,9 @@ void CZantobyApp::SetPrintMode(int commandId)
 
 void CZantobyApp::ShowTutorial(int topic)
 {
-    const CString reason = CTutorialLauncher(GetProgramPath()).Show(topic);
+    // The tutorial stands with the main window, below the dialogs the program opens.
+    const std::string owner = m_mainFrame != nullptr ? GtkGlue::OwnerHandle(*m_mainFrame) : std::string();
+    const CString reason = CTutorialLauncher(GetProgramPath()).Show(topic, owner);
     if (!reason.IsEmpty()) {
         ShowWarningMessage(kOpenFailed, MB_OK, "チュートリアル", reason.GetString());
     }

@@ -80,10 +80,15 @@ Window FindMainWindow(Display* display, pid_t pid)
 
 Window FindShownDialogOf(Display* display, Window owner)
 {
+    // The tutorial viewer, a program of its own, stands with the main window too.
+    const std::vector<unsigned long> ownerProcess = Property(display, owner, "_NET_WM_PID", XA_CARDINAL);
     for (Window window : TopLevelWindows(display)) {
         XWindowAttributes attributes;
+        // A menu names its window too, but no window manager frames it.
         if (XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable &&
-            Property(display, window, "WM_TRANSIENT_FOR", XA_WINDOW) == std::vector<unsigned long>{owner}) {
+            !attributes.override_redirect &&
+            Property(display, window, "WM_TRANSIENT_FOR", XA_WINDOW) == std::vector<unsigned long>{owner} &&
+            Property(display, window, "_NET_WM_PID", XA_CARDINAL) == ownerProcess) {
             return window;
         }
     }

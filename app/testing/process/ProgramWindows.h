@@ -29,7 +29,8 @@ unsigned long FindShownWindow(Display* display, pid_t pid, const std::string& ti
 // The program's main window ("Zantoby ..."); 0 when it is not shown.
 unsigned long FindMainWindow(Display* display, pid_t pid);
 
-// The shown window that stands for owner (a dialog of it); 0 when there is none.
+// The shown window of owner's process that stands for owner (a dialog of it); 0 when there is
+// none.
 unsigned long FindShownDialogOf(Display* display, unsigned long owner);
 
 // Whether the middle of the window shows more than one colour, as a list or a page does and a

@@ -1,5 +1,7 @@
 #include "platform/ui/testing/FakeInput.h"
 
+#include "platform/ui/testing/WaylandCompositor.h"
+
 #include <wx/defs.h>
 #include <wx/mousestate.h>
 
@@ -10,14 +12,50 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
 
+// GTK's own connection when the program's windows are on an X display; null under Wayland,
+// where a client's places are its own and no X screen knows them.
 Display* XDisplay()
 {
-    return gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    GdkDisplay* display = gdk_display_get_default();
+    return display != nullptr && GDK_IS_X11_DISPLAY(display) ? gdk_x11_display_get_xdisplay(display)
+                                                             : nullptr;
 }
+
+// The X display whose keyboard the program's windows take their keys from: GTK's own, or
+// under Wayland the display that shows the compositor, whose keyboard is the compositor's
+// seat. The connection to the latter is the caller's for one key (a connection kept open
+// would outlive the display); null where there is none.
+class KeyboardDisplay
+{
+  public:
+    KeyboardDisplay() : m_display(XDisplay())
+    {
+        const std::string host = WaylandCompositor::HostDisplay();
+        if (m_display == nullptr && !host.empty()) {
+            m_display = m_own = XOpenDisplay(host.c_str());
+        }
+    }
+    ~KeyboardDisplay()
+    {
+        if (m_own != nullptr) {
+            XSync(m_own, False);
+            XCloseDisplay(m_own);
+        }
+    }
+    KeyboardDisplay(const KeyboardDisplay&) = delete;
+    KeyboardDisplay& operator=(const KeyboardDisplay&) = delete;
+
+    Display* Get() const { return m_display; }
+
+  private:
+    Display* m_display;
+    Display* m_own = nullptr;
+};
 
 KeySym ToKeySym(int key)
 {
@@ -68,18 +106,17 @@ KeySym ToKeySym(int key)
     return key > 0 && key < 0x100 ? static_cast<KeySym>(key) : NoSymbol;
 }
 
-void KeyEvent(KeySym symbol, bool down)
+void KeyEvent(Display* display, KeySym symbol, bool down)
 {
-    const KeyCode code = XKeysymToKeycode(XDisplay(), symbol);
+    const KeyCode code = XKeysymToKeycode(display, symbol);
     if (code != 0) {
-        XTestFakeKeyEvent(XDisplay(), code, down, CurrentTime);
+        XTestFakeKeyEvent(display, code, down, CurrentTime);
     }
 }
 
 // A key code without symbols, given the symbol; 0 when the keyboard has none spare.
-KeyCode SpareKeyFor(KeySym symbol)
+KeyCode SpareKeyFor(Display* display, KeySym symbol)
 {
-    Display* display = XDisplay();
     int first = 0;
     int last = 0;
     XDisplayKeycodes(display, &first, &last);
@@ -108,34 +145,47 @@ KeyCode SpareKeyFor(KeySym symbol)
 
 void FakeInput::MoveTo(const wxPoint& screen)
 {
-    XTestFakeMotionEvent(XDisplay(), -1, screen.x, screen.y, CurrentTime);
-    XFlush(XDisplay());
+    if (Display* display = XDisplay()) {
+        XTestFakeMotionEvent(display, -1, screen.x, screen.y, CurrentTime);
+        XFlush(display);
+    }
 }
 
 void FakeInput::Button(int button, bool down)
 {
     const unsigned int number = button == wxMOUSE_BTN_RIGHT ? 3 : button == wxMOUSE_BTN_MIDDLE ? 2 : 1;
-    XTestFakeButtonEvent(XDisplay(), number, down, CurrentTime);
-    XFlush(XDisplay());
+    if (Display* display = XDisplay()) {
+        XTestFakeButtonEvent(display, number, down, CurrentTime);
+        XFlush(display);
+    }
 }
 
 void FakeInput::Wheel(int notches)
 {
+    Display* display = XDisplay();
+    if (display == nullptr) {
+        return;
+    }
     // X reports each notch as a click of button 4 (away) or 5 (towards the user).
     const unsigned int number = notches > 0 ? 5 : 4;
     for (int notch = 0; notch < std::abs(notches); ++notch) {
-        XTestFakeButtonEvent(XDisplay(), number, True, CurrentTime);
-        XTestFakeButtonEvent(XDisplay(), number, False, CurrentTime);
+        XTestFakeButtonEvent(display, number, True, CurrentTime);
+        XTestFakeButtonEvent(display, number, False, CurrentTime);
     }
-    XFlush(XDisplay());
+    XFlush(display);
 }
 
 void FakeInput::Key(int key, int modifiers)
 {
+    const KeyboardDisplay keyboard;
+    Display* display = keyboard.Get();
+    if (display == nullptr) {
+        return;
+    }
     const KeySym symbol = ToKeySym(key);
-    const KeyCode code = XKeysymToKeycode(XDisplay(), symbol);
+    const KeyCode code = XKeysymToKeycode(display, symbol);
     // A sign that the key gives only with Shift (upper case, "!" ...) asks for Shift.
-    if (code != 0 && symbol < 0x100 && XkbKeycodeToKeysym(XDisplay(), code, 0, 0) != symbol) {
+    if (code != 0 && symbol < 0x100 && XkbKeycodeToKeysym(display, code, 0, 0) != symbol) {
         modifiers |= wxMOD_SHIFT;
     }
     std::vector<KeySym> held;
@@ -149,38 +199,45 @@ void FakeInput::Key(int key, int modifiers)
         held.push_back(XK_Shift_L);
     }
     for (KeySym modifier : held) {
-        KeyEvent(modifier, true);
+        KeyEvent(display, modifier, true);
     }
-    KeyEvent(symbol, true);
-    KeyEvent(symbol, false);
+    KeyEvent(display, symbol, true);
+    KeyEvent(display, symbol, false);
     for (auto it = held.rbegin(); it != held.rend(); ++it) {
-        KeyEvent(*it, false);
+        KeyEvent(display, *it, false);
     }
-    XFlush(XDisplay());
+    XFlush(display);
 }
 
 void FakeInput::Sync()
 {
-    XSync(XDisplay(), False);
+    if (Display* display = XDisplay()) {
+        XSync(display, False);
+    }
 }
 
 void FakeInput::TakeKeyboardFromEveryWindow()
 {
-    if (GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
-        XSetInputFocus(XDisplay(), None, RevertToNone, CurrentTime);
-        XSync(XDisplay(), False);
+    if (Display* display = XDisplay()) {
+        XSetInputFocus(display, None, RevertToNone, CurrentTime);
+        XSync(display, False);
     }
 }
 
 void FakeInput::JapaneseKey(unsigned long keySymbol)
 {
-    KeyCode code = XKeysymToKeycode(XDisplay(), keySymbol);
+    const KeyboardDisplay keyboard;
+    Display* display = keyboard.Get();
+    if (display == nullptr) {
+        return;
+    }
+    KeyCode code = XKeysymToKeycode(display, keySymbol);
     if (code == 0) {
-        code = SpareKeyFor(keySymbol);
+        code = SpareKeyFor(display, keySymbol);
     }
     if (code != 0) {
-        XTestFakeKeyEvent(XDisplay(), code, True, CurrentTime);
-        XTestFakeKeyEvent(XDisplay(), code, False, CurrentTime);
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
     }
-    XFlush(XDisplay());
+    XFlush(display);
 }

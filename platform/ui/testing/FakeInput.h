@@ -3,9 +3,12 @@
 #include <wx/gdicmn.h>
 
 // Gives the X server input as if from the keyboard and mouse, through its test extension, on
-// GTK's own connection. wxUIActionSimulator sends the same requests but then pumps input events
-// itself, so that a handler (and any modal loop it starts) would run inside a restricted yield
-// that holds GTK's map, paint and focus events back; here the caller pumps as the program does.
+// GTK's own connection. Under Wayland the keys go to the X display that shows the compositor
+// (its keyboard is the compositor's seat, WaylandCompositor), as the Wayland tests give them;
+// the pointer is left alone there, since a client's places are its own and no screen's. wxUIActionSimulator
+// sends the same requests but then pumps input events itself, so that a handler (and any modal loop it
+// starts) would run inside a restricted yield that holds GTK's map, paint and focus events back; here the
+// caller pumps as the program does.
 class FakeInput
 {
   public:

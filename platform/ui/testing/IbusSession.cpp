@@ -22,6 +22,9 @@ namespace fs = std::filesystem;
 struct Running
 {
     SessionProcesses processes;
+    // The test's own connection to the daemon, apart from the program's: a connection of the
+    // program's IBus library would be the one the program shares with GTK's IBus module.
+    GDBusConnection* connection = nullptr;
     // The daemon's stand-in, which holds the engine while no window has the keyboard.
     std::string standIn;
 };
@@ -49,22 +52,61 @@ std::string AddressIn(const fs::path& folder)
     return std::string();
 }
 
-std::string CurrentContext(IBusBus* bus)
+GVariant* CallDaemon(GDBusConnection* connection, const char* interface, const char* method,
+                     GVariant* parameters, const char* replyType)
 {
-    gchar* path = ibus_bus_current_input_context(bus);
-    std::string current = path != nullptr ? path : "";
-    g_free(path);
+    if (connection == nullptr || g_dbus_connection_is_closed(connection)) {
+        if (parameters != nullptr) {
+            g_variant_unref(g_variant_ref_sink(parameters));
+        }
+        return nullptr;
+    }
+    return g_dbus_connection_call_sync(connection, "org.freedesktop.IBus", "/org/freedesktop/IBus", interface,
+                                       method, parameters, G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE,
+                                       -1, nullptr, nullptr);
+}
+
+std::string CurrentContext(GDBusConnection* connection)
+{
+    GVariant* reply = CallDaemon(connection, "org.freedesktop.IBus", "CurrentInputContext", nullptr, "(o)");
+    if (reply == nullptr) {
+        return std::string();
+    }
+    const gchar* path = nullptr;
+    g_variant_get(reply, "(&o)", &path);
+    const std::string current = path;
+    g_variant_unref(reply);
     return current;
 }
 
-bool EngineIsGlobal(IBusBus* bus, const char* name)
+bool EngineIsGlobal(GDBusConnection* connection, const char* name)
 {
-    IBusEngineDesc* engine = ibus_bus_get_global_engine(bus);
-    const bool global = engine != nullptr && std::string(ibus_engine_desc_get_name(engine)) == name;
+    GVariant* reply = CallDaemon(connection, "org.freedesktop.DBus.Properties", "Get",
+                                 g_variant_new("(ss)", "org.freedesktop.IBus", "GlobalEngine"), "(v)");
+    if (reply == nullptr) {
+        return false;
+    }
+    GVariant* value = nullptr;
+    g_variant_get(reply, "(v)", &value);
+    GVariant* serialized = g_variant_get_variant(value);
+    IBusSerializable* engine = ibus_serializable_deserialize(serialized);
+    const bool global = engine != nullptr && IBUS_IS_ENGINE_DESC(engine) &&
+                        std::string(ibus_engine_desc_get_name(IBUS_ENGINE_DESC(engine))) == name;
     if (engine != nullptr) {
         g_object_unref(engine);
     }
+    g_variant_unref(serialized);
+    g_variant_unref(value);
+    g_variant_unref(reply);
     return global;
+}
+
+void SetGlobalEngine(GDBusConnection* connection, const char* name)
+{
+    if (GVariant* reply = CallDaemon(connection, "org.freedesktop.IBus", "SetGlobalEngine",
+                                     g_variant_new("(s)", name), "()")) {
+        g_variant_unref(reply);
+    }
 }
 
 // IBus's XIM server names itself on the root window once it takes clients.
@@ -115,19 +157,24 @@ void SetFirstMode(const fs::path& config, IbusSession::FirstMode mode)
         << (hiragana ? "True" : "False") << "\n";
 }
 
-bool StartOnce(IbusSession::Client client, IbusSession::Engine engine, IbusSession::FirstMode mode)
+// late: the program runs already and finds the daemon as a desktop's programs do, by the
+// address file in their config folder.
+bool StartOnce(IbusSession::Client client, IbusSession::Engine engine, IbusSession::FirstMode mode, bool late)
 {
     Running& session = Session();
     if (!session.processes.MakeFolder("zantoby-ibus")) {
         return Fail("no folder");
     }
-    const fs::path config = session.processes.ConfigFolder();
+    // A daemon started before the program keeps its files to itself and is named to the
+    // program in the environment; a late one writes its address where the program looks.
+    const fs::path config = late ? fs::path(g_get_user_config_dir()) : session.processes.ConfigFolder();
     SetFirstMode(config, mode);
 
     const bool xim = client == IbusSession::Client::kXimServer;
     // The memory config and the key file settings need no desktop's settings service.
     std::vector<std::string> daemon = {"env",
                                        "GSETTINGS_BACKEND=keyfile",
+                                       "XDG_CONFIG_HOME=" + config.string(),
                                        "ibus-daemon",
                                        "--replace",
                                        "--config=/usr/libexec/ibus-memconf",
@@ -145,23 +192,29 @@ bool StartOnce(IbusSession::Client client, IbusSession::Engine engine, IbusSessi
             [&] { return !(address = AddressIn(config / "ibus" / "bus")).empty(); })) {
         return Fail("the daemon wrote no address");
     }
-    setenv("IBUS_ADDRESS", address.c_str(), 1);
     ibus_init();
-    IBusBus* bus = ibus_bus_new();
     const char* name = engine == IbusSession::Engine::kMozc ? "mozc-jp" : "anthy";
     const bool ready = SessionProcesses::WaitUntil([&] {
-        if (!ibus_bus_is_connected(bus)) {
-            return false;
+        if (session.connection == nullptr) {
+            session.connection = g_dbus_connection_new_for_address_sync(
+                address.c_str(),
+                static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                  G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                nullptr, nullptr, nullptr);
         }
-        ibus_bus_set_global_engine(bus, name);
-        return EngineIsGlobal(bus, name);
+        SetGlobalEngine(session.connection, name);
+        return EngineIsGlobal(session.connection, name);
     });
-    // No window is made yet.
-    session.standIn = CurrentContext(bus);
-    g_object_unref(bus);
+    // No window has the keyboard yet: a late daemon has not been met by the program, which
+    // takes it in only from its event loop.
+    session.standIn = CurrentContext(session.connection);
     if (!ready) {
         return Fail("the engine did not start");
     }
+    if (late) {
+        return true;
+    }
+    setenv("IBUS_ADDRESS", address.c_str(), 1);
     if (xim) {
         setenv("XMODIFIERS", "@im=ibus", 1);
         setenv("GTK_IM_MODULE", "xim", 1);
@@ -174,27 +227,49 @@ bool StartOnce(IbusSession::Client client, IbusSession::Engine engine, IbusSessi
     return true;
 }
 
+std::optional<bool>& Started()
+{
+    static std::optional<bool> started;
+    return started;
+}
+
 } // namespace
 
 bool IbusSession::Start(Client client, Engine engine, FirstMode mode)
 {
-    static std::optional<bool> started;
-    if (!started) {
-        started = StartOnce(client, engine, mode);
+    if (!Started()) {
+        Started() = StartOnce(client, engine, mode, false);
     }
-    return *started;
+    return *Started();
+}
+
+void IbusSession::TypeThroughIbusModule()
+{
+    setenv("GTK_IM_MODULE", "ibus", 1);
+    unsetenv("IBUS_ADDRESS");
+}
+
+bool IbusSession::StartLater(Engine engine, FirstMode mode)
+{
+    if (!Started()) {
+        Started() = StartOnce(Client::kIbusModule, engine, mode, true);
+    }
+    return *Started();
 }
 
 void IbusSession::End()
 {
+    if (Session().connection != nullptr) {
+        g_dbus_connection_close_sync(Session().connection, nullptr, nullptr);
+        g_object_unref(Session().connection);
+        Session().connection = nullptr;
+    }
     Session().processes.End();
 }
 
 std::string IbusSession::FocusedContext()
 {
-    IBusBus* bus = ibus_bus_new();
-    const std::string current = ibus_bus_is_connected(bus) ? CurrentContext(bus) : std::string();
-    g_object_unref(bus);
+    const std::string current = CurrentContext(Session().connection);
     return current == Session().standIn ? std::string() : current;
 }
 

@@ -15,11 +15,14 @@
 Bitmap ScreenPixels::Of(wxWindow& window)
 {
     Bitmap pixels;
-    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    // Under Wayland a client's places are its own, so no screen can be read at them.
+    GdkDisplay* shown = gdk_display_get_default();
     const wxSize size = window.GetClientSize();
-    if (!window.IsShownOnScreen() || size.x <= 0 || size.y <= 0) {
+    if (shown == nullptr || !GDK_IS_X11_DISPLAY(shown) || !window.IsShownOnScreen() || size.x <= 0 ||
+        size.y <= 0) {
         return pixels;
     }
+    Display* display = gdk_x11_display_get_xdisplay(shown);
     XSync(display, False);
     const wxPoint origin = window.ClientToScreen(wxPoint(0, 0));
     const int screenWidth = DisplayWidth(display, DefaultScreen(display));

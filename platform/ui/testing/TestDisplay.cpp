@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr int kTries = 200;
+// A display that starts afresh is back within a second; a machine loaded with builds and other
+// displays takes longer.
+constexpr int kTries = 1200;
 constexpr int kTryGapUs = 50 * 1000;
 
 bool Retry(const std::function<bool()>& attempt)

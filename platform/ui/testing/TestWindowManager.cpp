@@ -54,7 +54,8 @@ bool ManagerPresent(Display* display)
 
 bool WaitForManager(Display* display)
 {
-    for (int tries = 0; tries < 200; ++tries) {
+    // openbox takes the screen within a second; a loaded machine takes longer.
+    for (int tries = 0; tries < 2400; ++tries) {
         if (ManagerPresent(display)) {
             return true;
         }

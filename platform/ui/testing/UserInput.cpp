@@ -161,7 +161,7 @@ void ActivateTopOf(wxWindow& window)
 // child window closed is placed a moment later).
 void ClickTitle(GtkWidget* title)
 {
-    WxTestEnvironment::PumpUntil([title] { return GtkMenuProbe::IsPlaced(title); }, 3000);
+    WxTestEnvironment::PumpUntil([title] { return GtkMenuProbe::IsPlaced(title); });
     WxTestEnvironment::PumpFor(100);
     ClickAtScreen(GtkMenuProbe::ScreenCentre(title));
 }
@@ -171,10 +171,10 @@ void ClickTitle(GtkWidget* title)
 bool UserInput::Activate(wxTopLevelWindow& window)
 {
     WxTestEnvironment::PumpUntil(
-        [&] { return window.IsShownOnScreen() && gtk_widget_get_mapped(window.GetHandle()); }, 3000);
+        [&] { return window.IsShownOnScreen() && gtk_widget_get_mapped(window.GetHandle()); });
     if (!window.IsActive()) {
         window.Raise();
-        WxTestEnvironment::PumpUntil([&] { return window.IsActive(); }, 3000);
+        WxTestEnvironment::PumpUntil([&] { return window.IsActive(); });
     }
     return window.IsActive();
 }
@@ -288,8 +288,7 @@ bool UserInput::ChooseMenu(wxFrame& frame, const std::vector<CString>& path)
     ActivateTopOf(frame);
     ClickTitle(title);
     auto chosen = std::make_shared<bool>(false);
-    const int chain = InputSteps::Start(
-        "open " + path[0], MenuOpen(GtkMenuProbe::Submenu(title)), [] {}, 5000);
+    const int chain = InputSteps::Start("open " + path[0], MenuOpen(GtkMenuProbe::Submenu(title)), [] {});
     ChooseIn(chain, GtkMenuProbe::Submenu(title), path, 1, chosen);
     const bool finished = InputSteps::Finish();
     // The menu goes on taking the pointer until it has closed.
@@ -310,8 +309,8 @@ std::vector<CString> UserInput::OpenEveryMenu(wxFrame& frame)
         GtkWidget* menu = GtkMenuProbe::Submenu(title);
         const CString name = GtkMenuProbe::Label(title);
         ClickTitle(title);
-        const int chain = InputSteps::Start(
-            "open " + name, MenuOpen(menu), [&opened, name] { opened.push_back(name); }, 5000);
+        const int chain =
+            InputSteps::Start("open " + name, MenuOpen(menu), [&opened, name] { opened.push_back(name); });
         WalkSubmenus(chain, menu, name, &opened);
         CloseMenus(chain);
         if (!InputSteps::Finish()) {

@@ -11,6 +11,26 @@
 #include <unistd.h>
 #include <vector>
 
+namespace {
+
+// Weston opens its socket within a second; a machine loaded with builds and other displays
+// takes longer, which a sanitizer build's tests must stand.
+constexpr int kStartLimitMs = 60000;
+constexpr int kStartPollMs = 25;
+
+std::string& RunningHostDisplay()
+{
+    static std::string display;
+    return display;
+}
+
+} // namespace
+
+std::string WaylandCompositor::HostDisplay()
+{
+    return RunningHostDisplay();
+}
+
 WaylandCompositor::WaylandCompositor()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -35,19 +55,24 @@ WaylandCompositor::WaylandCompositor()
     if (m_compositor < 0) {
         return;
     }
-    for (int tries = 0; tries < 400 && !m_running; ++tries) {
+    for (int waited = 0; waited < kStartLimitMs && !m_running; waited += kStartPollMs) {
         m_running = std::filesystem::exists(path);
         if (!m_running) {
-            usleep(25 * 1000);
+            usleep(kStartPollMs * 1000);
         }
     }
     if (m_running) {
         setenv("WAYLAND_DISPLAY", socket.c_str(), 1);
+        m_hostDisplay = std::getenv("DISPLAY");
+        RunningHostDisplay() = m_hostDisplay;
     }
 }
 
 WaylandCompositor::~WaylandCompositor()
 {
+    if (m_running && RunningHostDisplay() == m_hostDisplay) {
+        RunningHostDisplay().clear();
+    }
     QuietChild::End(m_compositor);
     if (m_previousSocket) {
         setenv("WAYLAND_DISPLAY", m_previousSocket->c_str(), 1);

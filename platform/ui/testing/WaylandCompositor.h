@@ -24,6 +24,9 @@ class WaylandCompositor
     WaylandCompositor& operator=(const WaylandCompositor&) = delete;
 
     bool IsRunning() const { return m_running; }
+    // The X display that shows the running compositor, whose keyboard and pointer are the
+    // compositor's seat: where input for its clients is given. Empty while none runs.
+    static std::string HostDisplay();
     // The title of its window on the X display.
     static constexpr char kWindowTitle[] = "Weston Compositor";
 
@@ -48,6 +51,7 @@ class WaylandCompositor
     pid_t m_compositor = -1;
     bool m_running = false;
     std::optional<std::string> m_previousSocket;
+    std::string m_hostDisplay;
     std::string m_logPath;
     std::streamoff m_logRead = 0;
     // Objects are named "<client> <interface>@<id>": the surface of each shell object, the

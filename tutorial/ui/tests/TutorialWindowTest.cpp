@@ -67,13 +67,14 @@ TEST(TutorialWindowTest, OpensAtTheStartPageInTheCornerFollowsRequestsAndKeepsTh
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return Shows(*pane, "::/html/start.htm"); }));
     EXPECT_EQ(FromWx(pane->GetBrowser()->GetOpenedPageTitle()), "チュートリアル");
 
-    // Bottom right of the work area, above other windows, half again as high as designed.
+    // Bottom right of the work area, half again as high as designed; not above every window (the
+    // main program's window keeps it above itself).
     WxTestEnvironment::PumpFor(200);
     const wxRect work = wxDisplay(0u).GetClientArea();
     const wxRect window = dialog->GetRect();
     EXPECT_EQ(window.GetRight() + 1, work.GetRight() + 1 - 20);
     EXPECT_EQ(window.GetBottom() + 1, work.GetBottom() + 1 - 30);
-    EXPECT_TRUE(dialog->HasFlag(wxSTAY_ON_TOP));
+    EXPECT_FALSE(dialog->HasFlag(wxSTAY_ON_TOP));
     // The pane grew with the window: taller now than the whole window was made.
     EXPECT_GT(pane->GetSize().y, dialog->GetMinimumSize().cy);
 

@@ -3,6 +3,7 @@
 // it.
 #include "app/testing/ui/SampleListStart.h"
 #include "platform/ui/testing/IbusSession.h"
+#include "platform/ui/testing/WxTestEnvironment.h"
 #include "support/ShownGridSteps.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,10 @@ namespace {
 
 CGridView& View()
 {
-    static const bool input = IbusSession::Start(IbusSession::Client::kXimServer);
+    // The engine's properties, which the program reads on IBus's bus whatever module it types
+    // through, come without a word of the toolkit's.
+    static const bool input = (WxTestEnvironment::FailOnToolkitWarnings(), true) &&
+                              IbusSession::Start(IbusSession::Client::kXimServer);
     CGridView* view = input ? StartWithSampleList(6, 2) : nullptr;
     if (view == nullptr) {
         std::abort();

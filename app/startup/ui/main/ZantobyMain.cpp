@@ -1,4 +1,5 @@
 #include "app/settings/VersionInfo.h"
+#include "app/startup/StartupPlan.h"
 #include "app/startup/ui/ListOpening.h"
 #include "app/startup/ui/ZantobyApp.h"
 #include "platform/SingleInstance.h"
@@ -29,6 +30,13 @@ int main(int argc, char** argv)
         return 1;
     }
     WindowPlatform::SetDesktopId(ZANTOBY_APP_ID);
+    std::vector<std::string> toolkitWords = CStartupPlan::ToolkitArguments(arguments);
+    std::vector<char*> toolkitArguments = {argv[0]};
+    for (std::string& word : toolkitWords) {
+        toolkitArguments.push_back(word.data());
+    }
+    toolkitArguments.push_back(nullptr);
+    int toolkitCount = static_cast<int>(toolkitArguments.size()) - 1;
     wxApp::SetInstance(new CZantobyApp(&instance, std::move(arguments)));
-    return wxEntry(argc, argv);
+    return wxEntry(toolkitCount, toolkitArguments.data());
 }

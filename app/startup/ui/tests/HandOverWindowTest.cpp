@@ -1,3 +1,4 @@
+#include "app/settings/VersionInfo.h"
 #include "app/startup/SampleListMaker.h"
 #include "app/testing/process/ProgramProcess.h"
 #include "app/testing/process/ProgramWindows.h"
@@ -26,7 +27,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -318,6 +321,121 @@ TEST_F(ShownProgramTest, EndedByTheSessionWhileTheStartNavigatorIsOpenItClosesCl
     EXPECT_EQ(End(), 0);
 }
 
+namespace {
+
+// The messages of the desktop's launch feedback that programs have sent to the root window so
+// far, whole ("remove: ID=..."); the test's display must have asked for the root's property
+// changes first.
+std::vector<std::string> LaunchFeedbackMessages(Display* display, std::map<Window, std::string>& pending,
+                                                std::vector<std::string>& whole)
+{
+    const Atom begin = XInternAtom(display, "_NET_STARTUP_INFO_BEGIN", False);
+    const Atom more = XInternAtom(display, "_NET_STARTUP_INFO", False);
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type != ClientMessage || event.xclient.format != 8 ||
+            (event.xclient.message_type != begin && event.xclient.message_type != more)) {
+            continue;
+        }
+        // A message comes in pieces of 20 bytes from one window; a NUL ends it.
+        std::string& text = pending[event.xclient.window];
+        if (event.xclient.message_type == begin) {
+            text.clear();
+        }
+        const char* piece = event.xclient.data.b;
+        const size_t length = strnlen(piece, 20);
+        text.append(piece, length);
+        if (length < 20) {
+            whole.push_back(text);
+            text.clear();
+        }
+    }
+    return whole;
+}
+
+// The id of a message that ends a launch's feedback ("remove: ID=..." with the id quoted or not);
+// empty for any other message.
+std::string RemovedLaunchId(const std::string& message)
+{
+    constexpr std::string_view kRemove = "remove: ID=";
+    if (message.rfind(kRemove, 0) != 0) {
+        return std::string();
+    }
+    std::string id;
+    const std::string value = message.substr(kRemove.size());
+    const bool quoted = !value.empty() && value[0] == '"';
+    for (size_t i = quoted ? 1 : 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            id += value[++i];
+        } else if ((quoted && value[i] == '"') || (!quoted && value[i] == ' ')) {
+            break;
+        } else {
+            id += value[i];
+        }
+    }
+    return id;
+}
+
+std::string TextProperty(Display* display, Window window, const char* name)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::string text;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr) {
+        if (format == 8) {
+            text.assign(reinterpret_cast<char*>(data), count);
+        }
+        XFree(data);
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(ShownProgramTest, ALaterStartsLaunchIdReachesTheRunningWindowAndEndsTheDesktopsFeedback)
+{
+    ASSERT_NE(display, nullptr);
+    const Window window = StartShown();
+    ASSERT_NE(window, 0u) << "the main window never showed";
+    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+    XSync(display, False);
+    std::map<Window, std::string> pending;
+    std::vector<std::string> messages;
+
+    // Started by the desktop (a double-clicked list) with the id of its launch feedback, whose
+    // time is that of the user's double click.
+    const std::string id = "zantoby-test-" + std::to_string(getpid()) + "-0_TIME4242";
+    setenv("DESKTOP_STARTUP_ID", id.c_str(), 1);
+    const pid_t later = Start({}, root);
+    unsetenv("DESKTOP_STARTUP_ID");
+    EXPECT_EQ(WaitForExit(later), 0);
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::vector<std::string>& seen = LaunchFeedbackMessages(display, pending, messages);
+        return std::any_of(seen.begin(), seen.end(),
+                           [&](const std::string& message) { return RemovedLaunchId(message) == id; });
+    })) << "the desktop's feedback for the later start was never ended";
+    EXPECT_EQ(TextProperty(display, window, "_NET_STARTUP_ID"), id) << "the window was not told the id";
+    EXPECT_EQ(Property(display, window, "_NET_WM_USER_TIME", XA_CARDINAL), std::vector<unsigned long>{4242})
+        << "the window's request to come forward does not bear the user's time";
+
+    // A later start whose id cannot travel (a line break would make a second line of the message)
+    // still hands its file over.
+    FakeListHost host;
+    ASSERT_TRUE(CSampleListMaker(host).Make(FileSystem::FromNative(root / "work/handed.zbk"), 2, 0));
+    setenv("DESKTOP_STARTUP_ID", "two\nlines", 1);
+    const pid_t spoilt = Start({(root / "work/handed.zbk").string()}, root);
+    unsetenv("DESKTOP_STARTUP_ID");
+    EXPECT_EQ(WaitForExit(spoilt), 0);
+    EXPECT_TRUE(WaitUntil([&] { return Lines(LogPath()).size() == 1; })) << "the list was not handed over";
+    EXPECT_EQ(End(), 0);
+}
+
 TEST_F(ShownProgramTest, AListWhoseOpenOutlastsTheSplashShowsInTheMainWindow)
 {
     ASSERT_NE(display, nullptr);
@@ -553,5 +671,125 @@ TEST_F(ManagedProgramTest, TheProgramsDialogsComeUpAboveTheTutorial)
             5);
     })) << "the open-list dialog never showed";
     EXPECT_TRUE(StaysAbove(chooser, tutorial)) << "the tutorial covers the open-list dialog";
+    EXPECT_EQ(End(), 0);
+}
+
+TEST_F(ManagedProgramTest, TheTutorialStandsWithTheProgramBelowItsPrintDialogAndPreview)
+{
+    FakeListHost host;
+    const fs::path list = root / "work/goods.zbk";
+    ASSERT_TRUE(CSampleListMaker(host).Make(FileSystem::FromNative(list), 3, 0));
+    // Ctrl+P prints the list (the print mode "list"), through the desktop's print dialog.
+    ScratchFolder::WriteBytes(scratch / "config/zantoby/Zantoby.ini",
+                              "[Auto]\r\nNavigate=0\r\nTutorial=1\r\nOpen=0\r\n[MainFrame]\r\nShow=1\r\n"
+                              "[Print]\r\nMode=list\r\n");
+    const Window window = StartShown({list.string()});
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(WaitUntil([&] { return ShowsContent(window); })) << "the list never showed";
+    Window tutorial = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        return (tutorial = FindShownWindow(display, 0, Cp932::ToUtf8("チュートリアル"))) != 0;
+    })) << "the tutorial never showed";
+
+    // One program to the desktop: the main window's class and instance name, and so its entry.
+    XClassHint mainClass{};
+    XClassHint tutorialClass{};
+    ASSERT_NE(XGetClassHint(display, window, &mainClass), 0);
+    ASSERT_NE(XGetClassHint(display, tutorial, &tutorialClass), 0);
+    EXPECT_EQ(std::string(tutorialClass.res_class), std::string(mainClass.res_class));
+    EXPECT_EQ(std::string(tutorialClass.res_name), std::string(mainClass.res_name));
+    for (XClassHint* hint : {&mainClass, &tutorialClass}) {
+        XFree(hint->res_name);
+        XFree(hint->res_class);
+    }
+    // Above the main window, which keeps the keyboard, but not above every window.
+    EXPECT_TRUE(StaysAbove(tutorial, window)) << "the tutorial is not above the main window";
+    const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
+    const std::vector<unsigned long> state = Property(display, tutorial, "_NET_WM_STATE", XA_ATOM);
+    EXPECT_EQ(std::find(state.begin(), state.end(), above), state.end()) << "kept above every window";
+    ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == window; })) << "the main window lost the keyboard";
+
+    // The print dialog, waiting for an answer, comes above the tutorial and stays there.
+    PressKeys(display, {XK_p}, XK_Control_L);
+    Window printDialog = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        return (printDialog = FindShownWindow(display, copy, Cp932::ToUtf8("印刷"))) != 0;
+    })) << "no print dialog";
+    EXPECT_TRUE(StaysAbove(printDialog, tutorial)) << "the tutorial covers the print dialog";
+    PressKey(XK_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return FindShownWindow(display, copy, Cp932::ToUtf8("印刷")) == 0; }));
+
+    // So does the list's print preview, a window of the main window.
+    ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == window; }));
+    // A menu is a window of the program's own that no window manager frames.
+    const auto menuShown = [&] {
+        Window top = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        bool shown = false;
+        if (XQueryTree(display, DefaultRootWindow(display), &top, &parent, &children, &count) != 0) {
+            for (unsigned i = 0; i < count && !shown; ++i) {
+                XWindowAttributes attributes;
+                shown = XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+                        attributes.override_redirect && attributes.map_state == IsViewable &&
+                        Property(display, children[i], "_NET_WM_PID", XA_CARDINAL) ==
+                            std::vector<unsigned long>{static_cast<unsigned long>(copy)};
+            }
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        return shown;
+    };
+    PressKeys(display, {XK_f}, XK_Alt_L);
+    ASSERT_TRUE(WaitUntil(menuShown)) << "the file menu did not open";
+    // A menu just shown may not take keys yet: 3 is pressed again while it stays open.
+    Window preview = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (menuShown()) {
+            PressKeys(display, {XK_3});
+        }
+        return WaitUntil([&] { return (preview = FindShownDialogOf(display, window)) != 0; }, 2);
+    })) << "no print preview";
+    EXPECT_TRUE(StaysAbove(preview, tutorial)) << "the tutorial covers the print preview";
+    EXPECT_EQ(End(), 0);
+}
+
+TEST_F(ManagedProgramTest, AListInAFolderOfShiftJisBytesIsNamedByTheProgramsOwnMessageOnly)
+{
+    // 商品 in Shift_JIS, as an archive made on a Japanese Windows machine unpacks its folders:
+    // no UTF-8, so no text of the locale's encoding.
+    const fs::path folder = root / "work" / "\x8F\xA4\x95\x69";
+    fs::create_directories(folder);
+    copy = Start({(folder / "list.zbk").string()}, root);
+
+    // The titles of the program's boxes: the main window's begins with the name and version,
+    // the splash has none, the program's own messages are titled by its name alone.
+    const std::string mainTitle =
+        std::string("Zantoby ") + CVersionInfo::Compiled().GetVersionString().GetString();
+    const auto boxTitles = [&] {
+        std::vector<std::string> titles;
+        for (const Window window : TopLevelWindows(display)) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, window, &attributes) == 0 ||
+                attributes.map_state != IsViewable ||
+                Property(display, window, "_NET_WM_PID", XA_CARDINAL) !=
+                    std::vector<unsigned long>{static_cast<unsigned long>(copy)}) {
+                continue;
+            }
+            const std::string title = TextProperty(display, window, "_NET_WM_NAME");
+            if (!title.empty() && title.rfind(mainTitle, 0) != 0) {
+                titles.push_back(title);
+            }
+        }
+        return titles;
+    };
+    std::vector<std::string> boxes;
+    ASSERT_TRUE(WaitUntil([&] { return !(boxes = boxTitles()).empty(); })) << "no message came";
+    EXPECT_EQ(boxes, std::vector<std::string>{"Zantoby"}) << "a box of the toolkit came before the program's";
+    PressKeys(display, {XK_Return});
+    ASSERT_TRUE(WaitUntil([&] { return FindMainWindow(display, copy) != 0; })) << "the program did not go on";
+    EXPECT_TRUE(boxTitles().empty()) << boxTitles().front();
     EXPECT_EQ(End(), 0);
 }

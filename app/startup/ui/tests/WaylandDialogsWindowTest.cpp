@@ -42,6 +42,9 @@ struct WaylandDesktop
     {
         unsetenv("DISPLAY");
         setenv("GDK_BACKEND", "wayland", 1);
+        // The test's own input (UserInput) as much as the program: no X11 call is made on the
+        // Wayland display, which the toolkit would name in a critical before it crashed.
+        WxTestEnvironment::FailOnToolkitWarnings();
     }
 };
 
@@ -75,6 +78,10 @@ TEST(WaylandDialogsWindowTest, TheListInformationsGridShowsItsNamesInTheDialogsF
         menuOpen = true;
         event.Skip();
     });
+    PressKeys(display, {XK_f}, XK_Alt_L);
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return menuOpen; })) << "the file menu opens";
+    // Armed only now, so that the dialog's wait counts from the key that opens it, not from a
+    // menu that a busy machine was slow to open.
     bool answered = false;
     UserInput::AnswerNextModal([&](wxWindow* window) {
         auto* dialog = dynamic_cast<CListInfoDlg*>(window);
@@ -89,10 +96,9 @@ TEST(WaylandDialogsWindowTest, TheListInformationsGridShowsItsNamesInTheDialogsF
         const CSize name = grid.Host().GetMeasurer(&font).GetTextExtent("品名", 4);
         EXPECT_LT(name.cy, grid.GetRowSize(0)) << "a name's line fits its row";
         answered = true;
-        PressKeys(display, {XK_Escape});
+        // The test support's keys reach a Wayland window too.
+        UserInput::Press(WXK_ESCAPE);
     });
-    PressKeys(display, {XK_f}, XK_Alt_L);
-    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return menuOpen; })) << "the file menu opens";
     PressKeys(display, {XK_i});
     EXPECT_TRUE(UserInput::Finish());
     EXPECT_TRUE(answered);
