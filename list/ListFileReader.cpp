@@ -99,7 +99,7 @@ bool CListFileReader::Read(const CString& path, int flags)
         m_line.fields.clear(); // they point into the text
         m_lineNumber = 0;
         if (flags & ReadSettings) {
-            CListSettingLimits::Apply(m_doc);
+            CListSettingLimits::Apply(m_doc.Columns(), m_doc.Settings());
         }
 
         RepairColumnSlots();

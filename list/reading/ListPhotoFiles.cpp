@@ -7,7 +7,7 @@ const CListPhotoFolder& CListPhotoFiles::Folder()
 {
     if (!m_folder || m_folderName != m_doc.Settings().PhotoFolderName()) {
         m_folderName = m_doc.Settings().PhotoFolderName();
-        m_folder.emplace(m_doc);
+        m_folder.emplace(m_doc.Photos());
         m_folderExists = m_folder->PhotoFolder()->IsOpen();
     }
     return *m_folder;
