@@ -1,5 +1,6 @@
 #include "list/DisplayOrder.h"
 
+#include "list/ListRecords.h"
 #include "list/RowSorter.h"
 
 #include <cstring>
@@ -24,6 +25,21 @@ void CDisplayOrder::GrowTo(int lines)
     for (; m_count < lines && m_count < kMaxDisplayRows; ++m_count) {
         m_rows[m_count] = kNewRowLine;
     }
+}
+
+bool CDisplayOrder::AppendNewRowLine(const CListRows& rows)
+{
+    if (m_count > 0) {
+        const int last = m_rows[m_count - 1];
+        if (last < 0 || last >= kMaxRows || !rows[last].inUse) {
+            return false;
+        }
+    }
+    if (m_count >= kMaxDisplayRows) {
+        return false;
+    }
+    GrowTo(m_count + 1);
+    return true;
 }
 
 void CDisplayOrder::Clear()
@@ -70,9 +86,9 @@ bool CDisplayOrder::KeepRows(const std::function<bool(int row)>& kept)
     return changed;
 }
 
-void CDisplayOrder::Sort(const CZantobyDoc& doc, const SortKeyEntry* keys)
+void CDisplayOrder::Sort(const CListColumns& columns, const CListRows& rows, const SortKeyEntry* keys)
 {
-    CRowSorter(doc, m_rows.data(), keys).QuickSortRows(0, m_count - 1);
+    CRowSorter(columns, rows, m_rows.data(), keys).QuickSortRows(0, m_count - 1);
 }
 
 void CDisplayOrder::Restore(std::vector<int> entries, int count)

@@ -6,7 +6,8 @@
 #include <functional>
 #include <vector>
 
-class CZantobyDoc;
+class CListColumns;
+class CListRows;
 struct SortKeyEntry;
 
 // The order in which a list shows its rows: the row index on each display line, the new-row line
@@ -32,6 +33,9 @@ class CDisplayOrder
     void RemoveLine(int line);
     // New-row lines at the end until lines are shown, or the order is full.
     void GrowTo(int lines);
+    // A new-row line at the end, unless the last line is one already, shows no row in use, or
+    // the order is full. Whether it was added.
+    bool AppendNewRowLine(const CListRows& rows);
     // Shows no more than lines lines.
     void ShrinkTo(int lines) { m_count = std::min(m_count, lines); }
     // No line at all.
@@ -43,7 +47,7 @@ class CDisplayOrder
     // the order with one new-row line. Returns whether the lines shown changed.
     bool KeepRows(const std::function<bool(int row)>& kept);
     // Orders the shown lines by the list's sort keys (see CRowSorter).
-    void Sort(const CZantobyDoc& doc, const SortKeyEntry* keys);
+    void Sort(const CListColumns& columns, const CListRows& rows, const SortKeyEntry* keys);
     // The entries and count of an undo image; entries holds kMaxDisplayRows.
     void Restore(std::vector<int> entries, int count);
 

@@ -102,7 +102,7 @@ int CInputCheck::FlagErrorRows(const InputCheckSwitches& switches)
         FlagDuplicates();
     }
     bool characters = switches.gaiji || switches.special || switches.kana;
-    const CListPhotoFolder photos(m_doc);
+    const CListPhotoFolder photos(m_doc.Photos());
     int count = 0;
     for (int index = 0; index < m_doc.RowReach(); ++index) {
         const ProductRecord& row = m_doc.GetRow(index);

@@ -247,7 +247,7 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
         failed = slot < 0;
         return !failed;
     };
-    CPhotoBatchImport(m_doc).Run(photos, steps);
+    CPhotoBatchImport(m_doc.Photos()).Run(photos, steps);
     if (failed) {
         m_doc.Feedback().ShowWarningMessage(kCannotAddPhoto, 0);
         return;

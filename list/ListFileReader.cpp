@@ -27,9 +27,11 @@ constexpr char kReadingText[] = "ﾘｽﾄﾃﾞｰﾀを読込中";
 } // namespace
 
 CListFileReader::CListFileReader(CZantobyDoc& doc)
-    : m_doc(doc), m_photoFiles(doc), m_informations(doc, m_line), m_columns(doc, m_line),
-      m_editor(doc, m_line), m_output(doc, m_line, m_path), m_page(doc, m_line), m_products(doc, m_line),
-      m_photos(doc, m_line, m_path, m_photoFiles, m_repairs)
+    : m_doc(doc), m_photoFiles(doc.Photos(), doc.m_photos),
+      m_informations(doc.Place(), doc.Settings(), m_line), m_columns(doc.Columns(), m_line),
+      m_editor(doc.Settings(), doc.Cursor(), m_line), m_output(doc.Settings(), m_line, m_path),
+      m_page(doc.Settings(), m_line), m_products(doc.m_rows, doc.Columns(), m_line),
+      m_photos(doc.m_photos, doc.Settings(), m_line, m_path, m_photoFiles, m_repairs)
 {
 }
 
@@ -85,7 +87,7 @@ bool CListFileReader::Read(const CString& path, int flags)
             m_doc.Place().MarkReadOnly();
         }
         // Only opening a list claims it; a template is read for its settings alone.
-        if ((flags & ReadRows) && !CListLockClaim(m_doc).Take(m_path)) {
+        if ((flags & ReadRows) && !CListLockClaim(m_doc.Place(), m_doc.Feedback()).Take(m_path)) {
             return false;
         }
         // Only the holder of the list may clear what its own killed saves left beside it.
@@ -99,22 +101,22 @@ bool CListFileReader::Read(const CString& path, int flags)
         m_line.fields.clear(); // they point into the text
         m_lineNumber = 0;
         if (flags & ReadSettings) {
-            CListSettingLimits::Apply(m_doc);
+            CListSettingLimits::Apply(m_doc.Columns(), m_doc.Settings());
         }
 
         RepairColumnSlots();
         if (!(flags & ReadPhotos)) {
-            for (int row = 0; row < m_doc.RowReach(); ++row) {
-                ProductRecord& record = m_doc.GetRow(row);
+            for (int row = 0; row < m_doc.m_rows.Reach(); ++row) {
+                ProductRecord& record = m_doc.m_rows.Edit(row);
                 record.photos.fill(-1);
                 record.photoCount = 0;
             }
         } else if (flags & ReadRows) {
-            CListPhotoRepair repair(m_doc, m_photoFiles, m_repairs);
+            CListPhotoRepair repair(m_doc.m_rows, m_doc.m_photos, m_doc.Photos(), m_photoFiles, m_repairs);
             repair.RepairReferences();
-            repair.RebuildMissingPictures();
             // What an import or a save killed before the file named it is tidied by the holder.
             if (!m_doc.Place().IsReadOnly()) {
+                repair.RebuildMissingPictures();
                 CListSaver(m_doc).SetAsideStrayPhotoFiles();
             }
         }
@@ -247,7 +249,7 @@ void CListFileReader::Dispatch()
 
 void CListFileReader::RepairColumnSlots()
 {
-    CListColumnSlotRepair(m_doc, m_repairs).Run();
+    CListColumnSlotRepair(m_doc.Columns(), m_repairs).Run();
 }
 
 void CListFileReader::ApplyDisplayOrder()

@@ -64,8 +64,8 @@ std::string CListFileWriter::Format(const CString& path)
     // Room for the rows at once: a full list's text would otherwise be copied each time it
     // outgrows its buffer.
     size_t rowBytes = 0;
-    for (int row = 0; row < m_doc.RowReach(); ++row) {
-        if (const ProductRecord& record = m_doc.GetRow(row); record.inUse) {
+    for (int row = 0; row < m_doc.m_rows.Reach(); ++row) {
+        if (const ProductRecord& record = m_doc.m_rows[row]; record.inUse) {
             rowBytes += record.Cells().TextBytes() + kRowOverheadBytes;
         }
     }
@@ -73,19 +73,19 @@ std::string CListFileWriter::Format(const CString& path)
     m_doc.Feedback().SetProgressText(ProgressText(ListFileSection::Informations));
     WriteHead(path);
     SectionStart(ListFileSection::Informations);
-    CListInformationsSection::Write(m_doc, m_out);
+    CListInformationsSection::Write(m_doc.Place(), m_doc.Settings(), m_out);
     SectionStart(ListFileSection::Columns);
-    CListColumnsSection::Write(m_doc, m_out);
+    CListColumnsSection::Write(m_doc.Columns(), m_out);
     SectionStart(ListFileSection::Editor);
-    CListEditorSection::Write(m_doc, m_out);
+    CListEditorSection::Write(m_doc.Settings(), m_doc.Cursor(), m_out);
     SectionStart(ListFileSection::Output);
-    CListOutputSection::Write(m_doc, m_out);
+    CListOutputSection::Write(m_doc.Settings(), m_doc.Columns(), m_doc.Place(), m_out);
     SectionStart(ListFileSection::Page);
-    CListPageSection::Write(m_doc, m_out);
+    CListPageSection::Write(m_doc.Settings(), m_out);
     SectionStart(ListFileSection::Products);
-    CListProductsSection::Write(m_doc, m_out);
+    CListProductsSection::Write(m_doc.m_rows, m_doc.Columns(), m_out);
     SectionStart(ListFileSection::Photos);
-    CListPhotosSection::Write(m_doc, m_out);
+    CListPhotosSection::Write(m_doc.m_photos, m_doc.Settings(), m_out);
     return std::move(m_out.Text());
 }
 

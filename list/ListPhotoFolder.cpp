@@ -1,13 +1,14 @@
 #include "list/ListPhotoFolder.h"
 
-#include "list/ZantobyDoc.h"
-
-CListPhotoFolder::CListPhotoFolder(const CZantobyDoc& doc) : m_doc(doc), m_root(doc.Place().OpenFolder()) {}
+CListPhotoFolder::CListPhotoFolder(const CListPhotos& photos)
+    : m_photos(photos), m_root(photos.OpenListFolder())
+{
+}
 
 const CConfinedFolder::Ptr& CListPhotoFolder::PhotoFolder() const
 {
     if (m_photoFolder == nullptr || !m_photoFolder->IsOpen()) {
-        const CString& name = m_doc.Settings().PhotoFolderName();
+        const CString& name = m_photos.FolderName();
         m_photoFolder = name.IsEmpty() ? m_root : m_root->OpenFolder(name);
     }
     return m_photoFolder;
@@ -39,5 +40,5 @@ CFilePlace CListPhotoFolder::Place(int slot, CListPhotos::FileKind kind, bool fl
     if (const CConfinedFolder::Ptr* folder = Folder(kind, flat)) {
         return CFilePlace(*folder, name);
     }
-    return m_doc.Photos().PlaceOf(m_root, slot, kind, flat);
+    return m_photos.PlaceOf(m_root, slot, kind, flat);
 }

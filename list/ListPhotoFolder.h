@@ -6,8 +6,6 @@
 
 #include <array>
 
-class CZantobyDoc;
-
 // The photo folder of a list opened once for a run that reaches many of its files (an open's
 // look at every photo, a backup, a Web output): the list's folder, the photo folder and its four
 // subfolders, each opened beneath the list's folder without following links, so that each file
@@ -15,7 +13,7 @@ class CZantobyDoc;
 class CListPhotoFolder
 {
   public:
-    explicit CListPhotoFolder(const CZantobyDoc& doc);
+    explicit CListPhotoFolder(const CListPhotos& photos);
 
     const CConfinedFolder::Ptr& ListFolder() const { return m_root; }
     // The photo folder (the list's folder when its name is empty); not open when it is not there
@@ -28,7 +26,7 @@ class CListPhotoFolder
     // The folder of a kind's files in the layout asked for, when it could be opened; else null.
     const CConfinedFolder::Ptr* Folder(CListPhotos::FileKind kind, bool flat) const;
 
-    const CZantobyDoc& m_doc;
+    const CListPhotos& m_photos;
     CConfinedFolder::Ptr m_root;
     mutable CConfinedFolder::Ptr m_photoFolder;
     mutable std::array<CConfinedFolder::Ptr, 4> m_subfolders;

@@ -1,10 +1,12 @@
 #include "list/ListPhotos.h"
 
+#include "list/DisplayOrder.h"
 #include "list/IListFeedback.h"
 #include "list/IListHost.h"
+#include "list/ListRecords.h"
+#include "list/ListUndo.h"
 #include "list/PhotoPlaceholder.h"
 #include "list/PhotoRegistration.h"
-#include "list/ZantobyDoc.h"
 #include "list/drawing/DrawingData.h"
 
 #include <algorithm>
@@ -21,27 +23,29 @@ bool IsPhotoIndex(int slot)
 
 } // namespace
 
-CListPhotos::CListPhotos(CZantobyDoc& doc) : m_doc(doc), m_drawingHost(doc.Host()) {}
+CListPhotos::CListPhotos(CListPhotoSlots& slots, CListRows& rows, CDisplayOrder& display, CListUndo& undo,
+                         const CListPlace& place, const CListSettings& settings, IListHost& host)
+    : m_slots(slots), m_rows(rows), m_display(display), m_undo(undo), m_place(place), m_settings(settings),
+      m_host(host), m_drawingHost(host)
+{
+}
+
+CString CListPhotos::VersionString() const
+{
+    return m_host.GetVersionString();
+}
 
 int CListPhotos::AllocPhotoRecord()
 {
-    for (int i = 0; i < kMaxPhotos; ++i) {
-        PhotoRecord& photo = m_doc.GetPhoto(i);
-        if (!photo.inUse) {
-            photo.Reset();
-            photo.inUse = true;
-            return i;
-        }
-    }
-    return -1;
+    return m_slots.TakeFree();
 }
 
 bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int undoKind)
 {
-    if (displayRow < 0 || displayRow >= m_doc.Display().Count() || !IsPhotoIndex(photo)) {
+    if (displayRow < 0 || displayRow >= m_display.Count() || !IsPhotoIndex(photo)) {
         return false;
     }
-    int row = m_doc.Display().RowAt(displayRow);
+    int row = m_display.RowAt(displayRow);
     if (row >= kMaxRows) {
         return false;
     }
@@ -49,24 +53,21 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
     if (newRow) {
         // The before image is taken while the new row is still free and the display still shows
         // the new-row line, so that undo gives both back.
-        row = 0;
-        while (row < kMaxRows && m_doc.GetRow(row).inUse) {
-            ++row;
-        }
-        if (row == kMaxRows) {
-            m_doc.Feedback().ShowErrorMessage(kNoRoomForRow, 0);
+        row = m_rows.FindFree(0);
+        if (row < 0) {
+            m_host.Feedback().ShowErrorMessage(kNoRoomForRow, 0);
             return false;
         }
     }
-    ProductRecord& record = m_doc.GetRow(row);
+    ProductRecord& record = m_rows.Edit(row);
     if (!newRow && record.photoCount >= kMaxPhotosPerRow) {
-        m_doc.Feedback().ShowErrorMessage(kNoRoomForPhoto, 0);
+        m_host.Feedback().ShowErrorMessage(kNoRoomForPhoto, 0);
         return false;
     }
-    m_doc.Undo().SaveSnapshot(undoKind, row, 0);
+    m_undo.SaveSnapshot(undoKind, row, 0);
     if (newRow) {
-        m_doc.AllocProductRecord();
-        m_doc.Display().SetRow(displayRow, row);
+        m_rows.Take(row);
+        m_display.SetRow(displayRow, row);
     }
     int count = record.photoCount;
     if (position < 0 || position > count) {
@@ -79,14 +80,14 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
     record.photoCount = count + 1;
     record.lastChange = CDateEx(COleDateTime::GetCurrentTime());
     if (undoKind == 1) {
-        m_doc.Undo().SaveSnapshot(1, row, 1);
+        m_undo.SaveSnapshot(1, row, 1);
     }
     return true;
 }
 
 int CListPhotos::ImportPhotoImage(const CFilePlace& source, int slot, const CFilePlace& drawing, int rotation)
 {
-    CPhotoRegistration registration(m_doc.Host().GetVersionString());
+    CPhotoRegistration registration(VersionString());
     if (!PrepareRegistration(source, slot, drawing, rotation, registration)) {
         return -1;
     }
@@ -107,36 +108,35 @@ bool CListPhotos::PrepareRegistration(const CFilePlace& source, int slot, const 
             registration.takenSlot = true;
         } else if (!IsPhotoIndex(slot)) {
             return false;
-        } else if (!m_doc.GetPhoto(slot).inUse) {
-            m_doc.GetPhoto(slot).Reset();
-            m_doc.GetPhoto(slot).inUse = true;
+        } else if (!m_slots[slot].inUse) {
+            m_slots.Take(slot);
             registration.takenSlot = true;
         }
-    } else if (!IsPhotoIndex(slot) || !m_doc.GetPhoto(slot).inUse) {
+    } else if (!IsPhotoIndex(slot) || !m_slots[slot].inUse) {
         return false;
     }
     // A new photo's files go directly into the photo folder until the list is saved.
-    const bool flat = !source.IsEmpty() || m_doc.GetPhoto(slot).flatFiles;
+    const bool flat = !source.IsEmpty() || m_slots[slot].flatFiles;
     registration.slot = slot;
     registration.source = source;
     registration.drawingSource = drawing;
     registration.rotation = rotation;
-    const CConfinedFolder::Ptr root = m_doc.Place().OpenFolder();
+    const CConfinedFolder::Ptr root = m_place.OpenFolder();
     registration.originalPath = PlaceOf(root, slot, kOriginal, flat);
     registration.drawingPath = PlaceOf(root, slot, kDrawing, flat);
     registration.otherDrawingPath = PlaceOf(root, slot, kDrawing, !flat);
     registration.standardPath = PlaceOf(root, slot, kStandard, flat);
     registration.thumbnailPath = PlaceOf(root, slot, kThumbnail, flat);
-    registration.sizes = m_doc.Settings().PhotoSizes();
+    registration.sizes = m_settings.PhotoSizes();
     return true;
 }
 
 int CListPhotos::FinishRegistration(CPhotoRegistration& registration)
 {
     using Outcome = CPhotoRegistration::Outcome;
-    IListFeedback& feedback = m_doc.Feedback();
+    IListFeedback& feedback = m_host.Feedback();
     const int slot = registration.slot;
-    PhotoRecord& photo = m_doc.GetPhoto(slot);
+    PhotoRecord& photo = m_slots.Edit(slot);
     if (registration.outcome == Outcome::kNotCopied) {
         feedback.ShowWarningMessage(kPhotoNotSaved, 0, registration.reason.GetString());
     } else if (!registration.source.IsEmpty()) {
@@ -182,12 +182,12 @@ void CListPhotos::AbandonRegistration(const CPhotoRegistration& registration)
 
 void CListPhotos::Rename(int slot, const CString& name)
 {
-    m_doc.GetPhoto(slot).name = name;
+    m_slots.Edit(slot).name = name;
 }
 
 void CListPhotos::TakeEditorSave(int slot, const CString& name, CSize shown)
 {
-    PhotoRecord& photo = m_doc.GetPhoto(slot);
+    PhotoRecord& photo = m_slots.Edit(slot);
     photo.name = name;
     photo.width = shown.cx;
     photo.height = shown.cy;
@@ -195,12 +195,11 @@ void CListPhotos::TakeEditorSave(int slot, const CString& name, CSize shown)
 
 bool CListPhotos::IsInAnyRow(int slot) const
 {
-    const CZantobyDoc& doc = m_doc;
-    if (!IsPhotoIndex(slot) || !doc.GetPhoto(slot).inUse) {
+    if (!IsPhotoIndex(slot) || !m_slots[slot].inUse) {
         return false;
     }
-    for (int row = 0; row < doc.RowReach(); ++row) {
-        const ProductRecord& record = doc.GetRow(row);
+    for (int row = 0; row < m_rows.Reach(); ++row) {
+        const ProductRecord& record = m_rows[row];
         const auto end = record.photos.begin() + record.photoCount;
         if (record.inUse && std::find(record.photos.begin(), end, slot) != end) {
             return true;
@@ -211,11 +210,11 @@ bool CListPhotos::IsInAnyRow(int slot) const
 
 void CListPhotos::GiveBack(int slot)
 {
-    const CConfinedFolder::Ptr root = m_doc.Place().OpenFolder();
+    const CConfinedFolder::Ptr root = m_place.OpenFolder();
     for (FileKind kind : {kOriginal, kStandard, kThumbnail, kDrawing}) {
         PlaceOf(root, slot, kind, true).Remove();
     }
-    m_doc.GetPhoto(slot).Reset();
+    m_slots.Edit(slot).Reset();
 }
 
 namespace {
@@ -260,8 +259,8 @@ CString CListPhotos::FileNameOf(int slot, FileKind kind)
 
 void CListPhotos::MakeSubfolders() const
 {
-    const CConfinedFolder::Ptr root = m_doc.Place().OpenFolder();
-    const CString& folder = m_doc.Settings().PhotoFolderName();
+    const CConfinedFolder::Ptr root = m_place.OpenFolder();
+    const CString& folder = m_settings.PhotoFolderName();
     if (folder.IsEmpty() ? !root->IsOpen() : root->KindOf(folder) != CConfinedFolder::Kind::Folder) {
         return;
     }
@@ -272,8 +271,8 @@ void CListPhotos::MakeSubfolders() const
 
 void CListPhotos::RemoveWriteLeftovers() const
 {
-    const CConfinedFolder::Ptr root = m_doc.Place().OpenFolder();
-    root->RemoveReplaceLeftovers(m_doc.Settings().PhotoFolderName(), IsPhotoFileName);
+    const CConfinedFolder::Ptr root = m_place.OpenFolder();
+    root->RemoveReplaceLeftovers(m_settings.PhotoFolderName(), IsPhotoFileName);
     for (FileKind kind : {kOriginal, kStandard, kThumbnail, kDrawing}) {
         root->RemoveReplaceLeftovers(RelativeFolderOf(kind, false), IsPhotoFileName);
     }
@@ -281,7 +280,7 @@ void CListPhotos::RemoveWriteLeftovers() const
 
 CString CListPhotos::RelativeFolderOf(FileKind kind, bool flat) const
 {
-    const CString& folder = m_doc.Settings().PhotoFolderName();
+    const CString& folder = m_settings.PhotoFolderName();
     if (flat) {
         return folder;
     }
@@ -308,12 +307,12 @@ CFilePlace CListPhotos::PlaceOf(const CConfinedFolder::Ptr& root, int slot, File
 
 CFilePlace CListPhotos::PlaceOf(int slot, FileKind kind, bool flat) const
 {
-    return IsPhotoIndex(slot) ? PlaceOf(m_doc.Place().OpenFolder(), slot, kind, flat) : CFilePlace();
+    return IsPhotoIndex(slot) ? PlaceOf(m_place.OpenFolder(), slot, kind, flat) : CFilePlace();
 }
 
 CFilePlace CListPhotos::PlaceOf(int slot, FileKind kind) const
 {
-    return PlaceOf(slot, kind, IsPhotoIndex(slot) && m_doc.GetPhoto(slot).flatFiles);
+    return PlaceOf(slot, kind, IsPhotoIndex(slot) && m_slots[slot].flatFiles);
 }
 
 CFilePlace CListPhotos::GetOriginalPhotoPath(int slot) const
@@ -338,14 +337,14 @@ CFilePlace CListPhotos::GetDrawingPath(int slot) const
 
 CBitmapEx* CListPhotos::GetThumbnailBitmap(int slot)
 {
-    if (!IsPhotoIndex(slot) || !m_doc.GetPhoto(slot).inUse) {
+    if (!IsPhotoIndex(slot) || !m_slots[slot].inUse) {
         return nullptr;
     }
-    PhotoRecord& photo = m_doc.GetPhoto(slot);
+    PhotoRecord& photo = m_slots.Edit(slot);
     if (!photo.thumbnail || photo.thumbnail->IsEmpty()) {
         auto thumbnail = std::make_unique<CBitmapEx>();
         if (!thumbnail->LoadJpeg(GetThumbnailPath(slot))) {
-            CPhotoPlaceholder::Draw(*thumbnail, m_doc.Settings().PhotoSizes().thumbnailSize);
+            CPhotoPlaceholder::Draw(*thumbnail, m_settings.PhotoSizes().thumbnailSize);
         }
         photo.thumbnail = std::move(thumbnail);
     }
@@ -354,5 +353,5 @@ CBitmapEx* CListPhotos::GetThumbnailBitmap(int slot)
 
 void CListPhotos::DropThumbnail(int slot)
 {
-    m_doc.GetPhoto(slot).thumbnail.reset();
+    m_slots.Edit(slot).thumbnail.reset();
 }

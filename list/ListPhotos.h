@@ -2,6 +2,8 @@
 
 #include "foundation/BitmapEx.h"
 #include "list/ListDrawingHost.h"
+#include "list/ListPlace.h"
+#include "list/ListSettings.h"
 #include "platform/CString.h"
 #include "platform/ConfinedFolder.h"
 #include "platform/FilePlace.h"
@@ -9,15 +11,21 @@
 
 #include <string_view>
 
+class CDisplayOrder;
+class CListPhotoSlots;
+class CListRows;
+class CListUndo;
 class CPhotoRegistration;
-class CZantobyDoc;
 
 // The photos of a list: taking slots, adding photos to rows, the four files of each photo in
 // either folder layout, registering and rendering a photo, and the thumbnails the views show.
 class CListPhotos
 {
   public:
-    explicit CListPhotos(CZantobyDoc& doc);
+    // A photo put into a row changes the row, the display line of a new row and the undo steps;
+    // the files lie beneath the place's folder in the photo folder the settings name.
+    CListPhotos(CListPhotoSlots& slots, CListRows& rows, CDisplayOrder& display, CListUndo& undo,
+                const CListPlace& place, const CListSettings& settings, IListHost& host);
 
     // Lowest free slot, reset and marked in use; -1 when all are taken.
     int AllocPhotoRecord();
@@ -48,6 +56,13 @@ class CListPhotos
     void TakeEditorSave(int slot, const CString& name, CSize shown);
     // Whether the slot holds a photo that a row in use shows.
     bool IsInAnyRow(int slot) const;
+
+    // The list's folder, opened now (see CListPlace::OpenFolder), and the name of the photo
+    // folder inside it; empty when the photos lie in the list's folder itself, as in old lists.
+    CConfinedFolder::Ptr OpenListFolder() const { return m_place.OpenFolder(); }
+    const CString& FolderName() const { return m_settings.PhotoFolderName(); }
+    // The program's version, which a registration's drawing reports name.
+    CString VersionString() const;
 
     enum FileKind
     {
@@ -99,6 +114,12 @@ class CListPhotos
     // Frees a slot that a failed registration took, with the files it left.
     void GiveBack(int slot);
 
-    CZantobyDoc& m_doc;
+    CListPhotoSlots& m_slots;
+    CListRows& m_rows;
+    CDisplayOrder& m_display;
+    CListUndo& m_undo;
+    const CListPlace& m_place;
+    const CListSettings& m_settings;
+    IListHost& m_host;
     CListDrawingHost m_drawingHost;
 };

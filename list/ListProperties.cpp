@@ -49,7 +49,7 @@ void CListProperties::Collect(CZantobyDoc& doc)
 
     // Sizes add up in 64 bits: the photos of a large list pass 2 GB.
     IListFeedback& feedback = doc.Feedback();
-    const CListPhotoFolder folder(doc);
+    const CListPhotoFolder folder(doc.Photos());
     int photoCount = 0;
     std::int64_t total = 0;
     for (int slot = 0; slot < doc.PhotoReach(); ++slot) {

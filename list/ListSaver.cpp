@@ -214,7 +214,7 @@ bool CListSaver::CopyPhotosInto(const CString& photoFolder)
     }
     // Each photo's files go to the same place in the copy's photo folder, loose or in its
     // subfolders as they are now; the save then moves loose ones as it does in every list.
-    const CListPhotoFolder source(m_doc);
+    const CListPhotoFolder source(m_doc.Photos());
     for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
         const PhotoRecord& photo = std::as_const(m_doc).GetPhoto(slot);
         if (!photo.inUse) {

@@ -1,6 +1,7 @@
 #include "list/ListSettingLimits.h"
 
-#include "list/ZantobyDoc.h"
+#include "list/ListColumns.h"
+#include "list/ListSettings.h"
 
 #include <algorithm>
 
@@ -30,21 +31,20 @@ void ClampFont(HeaderFooterSettings& band)
 
 } // namespace
 
-void CListSettingLimits::Apply(CZantobyDoc& doc)
+void CListSettingLimits::Apply(CListColumns& columns, CListSettings& settings)
 {
     for (int i = 0; i < kMaxColumns; ++i) {
-        doc.Columns().SetWidth(i, std::clamp(doc.Columns().Get(i).width, 0, kMaxColumnWidth));
+        columns.SetWidth(i, std::clamp(columns.Get(i).width, 0, kMaxColumnWidth));
     }
-    doc.Columns().SetLockedCount(
-        std::clamp(doc.Columns().LockedCount(), 0, std::clamp(doc.Columns().Count(), 0, kMaxColumns)));
+    columns.SetLockedCount(std::clamp(columns.LockedCount(), 0, std::clamp(columns.Count(), 0, kMaxColumns)));
 
-    PhotoSizeSettings sizes = doc.Settings().PhotoSizes();
+    PhotoSizeSettings sizes = settings.PhotoSizes();
     Clamp(sizes.standardSize, 100, 1280);
     Clamp(sizes.standardPercent, 0, 100);
     Clamp(sizes.thumbnailSize, 20, 120);
-    doc.Settings().SetPhotoSizes(sizes);
+    settings.SetPhotoSizes(sizes);
 
-    PrintSettings print = doc.Settings().Print();
+    PrintSettings print = settings.Print();
     Clamp(print.listScale, 10, 100);
     Clamp(print.photosPerLine, 1, kMaxPhotosPerRow);
     Clamp(print.listFontSize, kMinFontSize, kMaxFontSize);
@@ -62,9 +62,9 @@ void CListSettingLimits::Apply(CZantobyDoc& doc)
     for (auto& pair : print.columnPairs) {
         Clamp(pair[PrintSettings::kListWidth], -1, kMaxPrintedColumnWidth);
     }
-    doc.Settings().SetPrint(print);
+    settings.SetPrint(print);
 
-    WebOutputSettings web = doc.Settings().Web();
+    WebOutputSettings web = settings.Web();
     Clamp(web.rowCount, 0, 100);
     WebListStyle& style = web.style;
     Clamp(style.listWidth, 0, 2048);
@@ -75,5 +75,5 @@ void CListSettingLimits::Apply(CZantobyDoc& doc)
     Clamp(style.photoWrapCount, 0, kMaxPhotosPerRow);
     Clamp(style.photoBlankX, 0, kMaxTableSpacing);
     Clamp(style.photoBlankY, 0, kMaxTableSpacing);
-    doc.Settings().SetWeb(web);
+    settings.SetWeb(web);
 }

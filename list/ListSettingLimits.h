@@ -1,6 +1,7 @@
 #pragma once
 
-class CZantobyDoc;
+class CListColumns;
+class CListSettings;
 
 // Brings the settings of a list read from a file into the ranges its dialogs allow, so that a
 // damaged or foreign file cannot make the grid, the photos, the print or the Web output work
@@ -8,5 +9,5 @@ class CZantobyDoc;
 class CListSettingLimits
 {
   public:
-    static void Apply(CZantobyDoc& doc);
+    static void Apply(CListColumns& columns, CListSettings& settings);
 };

@@ -1,8 +1,13 @@
 #include "list/ListUndo.h"
 
+#include "list/DisplayOrder.h"
 #include "list/IListFeedback.h"
-#include "list/IListView.h"
-#include "list/ZantobyDoc.h"
+#include "list/ListColumns.h"
+#include "list/ListCursor.h"
+#include "list/ListPlace.h"
+#include "list/ListRecords.h"
+#include "list/ListSettings.h"
+#include "list/ListViews.h"
 #include "platform/FileSystem.h"
 
 #include <algorithm>
@@ -216,8 +221,8 @@ CString CListUndo::StepFile(int step, int phase) const
 
 void CListUndo::MakeBase()
 {
-    m_base.Format("%sZantoby_%s_%08x_", m_doc.Place().TempFolder().GetString(),
-                  FileTitle(m_doc.GetPathName()).GetString(), NextTick());
+    m_base.Format("%sZantoby_%s_%08x_", m_place.TempFolder().GetString(), FileTitle(m_pathName).GetString(),
+                  NextTick());
 }
 
 void CListUndo::ForgetDefinitions(int first, int end)
@@ -263,14 +268,14 @@ bool CListUndo::DeleteFiles(int firstStep)
 void CListUndo::AppendHeader(std::string& image) const
 {
     image.reserve(image.size() + 12 + 4 * kMaxDisplayRows + 8 * kMaxColumns);
-    Put<std::int32_t>(image, m_doc.Cursor().CurrentColumn());
-    Put<std::int32_t>(image, m_doc.Cursor().CurrentRow());
-    Put<std::int32_t>(image, m_doc.Display().Count());
+    Put<std::int32_t>(image, m_cursor.CurrentColumn());
+    Put<std::int32_t>(image, m_cursor.CurrentRow());
+    Put<std::int32_t>(image, m_display.Count());
     // All 10,000 positions in one piece.
     static_assert(sizeof(int) == sizeof(std::int32_t));
-    const std::vector<int>& order = m_doc.Display().Entries();
+    const std::vector<int>& order = m_display.Entries();
     image.append(reinterpret_cast<const char*>(order.data()), sizeof(int) * order.size());
-    for (const SortKeyEntry& key : m_doc.Settings().SortKeys()) {
+    for (const SortKeyEntry& key : m_settings.SortKeys()) {
         Put<std::int32_t>(image, key.column);
         Put<std::uint8_t>(image, key.descending ? 1 : 0);
         image.append(3, '\0');
@@ -282,7 +287,7 @@ void CListUndo::AppendRowImage(std::string& image, int row) const
     if (row < 0 || row >= kMaxRows) {
         return;
     }
-    const ProductRecord& record = m_doc.GetRow(row);
+    const ProductRecord& record = m_rows[row];
     Put<std::int32_t>(image, row);
     Put<std::uint8_t>(image, record.inUse ? 1 : 0);
     Put<std::int32_t>(image, record.rowHeight);
@@ -353,16 +358,16 @@ bool CListUndo::WriteFile(const CString& path, int kind, int row)
         AppendHeader(image);
         if (kind == 3) {
             image.reserve(kPieceBytes * 2);
-            for (int i = 0; i < m_doc.Display().Count(); ++i) {
-                AppendRowImage(image, m_doc.Display().RowAt(i));
+            for (int i = 0; i < m_display.Count(); ++i) {
+                AppendRowImage(image, m_display.RowAt(i));
                 if (image.size() >= kPieceBytes) {
                     writePiece();
                 }
             }
         } else if (kind == 4) {
             image.reserve(kPieceBytes * 2);
-            for (int index = 0; index < m_doc.RowReach(); ++index) {
-                if (m_doc.GetRow(index).inUse) {
+            for (int index = 0; index < m_rows.Reach(); ++index) {
+                if (m_rows[index].inUse) {
                     AppendRowImage(image, index);
                 }
                 if (image.size() >= kPieceBytes) {
@@ -425,7 +430,7 @@ bool CListUndo::SaveSnapshot(int kind, int row, int phase)
             return false;
         }
     }
-    if (m_doc.Place().TempFolder().IsEmpty()) {
+    if (m_place.TempFolder().IsEmpty()) {
         // Without a temporary folder no snapshot can be made.
         m_on = false;
         return false;
@@ -446,11 +451,11 @@ bool CListUndo::SaveSnapshot(int kind, int row, int phase)
         }
         if (kind == 4) {
             Definitions& kept = m_definitions[{step, phase}];
-            kept.columns = m_doc.Columns().All();
-            kept.columnCount = m_doc.Columns().Count();
-            kept.lockedColumns = m_doc.Columns().LockedCount();
-            kept.title = m_doc.Settings().Title();
-            kept.webSortEntries = m_doc.Settings().Web().sortEntries;
+            kept.columns = m_columns.All();
+            kept.columnCount = m_columns.Count();
+            kept.lockedColumns = m_columns.LockedCount();
+            kept.title = m_settings.Title();
+            kept.webSortEntries = m_settings.Web().sortEntries;
         }
         if (kind != 2 && phase == 1) {
             ++m_step;
@@ -458,7 +463,7 @@ bool CListUndo::SaveSnapshot(int kind, int row, int phase)
         }
         return true;
     } catch (const std::exception&) {
-        m_doc.Feedback().ReportError(nullptr, "ZantobyDoc", __LINE__);
+        m_feedback.ReportError(nullptr, "ZantobyDoc", __LINE__);
         m_on = false;
         return false;
     }
@@ -488,8 +493,8 @@ bool CListUndo::ReadImage(const std::string& image)
         }
         key.descending = descending != 0;
     }
-    m_doc.Display().Restore(std::move(order), count);
-    m_doc.Settings().SetSortKeys(keys);
+    m_display.Restore(std::move(order), count);
+    m_settings.SetSortKeys(keys);
 
     bool intact = true;
     while (intact && !reader.AtEnd()) {
@@ -498,7 +503,7 @@ bool CListUndo::ReadImage(const std::string& image)
             intact = false;
             break;
         }
-        ProductRecord& record = m_doc.GetRow(index);
+        ProductRecord& record = m_rows.Edit(index);
         record.Reset();
         COleDateTime lastChange;
         intact = reader.GetFlag(record.inUse) && reader.GetInt(record.rowHeight) &&
@@ -512,11 +517,13 @@ bool CListUndo::ReadImage(const std::string& image)
     }
     // A line on which new rows are typed belongs at the end of the display; the after image of
     // the first entry on that line was taken before the line moved down.
-    m_doc.AppendNewRowLine();
+    if (m_display.AppendNewRowLine(m_rows)) {
+        m_views.Update(nullptr, kHintRowsAppended);
+    }
     ListHintArg position;
     position.column = column;
     position.row = row;
-    m_doc.UpdateAllViews(nullptr, kHintGoToPosition, &position);
+    m_views.Update(nullptr, kHintGoToPosition, &position);
     return intact;
 }
 
@@ -541,18 +548,18 @@ void CListUndo::Restore(int phase)
         std::fclose(file);
         // The definitions first, so that the rows read back under the columns they belong to.
         if (const auto kept = m_definitions.find({m_step, phase}); kept != m_definitions.end()) {
-            m_doc.Columns().ReplaceAll(kept->second.columns);
-            m_doc.Columns().SetCount(kept->second.columnCount);
-            m_doc.Columns().SetLockedCount(kept->second.lockedColumns);
-            m_doc.Settings().SetTitle(kept->second.title);
-            m_doc.Settings().SetWebSortEntries(kept->second.webSortEntries);
-            m_doc.UpdateAllViews(nullptr, kHintColumnsAndRows);
+            m_columns.ReplaceAll(kept->second.columns);
+            m_columns.SetCount(kept->second.columnCount);
+            m_columns.SetLockedCount(kept->second.lockedColumns);
+            m_settings.SetTitle(kept->second.title);
+            m_settings.SetWebSortEntries(kept->second.webSortEntries);
+            m_views.Update(nullptr, kHintColumnsAndRows);
         }
         if (!ReadImage(image)) {
             m_on = false;
         }
     } catch (const std::exception&) {
-        m_doc.Feedback().ReportError(nullptr, "ZantobyDoc", __LINE__);
+        m_feedback.ReportError(nullptr, "ZantobyDoc", __LINE__);
         m_on = false;
     }
 }

@@ -9,7 +9,14 @@
 #include <string>
 #include <utility>
 
-class CZantobyDoc;
+class CDisplayOrder;
+class CListColumns;
+class CListCursor;
+class CListPlace;
+class CListRows;
+class CListSettings;
+class CListViews;
+class IListFeedback;
 
 // Undo and redo of a list through snapshot files: before an edit the edited rows, the display
 // order and the sort keys go to a step's ".A" file, after it to its ".B" file, and undo or redo
@@ -20,7 +27,16 @@ class CListUndo
   public:
     static constexpr int kMaxSteps = 50;
 
-    explicit CListUndo(CZantobyDoc& doc) : m_doc(doc) {}
+    // The images take the rows, the display order and the cursor, the sort keys and, for a step
+    // that changes the definitions, the columns, the title and the Web sort entries; their files
+    // lie in the place's temporary folder, named after the list's path. A restore tells the views.
+    CListUndo(CListRows& rows, CDisplayOrder& display, CListColumns& columns, CListSettings& settings,
+              const CListCursor& cursor, const CListPlace& place, const CString& pathName, CListViews& views,
+              IListFeedback& feedback)
+        : m_rows(rows), m_display(display), m_columns(columns), m_settings(settings), m_cursor(cursor),
+          m_place(place), m_pathName(pathName), m_views(views), m_feedback(feedback)
+    {
+    }
     ~CListUndo();
     CListUndo(const CListUndo&) = delete;
     CListUndo& operator=(const CListUndo&) = delete;
@@ -78,7 +94,15 @@ class CListUndo
     bool FlushPending();
     bool ReadImage(const std::string& image);
 
-    CZantobyDoc& m_doc;
+    CListRows& m_rows;
+    CDisplayOrder& m_display;
+    CListColumns& m_columns;
+    CListSettings& m_settings;
+    const CListCursor& m_cursor;
+    const CListPlace& m_place;
+    const CString& m_pathName;
+    CListViews& m_views;
+    IListFeedback& m_feedback;
     CString m_base; // file name prefix, made on the first snapshot
     bool m_on = true;
     int m_stepCount = 0;  // steps on disk

@@ -1,8 +1,7 @@
 #include "list/PhotoBatchImport.h"
 
-#include "list/IListHost.h"
+#include "list/ListPhotos.h"
 #include "list/PhotoRegistration.h"
-#include "list/ZantobyDoc.h"
 #include "platform/WorkerPool.h"
 
 #include <condition_variable>
@@ -46,7 +45,7 @@ void CPhotoBatchImport::Run(const Source& next, const Steps& steps, int threads)
     const int threadCount = threads >= 1 ? threads : WorkerPool::CoreCount();
     const size_t ahead = static_cast<size_t>(Window(threadCount));
     std::unique_ptr<WorkerPool> pool; // started by the first photo to make
-    const CString version = m_doc.Host().GetVersionString();
+    const CString version = m_photos.VersionString();
     std::deque<std::shared_ptr<Pending>> pending;
     bool ended = false;
 
@@ -60,7 +59,7 @@ void CPhotoBatchImport::Run(const Source& next, const Steps& steps, int threads)
             auto item = std::make_shared<Pending>(version);
             item->prepared =
                 !photo.path.IsEmpty() &&
-                m_doc.Photos().PrepareRegistration(photo.path, -1, photo.drawing, 0, item->registration);
+                m_photos.PrepareRegistration(photo.path, -1, photo.drawing, 0, item->registration);
             if (item->prepared) {
                 if (!pool) {
                     pool = std::make_unique<WorkerPool>(threadCount);
@@ -98,7 +97,7 @@ void CPhotoBatchImport::Run(const Source& next, const Steps& steps, int threads)
         pool.reset();
         for (const auto& item : pending) {
             if (item->prepared) {
-                m_doc.Photos().AbandonRegistration(item->registration);
+                m_photos.AbandonRegistration(item->registration);
             }
         }
     };
@@ -113,7 +112,7 @@ void CPhotoBatchImport::Run(const Source& next, const Steps& steps, int threads)
             }
             std::shared_ptr<Pending> item = pending.front();
             pending.pop_front();
-            const int slot = item->prepared ? m_doc.Photos().FinishRegistration(item->registration) : -1;
+            const int slot = item->prepared ? m_photos.FinishRegistration(item->registration) : -1;
             if (steps.folderRefused && item->prepared && item->registration.photoFolderRefused) {
                 steps.folderRefused(at);
                 break;

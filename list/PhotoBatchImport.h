@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-class CZantobyDoc;
+class CListPhotos;
 
 // Takes many photo files into a list at once. Their copies and pictures are made on all cores,
 // while the list itself changes only on the calling thread, one photo after the other in the
@@ -41,7 +41,7 @@ class CPhotoBatchImport
         std::function<void(int index)> folderRefused;
     };
 
-    explicit CPhotoBatchImport(CZantobyDoc& doc) : m_doc(doc) {}
+    explicit CPhotoBatchImport(CListPhotos& photos) : m_photos(photos) {}
 
     // threads below 1: one per core.
     void Run(const std::vector<Photo>& photos, const Steps& steps, int threads = 0);
@@ -53,5 +53,5 @@ class CPhotoBatchImport
     static int Window(int threads) { return threads * 2; }
 
   private:
-    CZantobyDoc& m_doc;
+    CListPhotos& m_photos;
 };

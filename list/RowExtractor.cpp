@@ -2,8 +2,10 @@
 
 #include "foundation/TextHelper.h"
 #include "list/CellCodec.h"
+#include "list/ExtractConditions.h"
 #include "list/KeywordMatcher.h"
-#include "list/ZantobyDoc.h"
+#include "list/ListColumns.h"
+#include "list/ListRecords.h"
 
 namespace {
 
@@ -41,8 +43,8 @@ std::vector<int> CRowExtractor::ByKeywords(const CStringArray& keywords, bool an
         return rows;
     }
     std::vector<int> singleByteColumns;
-    for (int row = 0; row < m_doc.RowReach(); ++row) {
-        const ProductRecord& record = m_doc.GetRow(row);
+    for (int row = 0; row < m_rows.Reach(); ++row) {
+        const ProductRecord& record = m_rows[row];
         if (!record.inUse) {
             continue;
         }
@@ -52,12 +54,12 @@ std::vector<int> CRowExtractor::ByKeywords(const CStringArray& keywords, bool an
         for (int i = 0; i < record.photoCount && i < kMaxPhotosPerRow; ++i) {
             int photo = record.photos[i];
             if (photo >= 0 && photo < kMaxPhotos) {
-                matcher.AddText(m_doc.GetPhoto(photo).name.view());
+                matcher.AddText(m_photos[photo].name.view());
             }
         }
         singleByteColumns.clear();
         for (int column = 0; column < kMaxColumns; ++column) {
-            const ColumnRecord& definition = m_doc.Columns().Get(column);
+            const ColumnRecord& definition = m_columns.Get(column);
             if (definition.type == kTypeNone || definition.slot < 0 || definition.slot >= kMaxColumns) {
                 continue;
             }
@@ -75,7 +77,7 @@ std::vector<int> CRowExtractor::ByKeywords(const CStringArray& keywords, bool an
         CKeywordMatcher::Verdict verdict = matcher.TestRow();
         if (verdict == CKeywordMatcher::Verdict::NeedsSingleByteTexts) {
             for (int column : singleByteColumns) {
-                const ColumnRecord& definition = m_doc.Columns().Get(column);
+                const ColumnRecord& definition = m_columns.Get(column);
                 matcher.AddText(
                     CCellCodec::Format(definition, record.GetCell(definition.slot), kOutputGrid).view());
             }
@@ -125,15 +127,15 @@ bool CRowExtractor::ConditionMet(const ColumnRecord& column, const ColumnConditi
 
 bool CRowExtractor::RowMeetsConditions(int row, const ExtractConditions& conditions) const
 {
-    const ProductRecord& record = m_doc.GetRow(row);
+    const ProductRecord& record = m_rows[row];
     bool anyActive = false;
     bool lastMet = false;
-    for (int column = 0; column < m_doc.Columns().Count() && column < kMaxColumns; ++column) {
+    for (int column = 0; column < m_columns.Count() && column < kMaxColumns; ++column) {
         const ColumnCondition& condition = conditions.columns[column];
         if (!condition.useFrom && !condition.useTo) {
             continue;
         }
-        const ColumnRecord& definition = m_doc.Columns().Get(column);
+        const ColumnRecord& definition = m_columns.Get(column);
         anyActive = true;
         bool hasSlot = definition.slot >= 0 && definition.slot < kMaxColumns;
         lastMet =
@@ -151,8 +153,8 @@ bool CRowExtractor::RowMeetsConditions(int row, const ExtractConditions& conditi
 std::vector<int> CRowExtractor::ByColumnConditions(const ExtractConditions& conditions) const
 {
     std::vector<int> rows;
-    for (int row = 0; row < m_doc.RowReach(); ++row) {
-        if (m_doc.GetRow(row).inUse && RowMeetsConditions(row, conditions)) {
+    for (int row = 0; row < m_rows.Reach(); ++row) {
+        if (m_rows[row].inUse && RowMeetsConditions(row, conditions)) {
             rows.push_back(row);
         }
     }

@@ -4,7 +4,9 @@
 
 #include <vector>
 
-class CZantobyDoc;
+class CListColumns;
+class CListPhotoSlots;
+class CListRows;
 class ColumnRecord;
 struct CellRecord;
 struct ColumnCondition;
@@ -15,7 +17,10 @@ struct ExtractConditions;
 class CRowExtractor
 {
   public:
-    explicit CRowExtractor(const CZantobyDoc& doc) : m_doc(doc) {}
+    CRowExtractor(const CListColumns& columns, const CListRows& rows, const CListPhotoSlots& photos)
+        : m_columns(columns), m_rows(rows), m_photos(photos)
+    {
+    }
 
     // Rows whose display texts or photo names hold the keywords.
     std::vector<int> ByKeywords(const CStringArray& keywords, bool anyMatch, bool wholeText,
@@ -28,5 +33,7 @@ class CRowExtractor
     static bool ConditionMet(const ColumnRecord& column, const ColumnCondition& condition,
                              const CellRecord& cell, const ExtractConditions& conditions);
 
-    const CZantobyDoc& m_doc;
+    const CListColumns& m_columns;
+    const CListRows& m_rows;
+    const CListPhotoSlots& m_photos;
 };

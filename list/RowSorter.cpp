@@ -1,7 +1,8 @@
 #include "list/RowSorter.h"
 
 #include "foundation/TextHelper.h"
-#include "list/ZantobyDoc.h"
+#include "list/ListColumns.h"
+#include "list/ListRecords.h"
 #include "platform/Mbcs.h"
 
 #include <algorithm>
@@ -49,14 +50,16 @@ long long NumberUnits(const COleCurrency& number)
 
 } // namespace
 
-CRowSorter::CRowSorter(const CZantobyDoc& doc, int* rows, const SortKeyEntry* keys) : m_doc(doc), m_rows(rows)
+CRowSorter::CRowSorter(const CListColumns& columns, const CListRows& rows, int* order,
+                       const SortKeyEntry* keys)
+    : m_rows(rows), m_order(order)
 {
     for (int i = 0; i < kMaxColumns; ++i) {
         const SortKeyEntry& entry = keys[i];
         if (entry.column < 0 || entry.column >= kMaxColumns) {
             continue;
         }
-        const ColumnRecord& column = doc.Columns().Get(entry.column);
+        const ColumnRecord& column = columns.Get(entry.column);
         if (column.type == kTypeNone || column.slot < 0 || column.slot >= kMaxColumns) {
             continue;
         }
@@ -76,7 +79,7 @@ const std::vector<CRowSorter::KeyValue>& CRowSorter::ValuesOf(size_t key) const
     const int type = m_keys[key].column->type;
     // In row order, which reads the rows as they lie in memory.
     for (int row = 0; row < m_rowLimit; ++row) {
-        const ProductRecord& record = m_doc.GetRow(row);
+        const ProductRecord& record = m_rows[row];
         if (!record.inUse) {
             continue;
         }
@@ -154,12 +157,12 @@ int CRowSorter::CompareByKey(size_t key, int rowA, int rowB, bool& alwaysLast) c
 
 int CRowSorter::CompareRows(int position, int rowB) const
 {
-    int rowA = m_rows[position];
+    int rowA = m_order[position];
     if (rowA == rowB) {
         return 0;
     }
-    bool usedA = IsRowIndex(rowA) && m_doc.GetRow(rowA).inUse;
-    bool usedB = IsRowIndex(rowB) && m_doc.GetRow(rowB).inUse;
+    bool usedA = IsRowIndex(rowA) && m_rows[rowA].inUse;
+    bool usedB = IsRowIndex(rowB) && m_rows[rowB].inUse;
     if (!usedA || !usedB) {
         return usedA == usedB ? 0 : (usedA ? -1 : 1);
     }
@@ -179,8 +182,8 @@ void CRowSorter::QuickSortRows(int first, int last)
     // value for every row a list can hold, once for each key that ties.
     m_rowLimit = 0;
     for (int position = first; position <= last; ++position) {
-        if (IsRowIndex(m_rows[position])) {
-            m_rowLimit = std::max(m_rowLimit, m_rows[position] + 1);
+        if (IsRowIndex(m_order[position])) {
+            m_rowLimit = std::max(m_rowLimit, m_order[position] + 1);
         }
     }
     for (std::vector<KeyValue>& values : m_values) {
@@ -192,7 +195,7 @@ void CRowSorter::QuickSortRows(int first, int last)
 void CRowSorter::SortRange(int first, int last)
 {
     while (first < last) {
-        int pivot = m_rows[(first + last) / 2 + 1];
+        int pivot = m_order[(first + last) / 2 + 1];
         int i = first;
         int j = last;
         for (;;) {
@@ -205,7 +208,7 @@ void CRowSorter::SortRange(int first, int last)
             if (i >= j) {
                 break;
             }
-            std::swap(m_rows[i], m_rows[j]);
+            std::swap(m_order[i], m_order[j]);
             ++i;
             --j;
         }

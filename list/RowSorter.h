@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-class CZantobyDoc;
+class CListColumns;
+class CListRows;
 class ColumnRecord;
 
 // Orders an array of row indices by sort keys of a list: the display order, or the row arrays
@@ -16,9 +17,9 @@ class ColumnRecord;
 class CRowSorter
 {
   public:
-    // keys points at 128 entries; rows at the indices to sort (entries outside 0..9,999 stand
-    // for empty rows, such as the new-row line).
-    CRowSorter(const CZantobyDoc& doc, int* rows, const SortKeyEntry* keys);
+    // keys points at 128 entries; order at the row indices to sort (entries outside 0..9,999
+    // stand for empty rows, such as the new-row line).
+    CRowSorter(const CListColumns& columns, const CListRows& rows, int* order, const SortKeyEntry* keys);
 
     void QuickSortRows(int first, int last);
 
@@ -46,8 +47,8 @@ class CRowSorter
     const std::vector<KeyValue>& ValuesOf(size_t key) const;
     int CompareByKey(size_t key, int rowA, int rowB, bool& alwaysLast) const;
 
-    const CZantobyDoc& m_doc;
-    int* m_rows;
+    const CListRows& m_rows;
+    int* m_order;
     int m_rowLimit = 0; // above the highest row index being sorted
     std::vector<Key> m_keys;
     mutable std::vector<std::vector<KeyValue>> m_values;

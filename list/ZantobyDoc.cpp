@@ -33,8 +33,9 @@ bool IsSlot(int slot)
 } // namespace
 
 CZantobyDoc::CZantobyDoc(IListHost& host)
-    : m_host(host), m_feedback(host.Feedback()), m_dialogs(host.Dialogs()), m_rows(kMaxRows),
-      m_photos(kMaxPhotos), m_undo(*this), m_listPhotos(*this)
+    : m_host(host), m_feedback(host.Feedback()), m_dialogs(host.Dialogs()),
+      m_undo(m_rows, m_display, m_columns, m_settings, m_cursor, m_place, m_pathName, m_views, m_feedback),
+      m_listPhotos(m_photos, m_rows, m_display, m_undo, m_place, m_settings, host)
 {
     ResetToNewList();
     CListLifecycle::Register(this);
@@ -47,25 +48,17 @@ CZantobyDoc::~CZantobyDoc()
 
 void CZantobyDoc::AddView(IListView* view)
 {
-    if (std::find(m_views.begin(), m_views.end(), view) == m_views.end()) {
-        m_views.push_back(view);
-    }
+    m_views.Add(view);
 }
 
 void CZantobyDoc::RemoveView(IListView* view)
 {
-    std::erase(m_views, view);
+    m_views.Remove(view);
 }
 
 void CZantobyDoc::UpdateAllViews(IListView* sender, int hint, const ListHintArg* arg)
 {
-    // A view may remove itself while it handles a hint.
-    std::vector<IListView*> views = m_views;
-    for (IListView* view : views) {
-        if (view != sender) {
-            view->OnUpdate(hint, arg);
-        }
-    }
+    m_views.Update(sender, hint, arg);
 }
 
 CDateEx CZantobyDoc::Now()
@@ -77,10 +70,7 @@ void CZantobyDoc::ResetToNewList()
 {
     m_place.ResetToNewList();
     ResetAllRows();
-    for (int i = 0; i < m_photoReach; ++i) {
-        m_photos[i].Reset();
-    }
-    m_photoReach = 0;
+    m_photos.Reset();
     m_columns.Reset();
     m_settings.Reset();
     m_cursor.Reset();
@@ -106,56 +96,24 @@ void CZantobyDoc::MapDisplayCell(int displayColumn, int displayRow, int& slot, i
 
 int CZantobyDoc::AllocProductRecord()
 {
-    const int row = FindFreeRow(0);
-    if (row >= 0) {
-        TakeRow(row);
-    }
-    return row;
-}
-
-int CZantobyDoc::FindFreeRow(int from) const
-{
-    for (int row = std::max(from, 0); row < kMaxRows; ++row) {
-        if (!m_rows[row].inUse) {
-            return row;
-        }
-    }
-    return -1;
-}
-
-void CZantobyDoc::TakeRow(int row)
-{
-    ProductRecord& record = GetRow(row);
-    record.Reset();
-    record.inUse = true;
+    return m_rows.TakeFree();
 }
 
 bool CZantobyDoc::HasFreeRow() const
 {
-    return m_rowReach < kMaxRows || std::any_of(m_rows.begin(), m_rows.begin() + m_rowReach,
-                                                [](const ProductRecord& row) { return !row.inUse; });
+    return m_rows.HasFree();
 }
 
 bool CZantobyDoc::HasFreePhotoSlot() const
 {
-    return m_photoReach < kMaxPhotos || std::any_of(m_photos.begin(), m_photos.begin() + m_photoReach,
-                                                    [](const PhotoRecord& photo) { return !photo.inUse; });
+    return m_photos.HasFree();
 }
 
 void CZantobyDoc::AppendNewRowLine()
 {
-    const int count = m_display.Count();
-    if (count > 0) {
-        int last = m_display.RowAt(count - 1);
-        if (!IsRowIndex(last) || !m_rows[last].inUse) {
-            return;
-        }
+    if (m_display.AppendNewRowLine(m_rows)) {
+        UpdateAllViews(nullptr, kHintRowsAppended);
     }
-    if (count >= kMaxDisplayRows) {
-        return;
-    }
-    m_display.GrowTo(count + 1);
-    UpdateAllViews(nullptr, kHintRowsAppended);
 }
 
 void CZantobyDoc::RebuildAutoDropList(int displayColumn)
@@ -168,7 +126,7 @@ void CZantobyDoc::RebuildAutoDropList(int displayColumn)
         return;
     }
     std::vector<CString> entries;
-    for (int i = 0; i < m_rowReach; ++i) {
+    for (int i = 0; i < m_rows.Reach(); ++i) {
         const ProductRecord& row = m_rows[i];
         if (!row.inUse) {
             continue;
@@ -223,7 +181,7 @@ CString CZantobyDoc::SetCellTextAt(int displayColumn, int displayRow, const CStr
     if (row < 0) {
         return CString();
     }
-    m_rows[row].SetCell(slot, m_columns.GetOrEmpty(displayColumn).type, value);
+    m_rows.Edit(row).SetCell(slot, m_columns.GetOrEmpty(displayColumn).type, value);
     m_undo.SaveSnapshot(1, row, 1);
     return stored;
 }
@@ -248,7 +206,7 @@ void CZantobyDoc::StoreCellText(int displayColumn, int displayRow, std::string_v
     }
     // A refused text leaves the new row's cell empty.
     if (taken) {
-        m_rows[row].SetCell(slot, column.type, value);
+        m_rows.Edit(row).SetCell(slot, column.type, value);
     }
     m_undo.SaveSnapshot(1, row, 1);
 }
@@ -258,7 +216,7 @@ int CZantobyDoc::BeginCellWrite(int displayRow, int row, int& freeRowFrom)
     if (row >= 0) {
         m_undo.SaveSnapshot(1, row, 0);
     } else {
-        row = FindFreeRow(freeRowFrom);
+        row = m_rows.FindFree(freeRowFrom);
         if (row < 0) {
             m_feedback.ShowErrorMessage(kNoRoomForRow, 0);
             return -1;
@@ -267,10 +225,10 @@ int CZantobyDoc::BeginCellWrite(int displayRow, int row, int& freeRowFrom)
         // The before image is taken while the new row is still free and the display still shows
         // the new-row line, so that undo gives both back.
         m_undo.SaveSnapshot(1, row, 0);
-        TakeRow(row);
+        m_rows.Take(row);
         m_display.SetRow(displayRow, row);
     }
-    m_rows[row].lastChange = Now();
+    m_rows.Edit(row).lastChange = Now();
     return row;
 }
 
@@ -448,7 +406,7 @@ bool CZantobyDoc::SortByColumn(int column, bool descending)
 bool CZantobyDoc::ShowAllRows()
 {
     std::vector<int> rows;
-    for (int i = 0; i < m_rowReach; ++i) {
+    for (int i = 0; i < m_rows.Reach(); ++i) {
         if (m_rows[i].inUse) {
             rows.push_back(i);
         }
@@ -468,7 +426,7 @@ bool CZantobyDoc::ExtractRows(bool appendNewRowLine)
     std::vector<int> rows;
     if (m_extractConditions) {
         ExtractConditions& conditions = *m_extractConditions;
-        CRowExtractor extractor(*this);
+        CRowExtractor extractor(m_columns, m_rows, m_photos);
         if (conditions.mode == 0) {
             if (!conditions.caseSensitive) {
                 for (CString& keyword : conditions.keywords) {
@@ -497,8 +455,9 @@ bool CZantobyDoc::ExtractByGlobalKeywords()
             keyword.MakeUpper();
         }
     }
-    std::vector<int> rows = CRowExtractor(*this).ByKeywords(settings->keywords, settings->anyMatch != 0,
-                                                            settings->wholeText, settings->caseSensitive);
+    std::vector<int> rows = CRowExtractor(m_columns, m_rows, m_photos)
+                                .ByKeywords(settings->keywords, settings->anyMatch != 0, settings->wholeText,
+                                            settings->caseSensitive);
     m_display.SetRows(rows, true);
     return true;
 }
@@ -509,7 +468,7 @@ bool CZantobyDoc::SortDisplayRows()
         return true;
     }
     m_feedback.SetProgressText("表示ﾃﾞｰﾀを並替中");
-    m_display.Sort(*this, m_settings.SortKeys().data());
+    m_display.Sort(m_columns, m_rows, m_settings.SortKeys().data());
     m_feedback.ClearProgressText();
     return true;
 }
@@ -529,10 +488,7 @@ ExtractConditions& CZantobyDoc::EditExtractConditions()
 
 void CZantobyDoc::ResetAllRows()
 {
-    for (int i = 0; i < m_rowReach; ++i) {
-        m_rows[i].Reset();
-    }
-    m_rowReach = 0;
+    m_rows.Reset();
 }
 
 void CZantobyDoc::CopyRow(int from, int to)
@@ -591,9 +547,9 @@ void CZantobyDoc::RemoveRowPhoto(int row, int position, bool stamp)
 
 void CZantobyDoc::SetAllRowHeightsAuto()
 {
-    for (int row = 0; row < m_rowReach; ++row) {
+    for (int row = 0; row < m_rows.Reach(); ++row) {
         if (m_rows[row].inUse) {
-            m_rows[row].autoHeight = true;
+            m_rows.Edit(row).autoHeight = true;
         }
     }
 }

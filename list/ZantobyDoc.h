@@ -9,8 +9,10 @@
 #include "list/ListLimits.h"
 #include "list/ListPhotos.h"
 #include "list/ListPlace.h"
+#include "list/ListRecords.h"
 #include "list/ListSettings.h"
 #include "list/ListUndo.h"
+#include "list/ListViews.h"
 #include "list/PhotoRecord.h"
 #include "list/ProductRecord.h"
 
@@ -55,23 +57,17 @@ class CZantobyDoc
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
     // Records by index. Rows and photo slots 0..9,999, columns by display index 0..127.
-    ProductRecord& GetRow(int index)
-    {
-        Widen(m_rowReach, index, kMaxRows);
-        return m_rows[index];
-    }
+    ProductRecord& GetRow(int index) { return m_rows.Edit(index); }
     const ProductRecord& GetRow(int index) const { return m_rows[index]; }
-    PhotoRecord& GetPhoto(int index)
-    {
-        Widen(m_photoReach, index, kMaxPhotos);
-        return m_photos[index];
-    }
+    PhotoRecord& GetPhoto(int index) { return m_photos.Edit(index); }
     const PhotoRecord& GetPhoto(int index) const { return m_photos[index]; }
-    // One past the last row (photo slot) handed out for writing since the list was last reset:
-    // every record from there on is as a reset leaves it, so a walk over the rows or photos in
-    // use stops there, and a small list costs little however large the capacity.
-    int RowReach() const { return m_rowReach; }
-    int PhotoReach() const { return m_photoReach; }
+    // One past the last row (photo slot) handed out for writing since the list was last reset
+    // (see CListRecords).
+    int RowReach() const { return m_rows.Reach(); }
+    int PhotoReach() const { return m_photos.Reach(); }
+    // The rows and the photo slots whole, for what walks them (sorts, extracts).
+    const CListRows& Rows() const { return m_rows; }
+    const CListPhotoSlots& PhotoSlots() const { return m_photos; }
     const CListColumns& Columns() const { return m_columns; }
     CListColumns& Columns() { return m_columns; }
 
@@ -215,20 +211,12 @@ class CZantobyDoc
     CListPlace& Place() { return m_place; }
 
   private:
-    friend class CListLifecycle; // gives untitled lists their working names
+    friend class CListLifecycle;  // gives untitled lists their working names
+    friend class CListFileReader; // hands the rows and photo slots to the sections that fill them
+    friend class CListFileWriter;
 
     static CDateEx Now();
-    static void Widen(int& reach, int index, int capacity)
-    {
-        if (index >= reach && index < capacity) {
-            reach = index + 1;
-        }
-    }
     bool SetCellColor(int displayColumn, int displayRow, COLORREF CellRecord::*which, COLORREF color);
-    // The lowest free row at or after from; -1 when there is none.
-    int FindFreeRow(int from) const;
-    // Resets a free row and marks it in use.
-    void TakeRow(int row);
     // Opens the one-row undo step of a write into a display row that holds row, or that is the
     // new-row line (row -1): that line first takes the lowest free row at or after freeRowFrom,
     // or shows error 40200 and returns -1. The row written, with its last change stamped.
@@ -237,15 +225,13 @@ class CZantobyDoc
     IListHost& m_host;
     IListFeedback& m_feedback;
     IListDialogs& m_dialogs;
-    std::vector<IListView*> m_views;
+    CListViews m_views;
     CString m_pathName;
     CString m_title;
     bool m_modified = false;
     CListPlace m_place;
-    std::vector<ProductRecord> m_rows;
-    std::vector<PhotoRecord> m_photos;
-    int m_rowReach = 0;
-    int m_photoReach = 0;
+    CListRows m_rows;
+    CListPhotoSlots m_photos;
     CListColumns m_columns;
     CListUndo m_undo;
     CListPhotos m_listPhotos;

@@ -469,7 +469,7 @@ CListGridTransfer::Result CListGridTransfer::PasteFiles(const CStringArray& file
         }
         return true;
     };
-    CPhotoBatchImport(m_doc).Run(photos, steps);
+    CPhotoBatchImport(m_doc.Photos()).Run(photos, steps);
     edits.EndLinesUndo(result.lines);
     m_doc.SetModifiedFlag();
     m_doc.AppendNewRowLine();

@@ -418,7 +418,7 @@ int CListRowEdits::ImportPhotos(int line, const CStringArray& paths)
         ++added;
         return true;
     };
-    CPhotoBatchImport(m_doc).Run(photos, steps);
+    CPhotoBatchImport(m_doc.Photos()).Run(photos, steps);
     if (!stopped && added < paths.GetSize() && HasRoomForPhoto(line)) {
         m_doc.Feedback().ShowErrorMessage(kNotJpeg, 0);
     }

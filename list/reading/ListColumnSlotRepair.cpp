@@ -1,6 +1,6 @@
 #include "list/reading/ListColumnSlotRepair.h"
 
-#include "list/ZantobyDoc.h"
+#include "list/ListColumns.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,7 @@ void CListColumnSlotRepair::Run()
     std::vector<int> homeless;
     for (bool typed : {true, false}) {
         for (int i = 0; i < kMaxColumns; ++i) {
-            const ColumnRecord& column = m_doc.Columns().Get(i);
+            const ColumnRecord& column = m_columns.Get(i);
             if ((column.type != kTypeNone) != typed) {
                 continue;
             }
@@ -34,7 +34,7 @@ void CListColumnSlotRepair::Run()
         }
     }
     for (int i : homeless) {
-        ColumnRecord column = m_doc.Columns().Get(i);
+        ColumnRecord column = m_columns.Get(i);
         int slot = static_cast<int>(std::find(taken.begin(), taken.end(), false) - taken.begin());
         taken[slot] = true;
         CString repair;
@@ -42,6 +42,6 @@ void CListColumnSlotRepair::Run()
                       column.slot, slot);
         m_repairs.push_back(repair);
         column.slot = slot;
-        m_doc.Columns().Replace(i, column);
+        m_columns.Replace(i, column);
     }
 }

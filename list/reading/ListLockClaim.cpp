@@ -2,7 +2,7 @@
 
 #include "foundation/PathName.h"
 #include "list/IListFeedback.h"
-#include "list/ZantobyDoc.h"
+#include "list/ListPlace.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemText.h"
@@ -33,30 +33,30 @@ bool CListLockClaim::Take(const CString& path)
 {
     FileSystem::Info info;
     if (FileSystem::GetInfo(path, info) && info.readOnly) {
-        m_doc.Place().MarkReadOnly();
+        m_place.MarkReadOnly();
     }
-    m_doc.Place().ReleaseLock();
-    if (m_doc.Place().IsReadOnly() || m_doc.Place().Claim(path)) {
+    m_place.ReleaseLock();
+    if (m_place.IsReadOnly() || m_place.Claim(path)) {
         return true;
     }
     // Nobody holds the list, but it cannot be claimed here: its folder is read-only to this user,
     // or its lock file is of no use.
-    const LockFile& lock = m_doc.Place().Lock();
+    const LockFile& lock = m_place.Lock();
     if (lock.FailedAtFile()) {
-        m_doc.Feedback().ShowWarningMessage(kLockFileUnusable, 0, (path + "$").GetString(),
-                                            LockFileTrouble(lock).GetString());
-        m_doc.Place().MarkReadOnly();
+        m_feedback.ShowWarningMessage(kLockFileUnusable, 0, (path + "$").GetString(),
+                                      LockFileTrouble(lock).GetString());
+        m_place.MarkReadOnly();
         return true;
     }
     if (lock.GetFailure() != 0) {
-        m_doc.Feedback().ShowWarningMessage(kListFolderReadOnly, 0, GetFolderOfPath(path).GetString(),
-                                            SystemErrorText(lock.GetFailure()).GetString());
-        m_doc.Place().MarkReadOnly();
+        m_feedback.ShowWarningMessage(kListFolderReadOnly, 0, GetFolderOfPath(path).GetString(),
+                                      SystemErrorText(lock.GetFailure()).GetString());
+        m_place.MarkReadOnly();
         return true;
     }
-    if (m_doc.Feedback().ShowWarningMessage(kListInUse, MB_YESNO) != IDYES) {
+    if (m_feedback.ShowWarningMessage(kListInUse, MB_YESNO) != IDYES) {
         return false;
     }
-    m_doc.Place().MarkReadOnly();
+    m_place.MarkReadOnly();
     return true;
 }

@@ -2,7 +2,8 @@
 
 #include "platform/CString.h"
 
-class CZantobyDoc;
+class CListPlace;
+class IListFeedback;
 
 // Claims a list being opened through its lock file (the list path with "$"). A list that cannot
 // be claimed opens read-only: a read-only file, a folder this user may not write, a lock file
@@ -11,11 +12,12 @@ class CZantobyDoc;
 class CListLockClaim
 {
   public:
-    explicit CListLockClaim(CZantobyDoc& doc) : m_doc(doc) {}
+    CListLockClaim(CListPlace& place, IListFeedback& feedback) : m_place(place), m_feedback(feedback) {}
 
     // False when the user chose not to open a list another program holds.
     bool Take(const CString& path);
 
   private:
-    CZantobyDoc& m_doc;
+    CListPlace& m_place;
+    IListFeedback& m_feedback;
 };

@@ -1,13 +1,13 @@
 #include "list/reading/ListPhotoFiles.h"
 
 #include "foundation/BitmapEx.h"
-#include "list/ZantobyDoc.h"
+#include "list/ListRecords.h"
 
 const CListPhotoFolder& CListPhotoFiles::Folder()
 {
-    if (!m_folder || m_folderName != m_doc.Settings().PhotoFolderName()) {
-        m_folderName = m_doc.Settings().PhotoFolderName();
-        m_folder.emplace(m_doc);
+    if (!m_folder || m_folderName != m_photos.FolderName()) {
+        m_folderName = m_photos.FolderName();
+        m_folder.emplace(m_photos);
         m_folderExists = m_folder->PhotoFolder()->IsOpen();
     }
     return *m_folder;
@@ -23,7 +23,7 @@ bool CListPhotoFiles::Exists(int slot, CListPhotos::FileKind kind, bool flat)
 
 void CListPhotoFiles::Measure(int slot)
 {
-    PhotoRecord& photo = m_doc.GetPhoto(slot);
+    PhotoRecord& photo = m_slots.Edit(slot);
     CBitmapEx bitmap;
     if (bitmap.LoadJpeg(Folder().Place(slot, CListPhotos::kOriginal, photo.flatFiles))) {
         photo.width = bitmap.Width();

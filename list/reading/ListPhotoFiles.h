@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class CZantobyDoc;
+class CListPhotoSlots;
 
 // Looks at the photo files a list names while it is read: whether they are there, with one look
 // at the photo folder answering for every file in a list without photos on disk, and the size of
@@ -15,7 +15,8 @@ class CZantobyDoc;
 class CListPhotoFiles
 {
   public:
-    explicit CListPhotoFiles(CZantobyDoc& doc) : m_doc(doc) {}
+    // Measures set the slots' sizes.
+    CListPhotoFiles(const CListPhotos& photos, CListPhotoSlots& slots) : m_photos(photos), m_slots(slots) {}
 
     // Forgets the folder looked at, for a new read.
     void Forget() { m_folder.reset(); }
@@ -28,7 +29,8 @@ class CListPhotoFiles
     // The photo folder of the read, opened afresh when the list names another.
     const CListPhotoFolder& Folder();
 
-    CZantobyDoc& m_doc;
+    const CListPhotos& m_photos;
+    CListPhotoSlots& m_slots;
     std::optional<CListPhotoFolder> m_folder;
     CString m_folderName;
     // Whether the photo folder was there when first looked at during this read.

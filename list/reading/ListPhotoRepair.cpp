@@ -1,8 +1,8 @@
 #include "list/reading/ListPhotoRepair.h"
 
-#include "list/IListHost.h"
+#include "list/ListPhotos.h"
+#include "list/ListRecords.h"
 #include "list/PhotoRegistration.h"
-#include "list/ZantobyDoc.h"
 #include "list/reading/ListPhotoFiles.h"
 
 #include <algorithm>
@@ -11,15 +11,15 @@ void CListPhotoRepair::RepairReferences()
 {
     int restored = 0;
     int dropped = 0;
-    for (int row = 0; row < m_doc.RowReach(); ++row) {
-        ProductRecord& record = m_doc.GetRow(row);
+    for (int row = 0; row < m_rows.Reach(); ++row) {
+        ProductRecord& record = m_rows.Edit(row);
         if (!record.inUse) {
             continue;
         }
         int kept = 0;
         for (int i = 0; i < record.photoCount; ++i) {
             int slot = record.photos[i];
-            PhotoRecord& photo = m_doc.GetPhoto(slot);
+            PhotoRecord& photo = m_slots.Edit(slot);
             if (!photo.inUse) {
                 // A photo whose line is missing comes back when its original is still there.
                 for (bool flat : {false, true}) {
@@ -57,15 +57,12 @@ void CListPhotoRepair::RebuildMissingPictures()
     // their standard picture or thumbnail, and half-written copies beside them; a folder that
     // went missing takes every picture of its kind with it. All are made again from the
     // originals.
-    if (m_doc.Place().IsReadOnly()) {
-        return;
-    }
-    m_doc.Photos().RemoveWriteLeftovers();
+    m_photos.RemoveWriteLeftovers();
     bool foldersMade = false;
     int rebuilt = 0;
     std::vector<CString> unreadable;
-    for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
-        const PhotoRecord& photo = m_doc.GetPhoto(slot);
+    for (int slot = 0; slot < m_slots.Reach(); ++slot) {
+        const PhotoRecord& photo = m_slots[slot];
         if (!photo.inUse ||
             (m_files.Exists(slot, CListPhotos::kStandard, photo.flatFiles) &&
              m_files.Exists(slot, CListPhotos::kThumbnail, photo.flatFiles)) ||
@@ -73,11 +70,11 @@ void CListPhotoRepair::RebuildMissingPictures()
             continue;
         }
         if (!foldersMade) {
-            m_doc.Photos().MakeSubfolders();
+            m_photos.MakeSubfolders();
             foldersMade = true;
         }
-        CPhotoRegistration registration(m_doc.Host().GetVersionString());
-        if (m_doc.Photos().PrepareRegistration(CString(), slot, CString(), 0, registration)) {
+        CPhotoRegistration registration(m_photos.VersionString());
+        if (m_photos.PrepareRegistration(CString(), slot, CString(), 0, registration)) {
             registration.Run();
             using Outcome = CPhotoRegistration::Outcome;
             if (registration.outcome == Outcome::kDone) {

@@ -1,8 +1,8 @@
 #include "list/sections/ListColumnsSection.h"
 
 #include "foundation/TextHelper.h"
+#include "list/ListColumns.h"
 #include "list/ListFileFormat.h"
-#include "list/ZantobyDoc.h"
 #include "list/sections/ListFileLine.h"
 #include "list/sections/ListFileText.h"
 
@@ -52,7 +52,7 @@ void CListColumnsSection::Read()
     const int index = m_line.KeyNumber(*key);
     switch (key->id) {
     case Key::Locks:
-        m_doc.Columns().SetLockedCount(m_line.Int(0));
+        m_columns.SetLockedCount(m_line.Int(0));
         break;
     case Key::Column:
         if (IsColumnIndex(index)) {
@@ -60,9 +60,9 @@ void CListColumnsSection::Read()
         }
         break;
     case Key::Choices:
-        if (IsColumnIndex(index) && m_doc.Columns().Get(index).dropType == 2) {
+        if (IsColumnIndex(index) && m_columns.Get(index).dropType == 2) {
             for (int i = 0; i < m_line.FieldCount(); ++i) {
-                m_doc.Columns().AddDropEntry(index, m_line.Text(i));
+                m_columns.AddDropEntry(index, m_line.Text(i));
             }
         }
         break;
@@ -71,7 +71,7 @@ void CListColumnsSection::Read()
 
 void CListColumnsSection::ReadColumnLine(int index)
 {
-    ColumnRecord column = m_doc.Columns().Get(index);
+    ColumnRecord column = m_columns.Get(index);
     column.slot = m_line.Int(1);
     // Where the type's own fields start, by layout.
     int first;
@@ -112,7 +112,7 @@ void CListColumnsSection::ReadColumnLine(int index)
     }
     column.type = type < 0 ? kTypeNone : type;
     ReadColumnTypeFields(column, first);
-    CListColumns& columns = m_doc.Columns();
+    CListColumns& columns = m_columns;
     columns.Replace(index, column);
     if (column.type == kTypeNone) {
         // A column given again as unused no longer counts: the list ends at its last column
@@ -221,16 +221,16 @@ CString CListColumnsSection::ColumnLine(const ColumnRecord& column)
     return line;
 }
 
-void CListColumnsSection::Write(const CZantobyDoc& doc, CListFileText& out)
+void CListColumnsSection::Write(const CListColumns& columns, CListFileText& out)
 {
     CString line;
-    line.Format("%d", doc.Columns().LockedCount());
+    line.Format("%d", columns.LockedCount());
     out.Line(kKeys, Key::Locks, line);
     out.Line();
     std::string& text = out.Text();
     for (int i = 0; i < kMaxColumns; ++i) {
         out.Key(kKeys, Key::Column, i);
-        const ColumnRecord& column = doc.Columns().Get(i);
+        const ColumnRecord& column = columns.Get(i);
         if (column.type < kTypeYesNo || column.type > kTypeDate) {
             // A column without a type keeps only its slot.
             text += "none,";
@@ -243,7 +243,7 @@ void CListColumnsSection::Write(const CZantobyDoc& doc, CListFileText& out)
     // Manual drop-down choices, ten a line; a column without a type keeps none.
     bool first = true;
     for (int i = 0; i < kMaxColumns; ++i) {
-        const ColumnRecord& column = doc.Columns().Get(i);
+        const ColumnRecord& column = columns.Get(i);
         if (column.type == kTypeNone || column.dropType != 2) {
             continue;
         }

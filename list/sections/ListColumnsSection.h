@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
+class CListColumns;
 class CListFileLine;
 class CListFileText;
 class CString;
-class CZantobyDoc;
 class ColumnRecord;
 
 // The [columns] section, what defines a list: the locked columns, each column's definition and
@@ -14,14 +14,16 @@ class ColumnRecord;
 class CListColumnsSection
 {
   public:
-    CListColumnsSection(CZantobyDoc& doc, const CListFileLine& line) : m_doc(doc), m_line(line) {}
+    CListColumnsSection(CListColumns& columns, const CListFileLine& line) : m_columns(columns), m_line(line)
+    {
+    }
 
     // The texts of the section's keys.
     static std::vector<std::string_view> Keys();
     // Reads a key line, in every layout.
     void Read();
     // Writes the section's keys and the empty line after them, in today's layout.
-    static void Write(const CZantobyDoc& doc, CListFileText& out);
+    static void Write(const CListColumns& columns, CListFileText& out);
 
   private:
     void ReadColumnLine(int index);
@@ -29,6 +31,6 @@ class CListColumnsSection
     // The line of a column with a type, behind its key.
     static CString ColumnLine(const ColumnRecord& column);
 
-    CZantobyDoc& m_doc;
+    CListColumns& m_columns;
     const CListFileLine& m_line;
 };

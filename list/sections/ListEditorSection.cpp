@@ -1,8 +1,9 @@
 #include "list/sections/ListEditorSection.h"
 
 #include "foundation/TextHelper.h"
+#include "list/ListCursor.h"
 #include "list/ListFileFormat.h"
-#include "list/ZantobyDoc.h"
+#include "list/ListSettings.h"
 #include "list/sections/ListFileLine.h"
 #include "list/sections/ListFileText.h"
 
@@ -57,23 +58,22 @@ void CListEditorSection::Read()
     if (key == nullptr) {
         return;
     }
-    CListSettings& settings = m_doc.Settings();
     auto readCheck = [&](bool InputCheckSwitches::*which) {
-        InputCheckSwitches checks = settings.InputChecks();
+        InputCheckSwitches checks = m_settings.InputChecks();
         checks.*which = m_line.Bool(0);
-        settings.SetInputChecks(checks);
+        m_settings.SetInputChecks(checks);
     };
     switch (key->id) {
     case Key::Cursor:
         // The grid returns to this cell, and it stays the cursor until the grid moves it.
-        m_doc.Cursor().SetCurrentCell(m_line.Int(0), m_line.Int(1));
-        m_doc.Cursor().SetFocusCell(m_line.Int(0), m_line.Int(1));
+        m_cursor.SetCurrentCell(m_line.Int(0), m_line.Int(1));
+        m_cursor.SetFocusCell(m_line.Int(0), m_line.Int(1));
         break;
     case Key::Splitter:
-        settings.SetSplitterPosition(m_line.Int(0));
+        m_settings.SetSplitterPosition(m_line.Int(0));
         break;
     case Key::PhotoSizes: {
-        PhotoSizeSettings sizes = settings.PhotoSizes();
+        PhotoSizeSettings sizes = m_settings.PhotoSizes();
         sizes.standardSize = m_line.Int(0);
         if (m_line.version >= CListFileFormat::kVersionFourPhotoSizes) {
             sizes.standardPercent = m_line.Int(1);
@@ -88,14 +88,14 @@ void CListEditorSection::Read()
             sizes.thumbnailSize = 60;
             sizes.shortSide = false;
         }
-        settings.SetPhotoSizes(sizes);
+        m_settings.SetPhotoSizes(sizes);
         break;
     }
     case Key::SortKeys:
         for (int i = 0; i < std::min(m_line.FieldCount(), kMaxColumns); ++i) {
             int column = m_line.Int(i);
-            settings.SetSortKey(i, SortKeyEntry{column == INT_MIN ? INT_MAX : std::abs(column),
-                                                m_line.FieldView(i).starts_with('-')});
+            m_settings.SetSortKey(i, SortKeyEntry{column == INT_MIN ? INT_MAX : std::abs(column),
+                                                  m_line.FieldView(i).starts_with('-')});
         }
         break;
     case Key::RequiredCheck:
@@ -117,25 +117,25 @@ void CListEditorSection::Read()
         readCheck(&InputCheckSwitches::files);
         break;
     case Key::Backup:
-        settings.SetBackup(m_line.Text(1), m_line.Bool(0));
+        m_settings.SetBackup(m_line.Text(1), m_line.Bool(0));
         break;
     }
 }
 
-void CListEditorSection::Write(const CZantobyDoc& doc, CListFileText& out)
+void CListEditorSection::Write(const CListSettings& settings, const CListCursor& cursor, CListFileText& out)
 {
     CString line;
-    line.Format("%d,%d", doc.Cursor().CurrentColumn(), doc.Cursor().CurrentRow());
+    line.Format("%d,%d", cursor.CurrentColumn(), cursor.CurrentRow());
     out.Line(kKeys, Key::Cursor, line);
-    line.Format("%d", doc.Settings().SplitterPosition());
+    line.Format("%d", settings.SplitterPosition());
     out.Line(kKeys, Key::Splitter, line);
-    const PhotoSizeSettings& sizes = doc.Settings().PhotoSizes();
+    const PhotoSizeSettings& sizes = settings.PhotoSizes();
     line.Format("%d,%d,%d,%s", sizes.standardSize, sizes.standardPercent, sizes.thumbnailSize,
                 sizes.shortSide ? "shortside" : "height");
     out.Line(kKeys, Key::PhotoSizes, line);
     out.Key(kKeys, Key::SortKeys);
     std::string& text = out.Text();
-    const CListSettings::SortKeyArray& keys = doc.Settings().SortKeys();
+    const CListSettings::SortKeyArray& keys = settings.SortKeys();
     for (int i = 0; i < kMaxColumns; ++i) {
         if (i > 0) {
             text += ',';
@@ -144,7 +144,7 @@ void CListEditorSection::Write(const CZantobyDoc& doc, CListFileText& out)
         CTextHelper::AppendInt(text, keys[i].column);
     }
     out.Line();
-    const InputCheckSwitches& checks = doc.Settings().InputChecks();
+    const InputCheckSwitches& checks = settings.InputChecks();
     const std::pair<Key, bool> switches[] = {
         {Key::RequiredCheck, checks.required}, {Key::UniqueCheck, checks.unique},
         {Key::GaijiCheck, checks.gaiji},       {Key::SpecialCheck, checks.special},
@@ -153,7 +153,7 @@ void CListEditorSection::Write(const CZantobyDoc& doc, CListFileText& out)
         out.Line(kKeys, key, FileFormat::FormatTrueFalse(on));
     }
     out.Line(kKeys, Key::Backup,
-             FileFormat::FormatTrueFalse(doc.Settings().BackupOn()) +
-                 ("," + FileFormat::QuoteEscaped(doc.Settings().BackupFolder())));
+             FileFormat::FormatTrueFalse(settings.BackupOn()) +
+                 ("," + FileFormat::QuoteEscaped(settings.BackupFolder())));
     out.Line();
 }

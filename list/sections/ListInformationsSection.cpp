@@ -1,7 +1,8 @@
 #include "list/sections/ListInformationsSection.h"
 
 #include "list/ListFileFormat.h"
-#include "list/ZantobyDoc.h"
+#include "list/ListPlace.h"
+#include "list/ListSettings.h"
 #include "list/sections/ListFileLine.h"
 #include "list/sections/ListFileText.h"
 
@@ -33,19 +34,20 @@ void CListInformationsSection::Read()
     }
     switch (key->id) {
     case Key::Sample:
-        m_doc.Place().SetSample(m_line.Bool(0));
+        m_place.SetSample(m_line.Bool(0));
         break;
     case Key::Title:
-        m_doc.Settings().SetTitle(m_line.Text(0));
+        m_settings.SetTitle(m_line.Text(0));
         break;
     }
 }
 
-void CListInformationsSection::Write(const CZantobyDoc& doc, CListFileText& out)
+void CListInformationsSection::Write(const CListPlace& place, const CListSettings& settings,
+                                     CListFileText& out)
 {
-    if (doc.Place().IsSample()) {
+    if (place.IsSample()) {
         out.Line(kKeys, Key::Sample, "true");
     }
-    out.Line(kKeys, Key::Title, CListFileFormat::QuoteEscaped(doc.Settings().Title()));
+    out.Line(kKeys, Key::Title, CListFileFormat::QuoteEscaped(settings.Title()));
     out.Line();
 }

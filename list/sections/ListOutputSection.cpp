@@ -2,9 +2,11 @@
 
 #include "foundation/PathName.h"
 #include "foundation/TextHelper.h"
+#include "list/ListColumns.h"
 #include "list/ListFileFormat.h"
+#include "list/ListPlace.h"
+#include "list/ListSettings.h"
 #include "list/WebOutputId.h"
-#include "list/ZantobyDoc.h"
 #include "list/sections/ListFileLine.h"
 #include "list/sections/ListFileText.h"
 
@@ -166,7 +168,7 @@ void CListOutputSection::Read()
         ReadWebSortEntry(m_line.KeyNumber(*key), true);
         return;
     }
-    WebOutputSettings web = m_doc.Settings().Web();
+    WebOutputSettings web = m_settings.Web();
     switch (key->id) {
     case Key::Mode:
         web.outputMode = m_line.FieldView(0) == "normal" ? 1 : m_line.FieldView(0) == "free" ? 2 : 9;
@@ -290,7 +292,7 @@ void CListOutputSection::Read()
     case Key::SortEntry: // read above
         break;
     }
-    m_doc.Settings().SetWeb(web);
+    m_settings.SetWeb(web);
 }
 
 void CListOutputSection::ReadOlder()
@@ -303,7 +305,7 @@ void CListOutputSection::ReadOlder()
         ReadWebSortEntry(m_line.KeyNumber(*key), false);
         return;
     }
-    WebOutputSettings web = m_doc.Settings().Web();
+    WebOutputSettings web = m_settings.Web();
     switch (key->id) {
     case OlderKey::Mode:
         web.outputMode = m_line.Int(0) == 0 ? 1 : 9;
@@ -345,7 +347,7 @@ void CListOutputSection::ReadOlder()
         web.message += m_line.Field(0);
         break;
     }
-    m_doc.Settings().SetWeb(web);
+    m_settings.SetWeb(web);
 }
 
 void CListOutputSection::ReadWebSortEntry(int index, bool eightFields)
@@ -353,7 +355,7 @@ void CListOutputSection::ReadWebSortEntry(int index, bool eightFields)
     if (index < 0 || index >= kMaxColumns) {
         return;
     }
-    OutputSortEntry entry = m_doc.Settings().Web().sortEntries[index];
+    OutputSortEntry entry = m_settings.Web().sortEntries[index];
     entry.column = m_line.Int(0);
     entry.descending = m_line.FieldView(1) == "desc" || m_line.Bool(1);
     entry.options[0] = m_line.Bool(2);
@@ -369,15 +371,16 @@ void CListOutputSection::ReadWebSortEntry(int index, bool eightFields)
         entry.texts[0].Empty();
         entry.texts[1].Empty();
     }
-    m_doc.Settings().SetWebSortEntry(index, entry);
+    m_settings.SetWebSortEntry(index, entry);
 }
 
-void CListOutputSection::Write(CZantobyDoc& doc, CListFileText& out)
+void CListOutputSection::Write(CListSettings& settings, const CListColumns& columns, const CListPlace& place,
+                               CListFileText& out)
 {
-    if (doc.Place().IsSample()) {
-        doc.Settings().SetWebFolder("%Default%");
+    if (place.IsSample()) {
+        settings.SetWebFolder("%Default%");
     }
-    const WebOutputSettings& web = doc.Settings().Web();
+    const WebOutputSettings& web = settings.Web();
     std::string& text = out.Text();
     auto number = [&](Key key, int value) {
         out.Key(kKeys, key);
@@ -437,8 +440,8 @@ void CListOutputSection::Write(CZantobyDoc& doc, CListFileText& out)
     const WebOutputSettings& standard = WebOutputSettings::Standard();
     for (int i = 0; i < kMaxColumns; ++i) {
         const OutputSortEntry& entry = web.sortEntries[i];
-        const bool inUse = entry.column >= 0 && entry.column < kMaxColumns &&
-                           doc.Columns().Get(entry.column).type != kTypeNone;
+        const bool inUse =
+            entry.column >= 0 && entry.column < kMaxColumns && columns.Get(entry.column).type != kTypeNone;
         if (!inUse && entry == standard.sortEntries[i]) {
             continue;
         }

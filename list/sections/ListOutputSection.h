@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+class CListColumns;
 class CListFileLine;
 class CListFileText;
-class CZantobyDoc;
+class CListPlace;
+class CListSettings;
 
 // The [output] section, the Web output settings: in today's keys, and from before version 2014
 // in the older keys, which name the files and the sort entries otherwise.
@@ -15,8 +17,8 @@ class CListOutputSection
 {
   public:
     // path is the list file's, whose name the older layouts take for the list page's.
-    CListOutputSection(CZantobyDoc& doc, const CListFileLine& line, const CString& path)
-        : m_doc(doc), m_line(line), m_path(path)
+    CListOutputSection(CListSettings& settings, const CListFileLine& line, const CString& path)
+        : m_settings(settings), m_line(line), m_path(path)
     {
     }
 
@@ -26,13 +28,14 @@ class CListOutputSection
     void Read();
     // Writes the section's keys and the empty line after them, in today's layout. A sample
     // list's Web folder becomes "%Default%" first.
-    static void Write(CZantobyDoc& doc, CListFileText& out);
+    static void Write(CListSettings& settings, const CListColumns& columns, const CListPlace& place,
+                      CListFileText& out);
 
   private:
     void ReadOlder();
     void ReadWebSortEntry(int index, bool eightFields);
 
-    CZantobyDoc& m_doc;
+    CListSettings& m_settings;
     const CListFileLine& m_line;
     const CString& m_path;
 };

@@ -2,7 +2,7 @@
 
 #include "foundation/TextHelper.h"
 #include "list/ListFileFormat.h"
-#include "list/ZantobyDoc.h"
+#include "list/ListSettings.h"
 #include "list/sections/ListFileLine.h"
 #include "list/sections/ListFileText.h"
 
@@ -52,7 +52,7 @@ void CListPageSection::Read()
     if (key == nullptr) {
         return;
     }
-    PrintSettings print = m_doc.Settings().Print();
+    PrintSettings print = m_settings.Print();
     switch (key->id) {
     case Key::Device:
         print.device = m_line.Field(0);
@@ -112,7 +112,7 @@ void CListPageSection::Read()
         }
         break;
     }
-    m_doc.Settings().SetPrint(print);
+    m_settings.SetPrint(print);
 }
 
 void CListPageSection::ReadHeaderFooter(HeaderFooterSettings& settings)
@@ -134,9 +134,9 @@ CString CListPageSection::HeaderFooterLine(const HeaderFooterSettings& settings)
     return line;
 }
 
-void CListPageSection::Write(const CZantobyDoc& doc, CListFileText& out)
+void CListPageSection::Write(const CListSettings& settings, CListFileText& out)
 {
-    const PrintSettings& print = doc.Settings().Print();
+    const PrintSettings& print = settings.Print();
     CString line;
     out.Line(kKeys, Key::Device, FileFormat::QuoteRaw(print.device));
     line.Format("%d,%s", print.paper, print.orientation == 1 ? "portrait" : "landscape");

@@ -5,8 +5,8 @@
 
 class CListFileLine;
 class CListFileText;
+class CListSettings;
 class CString;
-class CZantobyDoc;
 struct HeaderFooterSettings;
 
 // The [page] section: the print settings of the list and the sheet pages, their columns,
@@ -14,19 +14,21 @@ struct HeaderFooterSettings;
 class CListPageSection
 {
   public:
-    CListPageSection(CZantobyDoc& doc, const CListFileLine& line) : m_doc(doc), m_line(line) {}
+    CListPageSection(CListSettings& settings, const CListFileLine& line) : m_settings(settings), m_line(line)
+    {
+    }
 
     // The texts of the section's keys.
     static std::vector<std::string_view> Keys();
     // Reads a key line, in every layout.
     void Read();
     // Writes the section's keys and the empty line after them, in today's layout.
-    static void Write(const CZantobyDoc& doc, CListFileText& out);
+    static void Write(const CListSettings& settings, CListFileText& out);
 
   private:
     void ReadHeaderFooter(HeaderFooterSettings& settings);
     static CString HeaderFooterLine(const HeaderFooterSettings& settings);
 
-    CZantobyDoc& m_doc;
+    CListSettings& m_settings;
     const CListFileLine& m_line;
 };

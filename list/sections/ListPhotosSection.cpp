@@ -2,7 +2,8 @@
 
 #include "list/ListFileFormat.h"
 #include "list/ListFileNames.h"
-#include "list/ZantobyDoc.h"
+#include "list/ListRecords.h"
+#include "list/ListSettings.h"
 #include "list/reading/ListPhotoFiles.h"
 #include "list/sections/ListFileLine.h"
 #include "list/sections/ListFileText.h"
@@ -59,8 +60,8 @@ void CListPhotosSection::ReadFolderName()
 {
     // Rows' photos are looked for there from the next line on, so the name is judged at once.
     const CString name = m_line.Field(0);
-    m_doc.Settings().SetPhotoFolderName(CListFileNames::PhotoFolderNameToFollow(name, m_path));
-    if (m_doc.Settings().PhotoFolderName() == name) {
+    m_settings.SetPhotoFolderName(CListFileNames::PhotoFolderNameToFollow(name, m_path));
+    if (m_settings.PhotoFolderName() == name) {
         return;
     }
     CString repair;
@@ -68,10 +69,10 @@ void CListPhotosSection::ReadFolderName()
         repair.Format("写真保存用ﾌｫﾙﾀﾞ名[%s]はﾌｧｲﾙｼｽﾃﾑで使えない名前("
                       "長すぎる名前や、ﾌｧｲﾙ名にできない文字を含む名前)のため、"
                       "標準の[%s]にしました",
-                      Shown(name).GetString(), m_doc.Settings().PhotoFolderName().GetString());
+                      Shown(name).GetString(), m_settings.PhotoFolderName().GetString());
     } else {
         repair.Format("写真保存用ﾌｫﾙﾀﾞ名[%s]はﾘｽﾄと同じﾌｫﾙﾀﾞの中の名前ではないため、標準の[%s]にしました",
-                      Shown(name).GetString(), m_doc.Settings().PhotoFolderName().GetString());
+                      Shown(name).GetString(), m_settings.PhotoFolderName().GetString());
     }
     m_repairs.push_back(repair);
 }
@@ -81,7 +82,7 @@ void CListPhotosSection::ReadPhoto(int slot)
     if (slot < 0 || slot >= kMaxPhotos) {
         return;
     }
-    PhotoRecord& photo = m_doc.GetPhoto(slot);
+    PhotoRecord& photo = m_photos.Edit(slot);
     photo.Reset();
     // Files that a save could not move into the subfolders still lie in the photo folder.
     photo.flatFiles = !m_files.Exists(slot, CListPhotos::kOriginal, false) &&
@@ -100,13 +101,14 @@ void CListPhotosSection::ReadPhoto(int slot)
     photo.inUse = true;
 }
 
-void CListPhotosSection::Write(const CZantobyDoc& doc, CListFileText& out)
+void CListPhotosSection::Write(const CListPhotoSlots& photos, const CListSettings& settings,
+                               CListFileText& out)
 {
-    out.Line(kKeys, Key::Folder, CListFileFormat::QuoteRaw(doc.Settings().PhotoFolderName()));
+    out.Line(kKeys, Key::Folder, CListFileFormat::QuoteRaw(settings.PhotoFolderName()));
     out.Line();
     CString line;
-    for (int slot = 0; slot < doc.PhotoReach(); ++slot) {
-        const PhotoRecord& photo = doc.GetPhoto(slot);
+    for (int slot = 0; slot < photos.Reach(); ++slot) {
+        const PhotoRecord& photo = photos[slot];
         if (photo.inUse) {
             out.Key(kKeys, Key::Photo, slot);
             line.Format("%d,%d,%s", photo.width, photo.height,

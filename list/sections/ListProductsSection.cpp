@@ -1,8 +1,9 @@
 #include "list/sections/ListProductsSection.h"
 
 #include "list/CellCodec.h"
+#include "list/ListColumns.h"
 #include "list/ListFileFormat.h"
-#include "list/ZantobyDoc.h"
+#include "list/ListRecords.h"
 #include "list/sections/ListFileLine.h"
 #include "list/sections/ListFileText.h"
 
@@ -31,7 +32,7 @@ std::vector<std::string_view> CListProductsSection::Keys()
 
 void CListProductsSection::BeginRows()
 {
-    m_typedSlots = m_doc.Columns().TypedSlots();
+    m_typedSlots = m_columns.TypedSlots();
 }
 
 void CListProductsSection::Read()
@@ -69,7 +70,7 @@ void CListProductsSection::ReadRow(int row)
 
     const std::vector<std::string_view>& fields = m_line.fields;
     // A row that stands twice is the later line's.
-    ProductRecord& record = m_doc.GetRow(row);
+    ProductRecord& record = m_rows.Edit(row);
     record.Reset();
     // The row's cells grow once: their values are at most its filled fields, and its texts at
     // most the bytes of those fields.
@@ -80,7 +81,7 @@ void CListProductsSection::ReadRow(int row)
     size_t textBytes = 0;
     for (auto slot = m_typedSlots.begin(); slot != typedEnd; ++slot) {
         if (!fields[*slot].empty()) {
-            const int type = m_doc.Columns().OfSlot(*slot).type;
+            const int type = m_columns.OfSlot(*slot).type;
             ++values;
             textBytes += (type == kTypeText || type == kTypeMark) ? fields[*slot].size() : 0;
         }
@@ -90,7 +91,7 @@ void CListProductsSection::ReadRow(int row)
     }
     for (auto typed = m_typedSlots.begin(); typed != typedEnd; ++typed) {
         const int slot = *typed;
-        const ColumnRecord& column = m_doc.Columns().OfSlot(slot);
+        const ColumnRecord& column = m_columns.OfSlot(slot);
         const std::string_view field = fields[slot];
         if (field.empty()) {
             continue;
@@ -142,14 +143,13 @@ void CListProductsSection::ReadRow(int row)
             record.photos[record.photoCount++] = photo;
         }
     }
-    m_doc.Columns().WidenPhotoColumns(record.photoCount + 1);
+    m_columns.WidenPhotoColumns(record.photoCount + 1);
     record.inUse = true;
 }
 
-void CListProductsSection::AppendRow(CZantobyDoc& doc, int row, const std::vector<int>& typedSlots,
-                                     std::string& text)
+void CListProductsSection::AppendRow(ProductRecord& record, const CListColumns& columns,
+                                     const std::vector<int>& typedSlots, std::string& text)
 {
-    ProductRecord& record = doc.GetRow(row);
     const RowCells& cells = record.Cells();
     // One value carries each cell of the row to its text.
     CellValue value;
@@ -158,7 +158,7 @@ void CListProductsSection::AppendRow(CZantobyDoc& doc, int row, const std::vecto
     for (int slot : typedSlots) {
         text.append(static_cast<size_t>(slot - written), ',');
         written = slot;
-        const ColumnRecord& column = doc.Columns().OfSlot(slot);
+        const ColumnRecord& column = columns.OfSlot(slot);
         if (column.type == kTypeText || column.type == kTypeMark) {
             FileFormat::AppendQuoteEscaped(text, cells.Text(slot));
             continue;
@@ -195,13 +195,13 @@ void CListProductsSection::AppendRow(CZantobyDoc& doc, int row, const std::vecto
     }
 }
 
-void CListProductsSection::Write(CZantobyDoc& doc, CListFileText& out)
+void CListProductsSection::Write(CListRows& rows, const CListColumns& columns, CListFileText& out)
 {
-    const std::vector<int> typedSlots = doc.Columns().TypedSlots();
-    for (int row = 0; row < doc.RowReach(); ++row) {
-        if (doc.GetRow(row).inUse) {
+    const std::vector<int> typedSlots = columns.TypedSlots();
+    for (int row = 0; row < rows.Reach(); ++row) {
+        if (rows[row].inUse) {
             out.Key(kKeys, Key::Row, row);
-            AppendRow(doc, row, typedSlots, out.Text());
+            AppendRow(rows.Edit(row), columns, typedSlots, out.Text());
             out.Line();
         }
     }

@@ -148,7 +148,7 @@ TEST_F(DisplayOrder, EmptyDisplaysSortWithoutReadingOutside)
     EXPECT_TRUE(doc->SortDisplayRows());
     EXPECT_EQ(doc->Display().RowAt(0), kNewRowLine);
     int single = 0;
-    CRowSorter(*doc, &single, doc->Settings().SortKeys().data()).QuickSortRows(0, 0);
+    CRowSorter(doc->Columns(), doc->Rows(), &single, doc->Settings().SortKeys().data()).QuickSortRows(0, 0);
     EXPECT_EQ(single, 0);
 }
 
@@ -159,7 +159,7 @@ TEST_F(DisplayOrder, SorterOrdersAnArrayOfItsOwn)
     std::array<SortKeyEntry, kMaxColumns> keys;
     keys.fill(SortKeyEntry{-1, false});
     keys[0] = SortKeyEntry{0, true};
-    CRowSorter(*doc, rows.data(), keys.data()).QuickSortRows(0, 2);
+    CRowSorter(doc->Columns(), doc->Rows(), rows.data(), keys.data()).QuickSortRows(0, 2);
     EXPECT_EQ(rows, (std::vector<int>{1, 0, 2}));
 }
 
@@ -174,7 +174,7 @@ TEST_F(DisplayOrder, SorterOrdersARangeOfRowsFromAnywhereInTheList)
     std::array<SortKeyEntry, kMaxColumns> keys;
     keys.fill(SortKeyEntry{-1, false});
     keys[0] = SortKeyEntry{0, false};
-    CRowSorter sorter(*doc, rows.data(), keys.data());
+    CRowSorter sorter(doc->Columns(), doc->Rows(), rows.data(), keys.data());
     sorter.QuickSortRows(1, 3);
     EXPECT_EQ(rows, (std::vector<int>{4000, kMaxRows - 1, 7, kNewRowLine, 4000}));
     sorter.QuickSortRows(0, 2);

@@ -80,7 +80,7 @@ TEST_F(PhotoBatchImport, PhotosReachTheListInTheirOrderWithTheirOwnPictures)
         slots.push_back(slot);
         return true;
     };
-    CPhotoBatchImport(*doc).Run(Photos(24), steps, 4);
+    CPhotoBatchImport(doc->Photos()).Run(Photos(24), steps, 4);
     ASSERT_EQ(seen.size(), 24u);
     for (int i = 0; i < 24; ++i) {
         EXPECT_EQ(seen[i], i);
@@ -102,7 +102,7 @@ TEST_F(PhotoBatchImport, AFailedPhotoIsReportedInItsTurnAndGivesItsSlotBack)
         EXPECT_EQ(host.HasMessage(kChosenPhotoUnreadable), index >= 2) << index;
         return true;
     };
-    CPhotoBatchImport(*doc).Run(Photos(6, {2}), steps, 4);
+    CPhotoBatchImport(doc->Photos()).Run(Photos(6, {2}), steps, 4);
     ASSERT_EQ(slots.size(), 6u);
     EXPECT_EQ(slots[2], -1);
     EXPECT_EQ(std::count(slots.begin(), slots.end(), -1), 1);
@@ -130,7 +130,7 @@ TEST_F(PhotoBatchImport, AStopKeepsOnlyWhatWasHandedOn)
         };
         steps.accept = [&](int index) { return !(CString(how) == "accept" && index == 5); };
         steps.waiting = [&](int index) { return !(CString(how) == "waiting" && index == 5); };
-        CPhotoBatchImport(*list).Run(photos, steps, 4);
+        CPhotoBatchImport(list->Photos()).Run(photos, steps, 4);
         EXPECT_EQ(handed, 5) << how;
         for (int slot = 0; slot < 20; ++slot) {
             EXPECT_EQ(list->GetPhoto(slot).inUse, slot < 5) << how << " " << slot;
@@ -162,7 +162,7 @@ TEST_F(PhotoBatchImport, ASourceIsAskedOnlyAsTheWindowHasRoomAndAPhotoWithoutAPa
         slots.push_back(slot);
         return true;
     };
-    CPhotoBatchImport(*doc).Run(next, steps, 4);
+    CPhotoBatchImport(doc->Photos()).Run(next, steps, 4);
     EXPECT_EQ(handed, 40);
     EXPECT_EQ(mostAhead, static_cast<size_t>(CPhotoBatchImport::Window(4)));
     for (int i = 0; i < 40; ++i) {
@@ -183,7 +183,7 @@ TEST_F(PhotoBatchImport, TheFirstPhotoMakesAMissingPhotoFolderButNoLinkIsFollowe
         slots.push_back(slot);
         return true;
     };
-    CPhotoBatchImport(*doc).Run(photos, steps, 4);
+    CPhotoBatchImport(doc->Photos()).Run(photos, steps, 4);
     EXPECT_EQ(slots, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(FilesLeft(), 3 * 3);
     EXPECT_TRUE(host.messages.empty());
@@ -198,7 +198,7 @@ TEST_F(PhotoBatchImport, TheFirstPhotoMakesAMissingPhotoFolderButNoLinkIsFollowe
     fs::create_directories(elsewhere);
     fs::create_directory_symlink(elsewhere, FileSystem::ToNative(temp.Path() + "Linked"));
     slots.clear();
-    CPhotoBatchImport(*list).Run(photos, steps, 4);
+    CPhotoBatchImport(list->Photos()).Run(photos, steps, 4);
     EXPECT_EQ(slots, (std::vector<int>{-1, -1, -1}));
     EXPECT_EQ(host.messages.size(), 3u);
     EXPECT_TRUE(host.HasMessage(kPhotoNotSaved));
@@ -209,7 +209,7 @@ TEST_F(PhotoBatchImport, TheFirstPhotoMakesAMissingPhotoFolderButNoLinkIsFollowe
     host.messages.clear();
     std::vector<int> refused;
     steps.folderRefused = [&](int index) { refused.push_back(index); };
-    CPhotoBatchImport(*list).Run(photos, steps, 4);
+    CPhotoBatchImport(list->Photos()).Run(photos, steps, 4);
     EXPECT_EQ(refused, std::vector<int>{0});
     EXPECT_EQ(slots, std::vector<int>());
     EXPECT_EQ(host.messages.size(), 1u);

@@ -183,7 +183,7 @@ bool CAutoPhotoBuilder::Build(const CString& folder, bool subFolders, int photos
         }
         return !m_monitor.IsBuildCancelled();
     };
-    CPhotoBatchImport(m_doc).Run(photos, steps);
+    CPhotoBatchImport(m_doc.Photos()).Run(photos, steps);
     WriteGroupDate(m_line);
     m_doc.Undo().SwitchOn();
     m_doc.SetModifiedFlag(true);

@@ -130,7 +130,7 @@ bool CBackupEngine::CopyAll()
     if (!OpenDestination() || !CopyItem(ListFilePath(), CString())) {
         return false;
     }
-    const CListPhotoFolder photos(m_doc);
+    const CListPhotoFolder photos(m_doc.Photos());
     for (const PhotoPass& pass : kPhotoPasses) {
         const CString folder = BackupPhotoFolder(pass.folder);
         for (int slot = 0; slot < kMaxPhotos; ++slot) {

@@ -79,7 +79,7 @@ std::vector<int> CCsvExporter::RowsToWrite() const
         }
     }
     if (rows.size() > 1) {
-        CRowSorter(m_doc, rows.data(), m_doc.Settings().SortKeys().data())
+        CRowSorter(m_doc.Columns(), m_doc.Rows(), rows.data(), m_doc.Settings().SortKeys().data())
             .QuickSortRows(0, static_cast<int>(rows.size()) - 1);
     }
     return rows;

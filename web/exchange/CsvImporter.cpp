@@ -351,7 +351,7 @@ void CCsvImporter::ReadRows(const Records& records, int count, const CString& ph
     };
     // A photo folder that takes no photo stops the import there, as the user's no would.
     steps.folderRefused = [&](int) { stopped = true; };
-    CPhotoBatchImport(m_doc).Run(nextPhoto, steps);
+    CPhotoBatchImport(m_doc.Photos()).Run(nextPhoto, steps);
     reach(count - 1);
     if (position >= 0) {
         EndRow(position);

@@ -556,13 +556,15 @@ void CWebFileCreator::PickRows()
         }
     }
     m_page = WebPageContext();
-    m_page.rows = CRowExtractor(m_doc).ByColumnConditions(conditions);
+    m_page.rows =
+        CRowExtractor(m_doc.Columns(), m_doc.Rows(), m_doc.PhotoSlots()).ByColumnConditions(conditions);
     std::array<SortKeyEntry, kMaxColumns> keys;
     for (size_t i = 0; i < keys.size(); ++i) {
         keys[i] = SortKeyEntry{web.sortEntries[i].column, web.sortEntries[i].descending};
     }
     if (m_page.rows.size() > 1) {
-        CRowSorter(m_doc, m_page.rows.data(), keys.data()).QuickSortRows(0, m_page.RowCount() - 1);
+        CRowSorter(m_doc.Columns(), m_doc.Rows(), m_page.rows.data(), keys.data())
+            .QuickSortRows(0, m_page.RowCount() - 1);
     }
 }
 
@@ -694,7 +696,7 @@ CString CWebFileCreator::PhotoCopyName(int slot, bool middle)
 
 bool CWebFileCreator::CopyPhotos(const std::vector<int>& slots, const RenewedFiles& renewed)
 {
-    const CListPhotoFolder photos(m_doc);
+    const CListPhotoFolder photos(m_doc.Photos());
     bool reported = false;
     int count = static_cast<int>(slots.size());
     for (int k = 0; k < count; ++k) {
