@@ -300,11 +300,12 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
         if (RemoveBlankRows()) {
             feedback.SetProgressText("未使用写真の削除中");
             unused = ReleaseUnusedPhotos();
-            // The photos move into their subfolders before the file that says they are there;
-            // what a save killed while moving them left half-written goes first.
+            // The photos move into their subfolders, and are on the disk, before the file that
+            // says they are there; what a save killed while moving them left half-written goes
+            // first.
             feedback.SetProgressText("JPEG写真ﾃﾞｰﾀを保存中");
             m_doc.Photos().RemoveWriteLeftovers();
-            if (MoveLoosePhotos(root)) {
+            if (MoveLoosePhotos(root) && FlushPhotoFiles()) {
                 if (!keepViews) {
                     m_doc.UpdateAllViews(nullptr, kHintStoreSplitter);
                 }
@@ -351,6 +352,18 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
         feedback.ShowWarningMessage(kNotPlainFileMet, 0, met.GetString());
     }
     return written;
+}
+
+bool CListSaver::FlushPhotoFiles()
+{
+    CUnsyncedFolders& folders = m_doc.Photos().UnsyncedFolders();
+    if (folders.Flush()) {
+        return true;
+    }
+    const CString cause = SystemErrorText(errno);
+    m_doc.Feedback().ShowWarningMessage(
+        kListNotSaved, 0, FileSystem::FromNative(folders.FailedFolder()).GetString(), cause.GetString());
+    return false;
 }
 
 CListSaver::CopyResult CListSaver::CopyOrAsk(const CFilePlace& source, const CFilePlace& target)

@@ -78,6 +78,9 @@ class CListSaver
     void SetAsidePhotoFiles(const CConfinedFolder::Ptr& root, const std::vector<UnusedPhoto>& unused);
     void RestorePhotos(std::vector<UnusedPhoto>& unused);
     bool MoveLoosePhotos(const CConfinedFolder::Ptr& root);
+    // Waits until the photo files written without waiting for the disk are on it, before the
+    // list's file names them; false after telling the user which folder could not be flushed.
+    bool FlushPhotoFiles();
 
     CZantobyDoc& m_doc;
 };
