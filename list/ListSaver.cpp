@@ -19,6 +19,7 @@
 #include "platform/LinksMet.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemText.h"
+#include "platform/UnsyncedFolders.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -173,6 +174,9 @@ bool CListSaver::CopyCompanionFolders(const CString& photoFolder, const CString&
     // What a saved list's folders hold is reached without following their links; the first met
     // is named once the copies are made.
     CLinksMet links;
+    // The copies wait for the disk together with the list's other new photo files, before its
+    // new file names them.
+    CUnsyncedFolders::Scope waitLater(m_doc.Photos().UnsyncedFolders());
     const bool untitled = !m_doc.Place().WorkPath().IsEmpty();
     if (untitled &&
         !CopyFiles(m_doc.Place().Folder() + "/" + m_doc.Settings().PhotoFolderName() + "/*.*", photoFolder)) {
@@ -305,7 +309,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
             // first.
             feedback.SetProgressText("JPEG写真ﾃﾞｰﾀを保存中");
             m_doc.Photos().RemoveWriteLeftovers();
-            if (MoveLoosePhotos(root) && FlushPhotoFiles()) {
+            if (MoveLoosePhotos(root)) {
                 if (!keepViews) {
                     m_doc.UpdateAllViews(nullptr, kHintStoreSplitter);
                 }
@@ -590,52 +594,72 @@ void CListSaver::RestorePhotos(std::vector<UnusedPhoto>& unused)
 bool CListSaver::MoveLoosePhotos(const CConfinedFolder::Ptr& root)
 {
     const CListPhotos& photos = m_doc.Photos();
-    bool foldersChecked = false;
-    for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
-        PhotoRecord& photo = m_doc.GetPhoto(slot);
-        if (!photo.inUse || !photo.flatFiles) {
-            continue;
+    struct Move
+    {
+        CFilePlace from;
+        CFilePlace to;
+    };
+    // What lies in the subfolders for a photo that stays loose is stale or partial, and would
+    // mislead a reader: its original copy goes first, so that it is never there alone.
+    auto removeCopies = [](const std::vector<Move>& moves) {
+        for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
+            move->to.Remove();
         }
-        if (!foldersChecked) {
-            m_doc.Photos().MakeSubfolders();
-            foldersChecked = true;
-        }
-        struct Move
-        {
-            CFilePlace from;
-            CFilePlace to;
-        };
-        // The reader takes a photo as moved once its original is in the subfolder, so the
-        // original goes last: a save killed before it leaves the photo loose and whole.
-        std::vector<Move> moves;
-        for (auto kind : {CListPhotos::kStandard, CListPhotos::kThumbnail, CListPhotos::kDrawing,
-                          CListPhotos::kOriginal}) {
-            CFilePlace from = photos.PlaceOf(root, slot, kind, true);
-            if (kind != CListPhotos::kDrawing || from.Exists()) {
-                moves.push_back({from, photos.PlaceOf(root, slot, kind, false)});
+    };
+    // The photos copied whole, by slot.
+    std::vector<std::pair<int, std::vector<Move>>> copied;
+    bool stopped = false;
+    {
+        // The copies wait for the disk together with the photos taken in, before a loose file goes.
+        CUnsyncedFolders::Scope waitLater(m_doc.Photos().UnsyncedFolders());
+        bool foldersChecked = false;
+        for (int slot = 0; slot < m_doc.PhotoReach() && !stopped; ++slot) {
+            const PhotoRecord& photo = std::as_const(m_doc).GetPhoto(slot);
+            if (!photo.inUse || !photo.flatFiles) {
+                continue;
             }
-        }
-        bool copied = true;
-        for (const Move& move : moves) {
-            CopyResult result = CopyOrAsk(move.from, move.to);
-            if (result == CopyResult::Stop) {
-                return false;
+            if (!foldersChecked) {
+                photos.MakeSubfolders();
+                foldersChecked = true;
             }
-            copied = copied && result == CopyResult::Copied;
-        }
-        // A photo that could not be copied whole keeps its loose files and stays where it is;
-        // what lies in the subfolders for it is stale or partial, and would mislead a reader.
-        // Its original copy goes first there, so that it is never in the subfolder alone.
-        if (copied) {
+            // The reader takes a photo as moved once its original is in the subfolder, so the
+            // original goes last: a save killed before it leaves the photo loose and whole.
+            std::vector<Move> moves;
+            for (auto kind : {CListPhotos::kStandard, CListPhotos::kThumbnail, CListPhotos::kDrawing,
+                              CListPhotos::kOriginal}) {
+                CFilePlace from = photos.PlaceOf(root, slot, kind, true);
+                if (kind != CListPhotos::kDrawing || from.Exists()) {
+                    moves.push_back({from, photos.PlaceOf(root, slot, kind, false)});
+                }
+            }
+            bool whole = true;
             for (const Move& move : moves) {
-                move.from.Remove();
+                const CopyResult result = CopyOrAsk(move.from, move.to);
+                stopped = result == CopyResult::Stop;
+                whole = whole && result == CopyResult::Copied;
+                if (stopped) {
+                    break;
+                }
             }
-        } else {
-            for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
-                move->to.Remove();
+            // A photo that could not be copied whole keeps its loose files and stays where it is.
+            if (whole && !stopped) {
+                copied.emplace_back(slot, std::move(moves));
+            } else {
+                removeCopies(moves);
             }
         }
-        photo.flatFiles = !copied;
+    }
+    if (stopped || !FlushPhotoFiles()) {
+        for (const auto& [slot, moves] : copied) {
+            removeCopies(moves);
+        }
+        return false;
+    }
+    for (const auto& [slot, moves] : copied) {
+        for (const Move& move : moves) {
+            move.from.Remove();
+        }
+        m_doc.GetPhoto(slot).flatFiles = false;
     }
     return true;
 }
