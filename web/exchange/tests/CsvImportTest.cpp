@@ -1,6 +1,8 @@
 #include "list/PhotoBatchImport.h"
 #include "list/tests/support/ChangeColumn.h"
+#include "list/tests/support/DiskSteps.h"
 #include "list/tests/support/FileBytes.h"
+#include "list/tests/support/FileTree.h"
 #include "list/tests/support/TestPhotos.h"
 #include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
@@ -711,53 +713,41 @@ TEST_F(CsvImportOfPhotos, APhotoFolderThatTakesNoCopyStopsTheImportAtTheFirstPho
     EXPECT_EQ(ReadFileBytes(folder), "a file where the photo folder goes");
 }
 
-// The photos taken in do not wait for the disk one by one: a save has their folder flushed
-// before the list file that names them takes its place, and a flush that fails fails the save
-// with the old file left as it was, until a later save flushes the folder after all.
+// The photos taken in do not wait for the disk one by one: a save has them flushed, with their
+// copies in the subfolders, before the list file that names them takes its place. A flush that
+// fails fails the save: the old file stays, the photos stay loose with no copy beside them, and a
+// later save flushes them after all.
 TEST_F(CsvImportOfPhotos, ThePhotosTakenInAreOnTheDiskBeforeTheListFileThatNamesThem)
 {
     ASSERT_TRUE(doc->WriteListFile(ListPath(), true));
     const std::string before = ReadFileBytes(ListPath());
     ASSERT_TRUE(Import(WritePhotosCsv(30), 1, ',', 0, 2));
     ASSERT_EQ(PhotosInUse(), photos);
-    std::vector<std::string> steps;
-    struct HooksRemoved
-    {
-        ~HooksRemoved()
-        {
-            FileSystem::SetFlushHook(nullptr);
-            FileSystem::SetCommitHook(nullptr);
-        }
-    } removed;
-    int flushError = EIO;
-    FileSystem::SetFlushHook([&](const std::filesystem::path& folder) {
-        steps.push_back("flush " + folder.string());
-        return flushError;
-    });
-    FileSystem::SetCommitHook([&](const CString& target) {
-        steps.push_back("commit " + std::string(target.view()));
-        return 0;
-    });
-    const std::string flushOfPhotos = "flush " + FileSystem::ToNative(PhotoFolder()).string();
-    const std::string commitOfList = "commit " + std::string(ListPath().view());
+    DiskSteps steps;
+    steps.flushError = EIO;
 
     EXPECT_FALSE(doc->WriteListFile(ListPath(), true));
     EXPECT_TRUE(ReadFileBytes(ListPath()) == before) << "the old file stays";
     EXPECT_NE(host.TextOf(kListNotSaved).Find(PhotoFolder()), -1) << host.TextOf(kListNotSaved).GetString();
     EXPECT_NE(host.TextOf(kListNotSaved).Find(SystemErrorText(EIO)), -1);
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), commitOfList), 0);
+    EXPECT_FALSE(steps.Wrote(ListPath()));
+    for (int slot = 0; slot < photos; ++slot) {
+        EXPECT_TRUE(doc->GetPhoto(slot).flatFiles) << slot;
+        EXPECT_TRUE(doc->Photos().GetOriginalPhotoPath(slot).Exists()) << slot;
+    }
+    EXPECT_EQ(ReadFileTree(PhotoFolder() + "/org"), FileTree())
+        << "no copy a reader might take for the photo";
 
-    steps.clear();
-    flushError = 0;
+    steps.Clear();
+    steps.flushError = 0;
     ASSERT_TRUE(doc->WriteListFile(ListPath(), true));
-    const auto flushed = std::find(steps.begin(), steps.end(), flushOfPhotos);
-    const auto committed = std::find(steps.begin(), steps.end(), commitOfList);
-    ASSERT_NE(committed, steps.end());
-    EXPECT_LT(flushed, committed) << "the photos' folder is flushed before the list file is in place";
+    ASSERT_TRUE(steps.Wrote(ListPath()));
+    EXPECT_EQ(steps.NotFlushedBefore(ListPath(), PhotoFolder()), std::vector<std::string>());
+    EXPECT_FALSE(doc->GetPhoto(0).flatFiles);
 
-    steps.clear();
+    steps.Clear();
     ASSERT_TRUE(doc->WriteListFile(ListPath(), true));
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), flushOfPhotos), 0) << "nothing is left to flush";
+    EXPECT_EQ(steps.Flushes(), 0) << "nothing is left to flush";
 }
 
 // Photo 70 is the first of row 71, which stands between rows of photos.
