@@ -19,7 +19,6 @@
 #include "platform/LinksMet.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemText.h"
-#include "platform/UnsyncedFolders.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -315,7 +314,15 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
                 }
                 // A save that was killed halfway left its temporary file beside the list.
                 FileSystem::RemoveReplaceLeftovers(path);
-                if (CListFileWriter(m_doc).Write(path)) {
+                // The new file is on the disk under its name before the photos the old one named
+                // are set aside.
+                CUnsyncedFolders listFolder;
+                bool made = false;
+                {
+                    CUnsyncedFolders::Scope waitLater(listFolder);
+                    made = CListFileWriter(m_doc).Write(path);
+                }
+                if (made && Flush(listFolder)) {
                     written = true;
                     if (ownFolder) {
                         m_doc.Place().RememberFolder(m_doc.Settings().PhotoFolderName());
@@ -330,7 +337,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
                         m_doc.Settings().NoteChangesSaved();
                     }
                     m_doc.SetModifiedFlag(false);
-                } else {
+                } else if (!made) {
                     // The writer leaves errno telling why the file could not be made.
                     feedback.ShowErrorMessage(kCannotOpenNamedFileForSaving, 0, path.GetString(),
                                               CAppBase::GetLastErrorText().GetString());
@@ -358,9 +365,8 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
     return written;
 }
 
-bool CListSaver::FlushPhotoFiles()
+bool CListSaver::Flush(CUnsyncedFolders& folders)
 {
-    CUnsyncedFolders& folders = m_doc.Photos().UnsyncedFolders();
     if (folders.Flush()) {
         return true;
     }
@@ -649,7 +655,7 @@ bool CListSaver::MoveLoosePhotos(const CConfinedFolder::Ptr& root)
             }
         }
     }
-    if (stopped || !FlushPhotoFiles()) {
+    if (stopped || !Flush(m_doc.Photos().UnsyncedFolders())) {
         for (const auto& [slot, moves] : copied) {
             removeCopies(moves);
         }

@@ -4,6 +4,7 @@
 #include "platform/CString.h"
 #include "platform/ConfinedFolder.h"
 #include "platform/FilePlace.h"
+#include "platform/UnsyncedFolders.h"
 #include "res/messages/MessageNames.h"
 
 #include <vector>
@@ -82,9 +83,9 @@ class CListSaver
     // when the user stopped at a copy that failed or the flush failed: the copies of this save go
     // again and the photos stay loose.
     bool MoveLoosePhotos(const CConfinedFolder::Ptr& root);
-    // Waits until the photo files written without waiting for the disk are on it; false after
-    // telling the user which folder could not be flushed.
-    bool FlushPhotoFiles();
+    // Waits until the files written into the folders without waiting for the disk are on it;
+    // false after telling the user which folder could not be flushed.
+    bool Flush(CUnsyncedFolders& folders);
 
     CZantobyDoc& m_doc;
 };

@@ -988,6 +988,7 @@ TEST_F(ListSave, NoListFileTakesItsPlaceBeforeThePhotoFilesItNamesAreFlushed)
     ASSERT_TRUE(steps.Wrote(folder + "/A.zbk"));
     EXPECT_EQ(steps.NotFlushedBefore(folder + "/A.zbk", folder + "/Photo-A"), std::vector<std::string>())
         << "the first save of an untitled list";
+    EXPECT_TRUE(steps.FlushedAfter(folder + "/A.zbk")) << "and the list file's own name";
     EXPECT_TRUE(Exists(Photo("org/0001.jpg")));
 
     TakeInPhoto(row);
@@ -1010,7 +1011,8 @@ TEST_F(ListSave, NoListFileTakesItsPlaceBeforeThePhotoFilesItNamesAreFlushed)
     steps.Clear();
     doc->SetCellTextAt(0, 0, "変えた品");
     ASSERT_TRUE(doc->DoSave());
-    EXPECT_EQ(steps.Flushes(), 0) << "no photo file is new";
+    EXPECT_EQ(steps.Flushed(), std::vector<std::filesystem::path>{FileSystem::ToNative(folder)})
+        << "no photo file is new: the list file's folder alone";
 }
 
 // The folders that descriptors of the process are open on, beneath top.
@@ -1039,8 +1041,37 @@ TEST_F(ListSave, AListClosedUnsavedFlushesNothingAndLetsGoOfItsPhotoFolders)
     DiskSteps steps;
     doc->OnCloseDocument();
     doc.reset();
-    EXPECT_EQ(steps.Flushes(), 0);
+    EXPECT_EQ(steps.Flushed(), std::vector<std::filesystem::path>());
     EXPECT_EQ(FoldersOpenBeneath(folder + "/Photo-A"), std::vector<std::string>());
+}
+
+// A save reports done only once the new list file is on the disk under its name: then the old
+// file is gone, and the photos that only it named are set aside.
+TEST_F(ListSave, AListFileWhoseFolderCannotBeFlushedFailsTheSaveAndKeepsThePhotosItsOldFileNamed)
+{
+    MakeSavedList();
+    const int row = AddRow("品");
+    AddFolderedPhoto(3, false);
+    doc->GetRow(row).photos[doc->GetRow(row).photoCount++] = 3;
+    ASSERT_TRUE(doc->DoSave());
+    doc->GetRow(row).photoCount = 0;
+    doc->SetModifiedFlag();
+
+    DiskSteps steps;
+    steps.flushError = EIO;
+    steps.failing = FileSystem::ToNative(folder);
+    EXPECT_FALSE(doc->DoSave());
+    EXPECT_NE(host.TextOf(kListNotSaved).Find(folder), -1) << host.TextOf(kListNotSaved).GetString();
+    EXPECT_NE(host.TextOf(kListNotSaved).Find(SystemErrorText(EIO)), -1);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->GetPhoto(3).inUse);
+    EXPECT_TRUE(Exists(Photo("org/0003.jpg")))
+        << "not set aside while the old file may still be the one on the disk";
+
+    steps.flushError = 0;
+    ASSERT_TRUE(doc->DoSave());
+    EXPECT_FALSE(doc->GetPhoto(3).inUse);
+    EXPECT_FALSE(Exists(Photo("org/0003.jpg")));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ class DiskSteps
         });
         FileSystem::SetFlushHook([this](const std::filesystem::path& folder) {
             m_steps.push_back({true, folder});
-            return flushError;
+            return failing.empty() || folder == failing ? flushError : 0;
         });
     }
     ~DiskSteps()
@@ -36,10 +36,16 @@ class DiskSteps
 
     void Clear() { m_steps.clear(); }
     bool Wrote(const CString& file) const { return LastWriteOf(FileSystem::ToNative(file)) != m_steps.end(); }
-    int Flushes() const
+    // The folders flushed, in order.
+    std::vector<std::filesystem::path> Flushed() const
     {
-        return static_cast<int>(
-            std::count_if(m_steps.begin(), m_steps.end(), [](const Step& step) { return step.flush; }));
+        std::vector<std::filesystem::path> folders;
+        for (const Step& step : m_steps) {
+            if (step.flush) {
+                folders.push_back(step.path);
+            }
+        }
+        return folders;
     }
     // The files beneath folder put in place before the last write of file with no flush of their
     // own folder after them and before it: the files that file may name but a crash could take.
@@ -62,8 +68,19 @@ class DiskSteps
         return found;
     }
 
-    // The errno the flushes fail with; 0 when they succeed.
+    // Whether the folder of file was flushed after the last write of file.
+    bool FlushedAfter(const CString& file) const
+    {
+        const auto last = LastWriteOf(FileSystem::ToNative(file));
+        return last != m_steps.end() && std::any_of(last + 1, m_steps.end(), [&last](const Step& later) {
+                   return later.flush && later.path == last->path.parent_path();
+               });
+    }
+
+    // The errno the flushes fail with, those of the failing folder alone when one is named; 0
+    // when they succeed.
     int flushError = 0;
+    std::filesystem::path failing;
 
   private:
     struct Step

@@ -747,7 +747,9 @@ TEST_F(CsvImportOfPhotos, ThePhotosTakenInAreOnTheDiskBeforeTheListFileThatNames
 
     steps.Clear();
     ASSERT_TRUE(doc->WriteListFile(ListPath(), true));
-    EXPECT_EQ(steps.Flushes(), 0) << "nothing is left to flush";
+    EXPECT_EQ(steps.Flushed(),
+              std::vector<std::filesystem::path>{FileSystem::ToNative(ListPath()).parent_path()})
+        << "nothing but the list file's folder is left to flush";
 }
 
 // Photo 70 is the first of row 71, which stands between rows of photos.
