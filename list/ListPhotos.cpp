@@ -137,6 +137,8 @@ int CListPhotos::FinishRegistration(CPhotoRegistration& registration)
     IListFeedback& feedback = m_host.Feedback();
     const int slot = registration.slot;
     PhotoRecord& photo = m_slots.Edit(slot);
+    // Noted here, on the list's thread, as the photo is handed on.
+    m_unsynced.TakeFrom(registration.unsynced);
     if (registration.outcome == Outcome::kNotCopied) {
         feedback.ShowWarningMessage(kPhotoNotSaved, 0, registration.reason.GetString());
     } else if (!registration.source.IsEmpty()) {

@@ -8,6 +8,7 @@
 #include "platform/ConfinedFolder.h"
 #include "platform/FilePlace.h"
 #include "platform/Geometry.h"
+#include "platform/UnsyncedFolders.h"
 
 #include <string_view>
 
@@ -46,6 +47,9 @@ class CListPhotos
     int FinishRegistration(CPhotoRegistration& registration);
     // Gives back the slot a prepared registration took, with what it made, without a word.
     void AbandonRegistration(const CPhotoRegistration& registration);
+    // The folders of the photo files written for the list that have not waited for the disk
+    // (those of photos taken in): they are flushed together before the list's file names them.
+    CUnsyncedFolders& UnsyncedFolders() { return m_unsynced; }
     // Turns a photo a quarter to the right or left and renders it again; false when it failed.
     bool RotateRight(int slot) { return ImportPhotoImage(CString(), slot, CString(), -1) >= 0; }
     bool RotateLeft(int slot) { return ImportPhotoImage(CString(), slot, CString(), 1) >= 0; }
@@ -122,4 +126,5 @@ class CListPhotos
     const CListSettings& m_settings;
     IListHost& m_host;
     CListDrawingHost m_drawingHost;
+    CUnsyncedFolders m_unsynced;
 };

@@ -173,6 +173,9 @@ bool CListSaver::CopyCompanionFolders(const CString& photoFolder, const CString&
     // What a saved list's folders hold is reached without following their links; the first met
     // is named once the copies are made.
     CLinksMet links;
+    // The copies wait for the disk together with the list's other new photo files, before its
+    // new file names them.
+    CUnsyncedFolders::Scope waitLater(m_doc.Photos().UnsyncedFolders());
     const bool untitled = !m_doc.Place().WorkPath().IsEmpty();
     if (untitled &&
         !CopyFiles(m_doc.Place().Folder() + "/" + m_doc.Settings().PhotoFolderName() + "/*.*", photoFolder)) {
@@ -300,8 +303,9 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
         if (RemoveBlankRows()) {
             feedback.SetProgressText("未使用写真の削除中");
             unused = ReleaseUnusedPhotos();
-            // The photos move into their subfolders before the file that says they are there;
-            // what a save killed while moving them left half-written goes first.
+            // The photos move into their subfolders, and are on the disk, before the file that
+            // says they are there; what a save killed while moving them left half-written goes
+            // first.
             feedback.SetProgressText("JPEG写真ﾃﾞｰﾀを保存中");
             m_doc.Photos().RemoveWriteLeftovers();
             if (MoveLoosePhotos(root)) {
@@ -310,7 +314,15 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
                 }
                 // A save that was killed halfway left its temporary file beside the list.
                 FileSystem::RemoveReplaceLeftovers(path);
-                if (CListFileWriter(m_doc).Write(path)) {
+                // The new file is on the disk under its name before the photos the old one named
+                // are set aside.
+                CUnsyncedFolders listFolder;
+                bool made = false;
+                {
+                    CUnsyncedFolders::Scope waitLater(listFolder);
+                    made = CListFileWriter(m_doc).Write(path);
+                }
+                if (made && Flush(listFolder)) {
                     written = true;
                     if (ownFolder) {
                         m_doc.Place().RememberFolder(m_doc.Settings().PhotoFolderName());
@@ -325,7 +337,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
                         m_doc.Settings().NoteChangesSaved();
                     }
                     m_doc.SetModifiedFlag(false);
-                } else {
+                } else if (!made) {
                     // The writer leaves errno telling why the file could not be made.
                     feedback.ShowErrorMessage(kCannotOpenNamedFileForSaving, 0, path.GetString(),
                                               CAppBase::GetLastErrorText().GetString());
@@ -351,6 +363,17 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
         feedback.ShowWarningMessage(kNotPlainFileMet, 0, met.GetString());
     }
     return written;
+}
+
+bool CListSaver::Flush(CUnsyncedFolders& folders)
+{
+    if (folders.Flush()) {
+        return true;
+    }
+    const CString cause = SystemErrorText(errno);
+    m_doc.Feedback().ShowWarningMessage(
+        kListNotSaved, 0, FileSystem::FromNative(folders.FailedFolder()).GetString(), cause.GetString());
+    return false;
 }
 
 CListSaver::CopyResult CListSaver::CopyOrAsk(const CFilePlace& source, const CFilePlace& target)
@@ -577,52 +600,72 @@ void CListSaver::RestorePhotos(std::vector<UnusedPhoto>& unused)
 bool CListSaver::MoveLoosePhotos(const CConfinedFolder::Ptr& root)
 {
     const CListPhotos& photos = m_doc.Photos();
-    bool foldersChecked = false;
-    for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
-        PhotoRecord& photo = m_doc.GetPhoto(slot);
-        if (!photo.inUse || !photo.flatFiles) {
-            continue;
+    struct Move
+    {
+        CFilePlace from;
+        CFilePlace to;
+    };
+    // What lies in the subfolders for a photo that stays loose is stale or partial, and would
+    // mislead a reader: its original copy goes first, so that it is never there alone.
+    auto removeCopies = [](const std::vector<Move>& moves) {
+        for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
+            move->to.Remove();
         }
-        if (!foldersChecked) {
-            m_doc.Photos().MakeSubfolders();
-            foldersChecked = true;
-        }
-        struct Move
-        {
-            CFilePlace from;
-            CFilePlace to;
-        };
-        // The reader takes a photo as moved once its original is in the subfolder, so the
-        // original goes last: a save killed before it leaves the photo loose and whole.
-        std::vector<Move> moves;
-        for (auto kind : {CListPhotos::kStandard, CListPhotos::kThumbnail, CListPhotos::kDrawing,
-                          CListPhotos::kOriginal}) {
-            CFilePlace from = photos.PlaceOf(root, slot, kind, true);
-            if (kind != CListPhotos::kDrawing || from.Exists()) {
-                moves.push_back({from, photos.PlaceOf(root, slot, kind, false)});
+    };
+    // The photos copied whole, by slot.
+    std::vector<std::pair<int, std::vector<Move>>> copied;
+    bool stopped = false;
+    {
+        // The copies wait for the disk together with the photos taken in, before a loose file goes.
+        CUnsyncedFolders::Scope waitLater(m_doc.Photos().UnsyncedFolders());
+        bool foldersChecked = false;
+        for (int slot = 0; slot < m_doc.PhotoReach() && !stopped; ++slot) {
+            const PhotoRecord& photo = std::as_const(m_doc).GetPhoto(slot);
+            if (!photo.inUse || !photo.flatFiles) {
+                continue;
             }
-        }
-        bool copied = true;
-        for (const Move& move : moves) {
-            CopyResult result = CopyOrAsk(move.from, move.to);
-            if (result == CopyResult::Stop) {
-                return false;
+            if (!foldersChecked) {
+                photos.MakeSubfolders();
+                foldersChecked = true;
             }
-            copied = copied && result == CopyResult::Copied;
-        }
-        // A photo that could not be copied whole keeps its loose files and stays where it is;
-        // what lies in the subfolders for it is stale or partial, and would mislead a reader.
-        // Its original copy goes first there, so that it is never in the subfolder alone.
-        if (copied) {
+            // The reader takes a photo as moved once its original is in the subfolder, so the
+            // original goes last: a save killed before it leaves the photo loose and whole.
+            std::vector<Move> moves;
+            for (auto kind : {CListPhotos::kStandard, CListPhotos::kThumbnail, CListPhotos::kDrawing,
+                              CListPhotos::kOriginal}) {
+                CFilePlace from = photos.PlaceOf(root, slot, kind, true);
+                if (kind != CListPhotos::kDrawing || from.Exists()) {
+                    moves.push_back({from, photos.PlaceOf(root, slot, kind, false)});
+                }
+            }
+            bool whole = true;
             for (const Move& move : moves) {
-                move.from.Remove();
+                const CopyResult result = CopyOrAsk(move.from, move.to);
+                stopped = result == CopyResult::Stop;
+                whole = whole && result == CopyResult::Copied;
+                if (stopped) {
+                    break;
+                }
             }
-        } else {
-            for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
-                move->to.Remove();
+            // A photo that could not be copied whole keeps its loose files and stays where it is.
+            if (whole && !stopped) {
+                copied.emplace_back(slot, std::move(moves));
+            } else {
+                removeCopies(moves);
             }
         }
-        photo.flatFiles = !copied;
+    }
+    if (stopped || !Flush(m_doc.Photos().UnsyncedFolders())) {
+        for (const auto& [slot, moves] : copied) {
+            removeCopies(moves);
+        }
+        return false;
+    }
+    for (const auto& [slot, moves] : copied) {
+        for (const Move& move : moves) {
+            move.from.Remove();
+        }
+        m_doc.GetPhoto(slot).flatFiles = false;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/CString.h"
 #include "platform/ConfinedFolder.h"
 #include "platform/FilePlace.h"
+#include "platform/UnsyncedFolders.h"
 #include "res/messages/MessageNames.h"
 
 #include <vector>
@@ -77,7 +78,14 @@ class CListSaver
     // The photos' files are reached beneath the list's folder open as root.
     void SetAsidePhotoFiles(const CConfinedFolder::Ptr& root, const std::vector<UnusedPhoto>& unused);
     void RestorePhotos(std::vector<UnusedPhoto>& unused);
+    // Copies the loose photos into their subfolders, has every photo file written without waiting
+    // for the disk flushed, and only then removes the loose files of those copied whole. False
+    // when the user stopped at a copy that failed or the flush failed: the copies of this save go
+    // again and the photos stay loose.
     bool MoveLoosePhotos(const CConfinedFolder::Ptr& root);
+    // Waits until the files written into the folders without waiting for the disk are on it;
+    // false after telling the user which folder could not be flushed.
+    bool Flush(CUnsyncedFolders& folders);
 
     CZantobyDoc& m_doc;
 };

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <exception>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 void CPhotoRegistration::Fail(Outcome kind, int where)
@@ -23,6 +24,12 @@ void CPhotoRegistration::Run()
     outcome = Outcome::kDone;
     photoFolderRefused = false;
     size = CSize();
+    // A new photo's files are the list's own only once its file names them; a photo turned or
+    // rendered again replaces files the list names already, each on the disk before it goes.
+    std::optional<CUnsyncedFolders::Scope> waitLater;
+    if (!source.IsEmpty()) {
+        waitLater.emplace(unsynced);
+    }
     try {
         if (!source.IsEmpty() && !CopyIn()) {
             return;

@@ -5,6 +5,7 @@
 #include "platform/CString.h"
 #include "platform/FilePlace.h"
 #include "platform/Geometry.h"
+#include "platform/UnsyncedFolders.h"
 
 class CDrawingData;
 
@@ -58,6 +59,9 @@ class CPhotoRegistration
     // The size of the rendered photo after its crop; 0 x 0 when it was not rendered.
     CSize size;
     CDeferredDrawingHost drawingReports;
+    // The folders of a new photo's files, which do not wait for the disk one by one: the list
+    // has them all flushed together before its file names the photos (CListPhotos).
+    CUnsyncedFolders unsynced;
 
   private:
     void Fail(Outcome kind, int where);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/UnsyncedFolders.h"
+
 #include <filesystem>
-#include <map>
 #include <mutex>
-#include <string>
 
 // A run that writes many files waits for the disk once, at its end, instead of once for each file:
 // while one is open, replacing writes (CReplacingWrite::Commit) still put only complete files in
@@ -50,6 +50,6 @@ class CDeferredSync
     static std::mutex s_mutex;
     static int s_runs;
     static int s_keepingRuns;
-    // The folders written to, by their shown path, each open for reading.
-    static std::map<std::string, int> s_folders;
+    // The folders written to.
+    static CUnsyncedFolders s_folders;
 };

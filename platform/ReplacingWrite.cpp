@@ -4,6 +4,7 @@
 #include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
 #include "platform/LinksMet.h"
+#include "platform/UnsyncedFolders.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -348,8 +349,11 @@ bool CReplacingWrite::Commit()
     if (replacing && S_ISREG(old.stx_mode)) {
         KeepCreation(m_fd, m_folder, m_target, old);
     }
-    // Inside a run of many files the run waits for the disk once, at its end.
-    const bool sync = !CDeferredSync::Defer(m_folder, FileSystem::ToNative(m_shownPath).parent_path());
+    // Inside a run of many files the run waits for the disk once, at its end; a thread that
+    // writes files which are to wait later has them wait with the others it notes.
+    const std::filesystem::path shownFolder = FileSystem::ToNative(m_shownPath).parent_path();
+    const bool sync = !CUnsyncedFolders::NoteOnThisThread(m_folder, shownFolder) &&
+                      !CDeferredSync::Defer(m_folder, shownFolder);
     if (fchmod(m_fd, mode) != 0 || (sync && fsync(m_fd) != 0)) {
         return fail(errno);
     }

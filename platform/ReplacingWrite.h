@@ -44,7 +44,8 @@ class CReplacingWrite
     // Writes all of bytes to the new file; false with errno set.
     bool Write(std::string_view bytes);
     // Puts the complete new file in the target's place: flushed to the disk unless a run waits
-    // for the disk at its end (CDeferredSync), closed and renamed over the target; in a run that
+    // for the disk at its end (CDeferredSync) or the thread's files wait for a later flush
+    // (CUnsyncedFolders::Scope), closed and renamed over the target; in a run that
     // keeps unchanged files, a target with the same bytes stays instead. False with errno set;
     // the new file is then removed and the target left as it was.
     bool Commit();

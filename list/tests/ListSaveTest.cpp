@@ -14,6 +14,7 @@
 #include "platform/SystemText.h"
 #include "platform/WallClock.h"
 #include "support/ChangeColumn.h"
+#include "support/DiskSteps.h"
 #include "support/FakeListHost.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -215,9 +216,23 @@ class ListSave : public ::testing::Test
         doc->GetPhoto(slot).inUse = true;
     }
 
+    // A photo of a camera's, taken into the row as the import commands take photos in.
+    void TakeInPhoto(int row)
+    {
+        CString source;
+        source.Format("%scamera-%d.jpg", work.Path().GetString(), ++camera);
+        ASSERT_TRUE(TestPhotos::WriteJpeg(source, 40, 30));
+        const int slot = doc->Photos().ImportPhotoImage(source, -1, CString(), 0);
+        ASSERT_GE(slot, 0);
+        ProductRecord& record = doc->GetRow(row);
+        record.photos[record.photoCount++] = slot;
+        doc->SetModifiedFlag();
+    }
+
     TempFolder work;
     TempFolder user;
     CString folder;
+    int camera = 0;
     SaveHost host;
     std::unique_ptr<CZantobyDoc> doc;
 };
@@ -956,6 +971,107 @@ TEST_F(ListSave, ACancelledOrFailedSaveAsLeavesTheOriginalAsItWas)
     EXPECT_TRUE(host.HasMessage(kFileNotSaved));
     EXPECT_EQ(FilesOfA(), before);
     EXPECT_TRUE(doc->IsModified()) << "the change is still there to be saved";
+}
+
+// Photos are taken in, and copied by a save, without waiting for the disk one by one: every save
+// has them flushed before the list file that names them takes its place, whichever folders they
+// went through (an untitled list's working folder, the photo folder, a Save As's new one).
+TEST_F(ListSave, NoListFileTakesItsPlaceBeforeThePhotoFilesItNamesAreFlushed)
+{
+    ASSERT_TRUE(doc->OnNewDocument());
+    const int row = AddRow("品");
+    TakeInPhoto(row);
+    TakeInPhoto(row);
+    host.savePath = folder + "/A.zbk";
+    DiskSteps steps;
+    ASSERT_TRUE(doc->DoSave());
+    ASSERT_TRUE(steps.Wrote(folder + "/A.zbk"));
+    EXPECT_EQ(steps.NotFlushedBefore(folder + "/A.zbk", folder + "/Photo-A"), std::vector<std::string>())
+        << "the first save of an untitled list";
+    EXPECT_TRUE(steps.FlushedAfter(folder + "/A.zbk")) << "and the list file's own name";
+    EXPECT_TRUE(Exists(Photo("org/0001.jpg")));
+
+    TakeInPhoto(row);
+    steps.Clear();
+    ASSERT_TRUE(doc->DoSave());
+    ASSERT_TRUE(steps.Wrote(folder + "/A.zbk"));
+    EXPECT_EQ(steps.NotFlushedBefore(folder + "/A.zbk", folder + "/Photo-A"), std::vector<std::string>())
+        << "a save";
+    EXPECT_TRUE(Exists(Photo("m/0002m.jpg")));
+
+    TakeInPhoto(row);
+    steps.Clear();
+    host.savePath = folder + "/B.zbk";
+    ASSERT_TRUE(doc->DoSaveAs());
+    ASSERT_TRUE(steps.Wrote(folder + "/B.zbk"));
+    EXPECT_EQ(steps.NotFlushedBefore(folder + "/B.zbk", folder + "/Photo-B"), std::vector<std::string>())
+        << "a Save As";
+    EXPECT_TRUE(Exists(folder + "/Photo-B/s/0003s.jpg"));
+
+    steps.Clear();
+    doc->SetCellTextAt(0, 0, "変えた品");
+    ASSERT_TRUE(doc->DoSave());
+    EXPECT_EQ(steps.Flushed(), std::vector<std::filesystem::path>{FileSystem::ToNative(folder)})
+        << "no photo file is new: the list file's folder alone";
+}
+
+// The folders that descriptors of the process are open on, beneath top.
+std::vector<std::string> FoldersOpenBeneath(const CString& top)
+{
+    const std::string beneath = FileSystem::ToNative(top).string();
+    std::vector<std::string> open;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (!error && target.starts_with(beneath)) {
+            open.push_back(target);
+        }
+    }
+    return open;
+}
+
+// A list closed without saving names none of the photos taken in since: nothing waits for the
+// disk for them, and no folder of theirs stays open.
+TEST_F(ListSave, AListClosedUnsavedFlushesNothingAndLetsGoOfItsPhotoFolders)
+{
+    MakeSavedList();
+    TakeInPhoto(AddRow("品"));
+    EXPECT_NE(FoldersOpenBeneath(folder + "/Photo-A"), std::vector<std::string>())
+        << "held until a save flushes it";
+    DiskSteps steps;
+    doc->OnCloseDocument();
+    doc.reset();
+    EXPECT_EQ(steps.Flushed(), std::vector<std::filesystem::path>());
+    EXPECT_EQ(FoldersOpenBeneath(folder + "/Photo-A"), std::vector<std::string>());
+}
+
+// A save reports done only once the new list file is on the disk under its name: then the old
+// file is gone, and the photos that only it named are set aside.
+TEST_F(ListSave, AListFileWhoseFolderCannotBeFlushedFailsTheSaveAndKeepsThePhotosItsOldFileNamed)
+{
+    MakeSavedList();
+    const int row = AddRow("品");
+    AddFolderedPhoto(3, false);
+    doc->GetRow(row).photos[doc->GetRow(row).photoCount++] = 3;
+    ASSERT_TRUE(doc->DoSave());
+    doc->GetRow(row).photoCount = 0;
+    doc->SetModifiedFlag();
+
+    DiskSteps steps;
+    steps.flushError = EIO;
+    steps.failing = FileSystem::ToNative(folder);
+    EXPECT_FALSE(doc->DoSave());
+    EXPECT_NE(host.TextOf(kListNotSaved).Find(folder), -1) << host.TextOf(kListNotSaved).GetString();
+    EXPECT_NE(host.TextOf(kListNotSaved).Find(SystemErrorText(EIO)), -1);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->GetPhoto(3).inUse);
+    EXPECT_TRUE(Exists(Photo("org/0003.jpg")))
+        << "not set aside while the old file may still be the one on the disk";
+
+    steps.flushError = 0;
+    ASSERT_TRUE(doc->DoSave());
+    EXPECT_FALSE(doc->GetPhoto(3).inUse);
+    EXPECT_FALSE(Exists(Photo("org/0003.jpg")));
 }
 
 } // namespace

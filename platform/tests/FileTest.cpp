@@ -6,6 +6,7 @@
 #include "platform/PrivateTempFolder.h"
 #include "platform/ReplacingWrite.h"
 #include "platform/StdioFile.h"
+#include "platform/UnsyncedFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,9 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -294,6 +297,33 @@ TEST_F(FileTest, ARunWhoseDiskCannotBeFlushedSaysWhichFolderAndWhy)
     EXPECT_EQ(sync.FailedFolder(), FileSystem::ToNative(m_folder + "/sub"));
     EXPECT_EQ(flushed.size(), 2u) << "each folder once, the others flushed too";
     FileSystem::SetFlushHook(nullptr);
+}
+
+// The photos of an import are written on several threads while the program goes on with other
+// files: only the writes of a thread inside a scope wait for the later flush.
+TEST_F(FileTest, OnlyTheWritesOfAThreadInsideAScopeWaitForItsFlush)
+{
+    for (const char* folder : {"/photos", "/other", "/later"}) {
+        std::filesystem::create_directories(FileSystem::ToNative(m_folder + folder));
+    }
+    CUnsyncedFolders unsynced;
+    {
+        CUnsyncedFolders::Scope scope(unsynced);
+        EXPECT_TRUE(FileSystem::ReplaceContents(m_folder + "/photos/0001.jpg", "photo"));
+        std::thread([this] {
+            EXPECT_TRUE(FileSystem::ReplaceContents(m_folder + "/other/a.txt", "a"));
+        }).join();
+    }
+    EXPECT_TRUE(FileSystem::ReplaceContents(m_folder + "/later/b.txt", "b"));
+    std::vector<std::filesystem::path> flushed;
+    FileSystem::SetFlushHook([&flushed](const std::filesystem::path& folder) {
+        flushed.push_back(folder);
+        return 0;
+    });
+    EXPECT_TRUE(unsynced.Flush());
+    FileSystem::SetFlushHook(nullptr);
+    EXPECT_EQ(flushed, std::vector<std::filesystem::path>{FileSystem::ToNative(m_folder + "/photos")});
+    EXPECT_TRUE(unsynced.IsEmpty());
 }
 
 TEST_F(FileTest, TheCleanUpOfKilledWritesTakesItsOwnNewFilesAndNeverAUsersFile)

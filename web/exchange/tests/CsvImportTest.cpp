@@ -1,6 +1,8 @@
 #include "list/PhotoBatchImport.h"
 #include "list/tests/support/ChangeColumn.h"
+#include "list/tests/support/DiskSteps.h"
 #include "list/tests/support/FileBytes.h"
+#include "list/tests/support/FileTree.h"
 #include "list/tests/support/TestPhotos.h"
 #include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
@@ -709,6 +711,45 @@ TEST_F(CsvImportOfPhotos, APhotoFolderThatTakesNoCopyStopsTheImportAtTheFirstPho
     WriteFileBytes(folder, "a file where the photo folder goes");
     importOnce();
     EXPECT_EQ(ReadFileBytes(folder), "a file where the photo folder goes");
+}
+
+// The photos taken in do not wait for the disk one by one: a save has them flushed, with their
+// copies in the subfolders, before the list file that names them takes its place. A flush that
+// fails fails the save: the old file stays, the photos stay loose with no copy beside them, and a
+// later save flushes them after all.
+TEST_F(CsvImportOfPhotos, ThePhotosTakenInAreOnTheDiskBeforeTheListFileThatNamesThem)
+{
+    ASSERT_TRUE(doc->WriteListFile(ListPath(), true));
+    const std::string before = ReadFileBytes(ListPath());
+    ASSERT_TRUE(Import(WritePhotosCsv(30), 1, ',', 0, 2));
+    ASSERT_EQ(PhotosInUse(), photos);
+    DiskSteps steps;
+    steps.flushError = EIO;
+
+    EXPECT_FALSE(doc->WriteListFile(ListPath(), true));
+    EXPECT_TRUE(ReadFileBytes(ListPath()) == before) << "the old file stays";
+    EXPECT_NE(host.TextOf(kListNotSaved).Find(PhotoFolder()), -1) << host.TextOf(kListNotSaved).GetString();
+    EXPECT_NE(host.TextOf(kListNotSaved).Find(SystemErrorText(EIO)), -1);
+    EXPECT_FALSE(steps.Wrote(ListPath()));
+    for (int slot = 0; slot < photos; ++slot) {
+        EXPECT_TRUE(doc->GetPhoto(slot).flatFiles) << slot;
+        EXPECT_TRUE(doc->Photos().GetOriginalPhotoPath(slot).Exists()) << slot;
+    }
+    EXPECT_EQ(ReadFileTree(PhotoFolder() + "/org"), FileTree())
+        << "no copy a reader might take for the photo";
+
+    steps.Clear();
+    steps.flushError = 0;
+    ASSERT_TRUE(doc->WriteListFile(ListPath(), true));
+    ASSERT_TRUE(steps.Wrote(ListPath()));
+    EXPECT_EQ(steps.NotFlushedBefore(ListPath(), PhotoFolder()), std::vector<std::string>());
+    EXPECT_FALSE(doc->GetPhoto(0).flatFiles);
+
+    steps.Clear();
+    ASSERT_TRUE(doc->WriteListFile(ListPath(), true));
+    EXPECT_EQ(steps.Flushed(),
+              std::vector<std::filesystem::path>{FileSystem::ToNative(ListPath()).parent_path()})
+        << "nothing but the list file's folder is left to flush";
 }
 
 // Photo 70 is the first of row 71, which stands between rows of photos.
