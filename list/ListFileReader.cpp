@@ -105,7 +105,7 @@ bool CListFileReader::Read(const CString& path, int flags)
         RepairColumnSlots();
         if (!(flags & ReadPhotos)) {
             for (int row = 0; row < m_doc.RowReach(); ++row) {
-                ProductRecord& record = m_doc.GetRow(row);
+                ProductRecord& record = m_doc.EditRow(row);
                 record.photos.fill(-1);
                 record.photoCount = 0;
             }

@@ -26,8 +26,8 @@ CListPhotos::CListPhotos(CZantobyDoc& doc) : m_doc(doc), m_drawingHost(doc.Host(
 int CListPhotos::AllocPhotoRecord()
 {
     for (int i = 0; i < kMaxPhotos; ++i) {
-        PhotoRecord& photo = m_doc.GetPhoto(i);
-        if (!photo.inUse) {
+        if (!m_doc.IsPhotoInUse(i)) {
+            PhotoRecord& photo = m_doc.EditPhoto(i);
             photo.Reset();
             photo.inUse = true;
             return i;
@@ -50,7 +50,7 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
         // The before image is taken while the new row is still free and the display still shows
         // the new-row line, so that undo gives both back.
         row = 0;
-        while (row < kMaxRows && m_doc.GetRow(row).inUse) {
+        while (m_doc.IsRowInUse(row)) {
             ++row;
         }
         if (row == kMaxRows) {
@@ -58,8 +58,7 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
             return false;
         }
     }
-    ProductRecord& record = m_doc.GetRow(row);
-    if (!newRow && record.photoCount >= kMaxPhotosPerRow) {
+    if (!newRow && m_doc.GetRow(row).photoCount >= kMaxPhotosPerRow) {
         m_doc.Feedback().ShowErrorMessage(kNoRoomForPhoto, 0);
         return false;
     }
@@ -68,6 +67,7 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
         m_doc.AllocProductRecord();
         m_doc.Display().SetRow(displayRow, row);
     }
+    ProductRecord& record = m_doc.EditRow(row);
     int count = record.photoCount;
     if (position < 0 || position > count) {
         position = count;
@@ -107,12 +107,13 @@ bool CListPhotos::PrepareRegistration(const CFilePlace& source, int slot, const 
             registration.takenSlot = true;
         } else if (!IsPhotoIndex(slot)) {
             return false;
-        } else if (!m_doc.GetPhoto(slot).inUse) {
-            m_doc.GetPhoto(slot).Reset();
-            m_doc.GetPhoto(slot).inUse = true;
+        } else if (!m_doc.IsPhotoInUse(slot)) {
+            PhotoRecord& photo = m_doc.EditPhoto(slot);
+            photo.Reset();
+            photo.inUse = true;
             registration.takenSlot = true;
         }
-    } else if (!IsPhotoIndex(slot) || !m_doc.GetPhoto(slot).inUse) {
+    } else if (!m_doc.IsPhotoInUse(slot)) {
         return false;
     }
     // A new photo's files go directly into the photo folder until the list is saved.
@@ -136,7 +137,7 @@ int CListPhotos::FinishRegistration(CPhotoRegistration& registration)
     using Outcome = CPhotoRegistration::Outcome;
     IListFeedback& feedback = m_doc.Feedback();
     const int slot = registration.slot;
-    PhotoRecord& photo = m_doc.GetPhoto(slot);
+    PhotoRecord& photo = m_doc.EditPhoto(slot);
     if (registration.outcome == Outcome::kNotCopied) {
         feedback.ShowWarningMessage(kPhotoNotSaved, 0, registration.reason.GetString());
     } else if (!registration.source.IsEmpty()) {
@@ -182,12 +183,12 @@ void CListPhotos::AbandonRegistration(const CPhotoRegistration& registration)
 
 void CListPhotos::Rename(int slot, const CString& name)
 {
-    m_doc.GetPhoto(slot).name = name;
+    m_doc.EditPhoto(slot).name = name;
 }
 
 void CListPhotos::TakeEditorSave(int slot, const CString& name, CSize shown)
 {
-    PhotoRecord& photo = m_doc.GetPhoto(slot);
+    PhotoRecord& photo = m_doc.EditPhoto(slot);
     photo.name = name;
     photo.width = shown.cx;
     photo.height = shown.cy;
@@ -195,12 +196,11 @@ void CListPhotos::TakeEditorSave(int slot, const CString& name, CSize shown)
 
 bool CListPhotos::IsInAnyRow(int slot) const
 {
-    const CZantobyDoc& doc = m_doc;
-    if (!IsPhotoIndex(slot) || !doc.GetPhoto(slot).inUse) {
+    if (!m_doc.IsPhotoInUse(slot)) {
         return false;
     }
-    for (int row = 0; row < doc.RowReach(); ++row) {
-        const ProductRecord& record = doc.GetRow(row);
+    for (int row = 0; row < m_doc.RowReach(); ++row) {
+        const ProductRecord& record = m_doc.GetRow(row);
         const auto end = record.photos.begin() + record.photoCount;
         if (record.inUse && std::find(record.photos.begin(), end, slot) != end) {
             return true;
@@ -215,7 +215,7 @@ void CListPhotos::GiveBack(int slot)
     for (FileKind kind : {kOriginal, kStandard, kThumbnail, kDrawing}) {
         PlaceOf(root, slot, kind, true).Remove();
     }
-    m_doc.GetPhoto(slot).Reset();
+    m_doc.EditPhoto(slot).Reset();
 }
 
 namespace {
@@ -338,10 +338,10 @@ CFilePlace CListPhotos::GetDrawingPath(int slot) const
 
 CBitmapEx* CListPhotos::GetThumbnailBitmap(int slot)
 {
-    if (!IsPhotoIndex(slot) || !m_doc.GetPhoto(slot).inUse) {
+    if (!m_doc.IsPhotoInUse(slot)) {
         return nullptr;
     }
-    PhotoRecord& photo = m_doc.GetPhoto(slot);
+    PhotoRecord& photo = m_doc.EditPhoto(slot);
     if (!photo.thumbnail || photo.thumbnail->IsEmpty()) {
         auto thumbnail = std::make_unique<CBitmapEx>();
         if (!thumbnail->LoadJpeg(GetThumbnailPath(slot))) {
@@ -354,5 +354,5 @@ CBitmapEx* CListPhotos::GetThumbnailBitmap(int slot)
 
 void CListPhotos::DropThumbnail(int slot)
 {
-    m_doc.GetPhoto(slot).thumbnail.reset();
+    m_doc.EditPhoto(slot).thumbnail.reset();
 }

@@ -216,7 +216,7 @@ bool CListSaver::CopyPhotosInto(const CString& photoFolder)
     // subfolders as they are now; the save then moves loose ones as it does in every list.
     const CListPhotoFolder source(m_doc);
     for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
-        const PhotoRecord& photo = std::as_const(m_doc).GetPhoto(slot);
+        const PhotoRecord& photo = m_doc.GetPhoto(slot);
         if (!photo.inUse) {
             continue;
         }
@@ -411,7 +411,7 @@ bool CListSaver::RemoveBlankRows()
 {
     std::vector<int> blank;
     for (int row = 0; row < m_doc.RowReach(); ++row) {
-        if (m_doc.GetRow(row).inUse && IsBlankRow(m_doc.GetRow(row))) {
+        if (m_doc.IsRowInUse(row) && IsBlankRow(m_doc.GetRow(row))) {
             blank.push_back(row);
         }
     }
@@ -422,13 +422,12 @@ bool CListSaver::RemoveBlankRows()
         }
         if (answer == IDYES) {
             for (int row : blank) {
-                m_doc.GetRow(row).inUse = false;
+                m_doc.ReleaseRow(row);
             }
         }
     }
     // Display entries of rows that are gone would each show a new-row line: one stays.
-    const bool changed = m_doc.Display().KeepRows(
-        [this](int row) { return row >= 0 && row < kMaxRows && m_doc.GetRow(row).inUse; });
+    const bool changed = m_doc.Display().KeepRows([this](int row) { return m_doc.IsRowInUse(row); });
     if (changed) {
         m_doc.UpdateAllViews(nullptr, kHintAllRows);
     }
@@ -450,12 +449,12 @@ std::vector<CListSaver::UnusedPhoto> CListSaver::ReleaseUnusedPhotos()
     const CListPhotos& photos = m_doc.Photos();
     std::vector<UnusedPhoto> unused;
     for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
-        PhotoRecord& photo = m_doc.GetPhoto(slot);
         // A photo open in the editor keeps its slot until the editor closes: the editor's save
         // would otherwise write over the photo that takes the slot next.
-        if (!photo.inUse || referenced[slot] || m_doc.Place().IsInEditor(slot)) {
+        if (!m_doc.IsPhotoInUse(slot) || referenced[slot] || m_doc.Place().IsInEditor(slot)) {
             continue;
         }
+        PhotoRecord& photo = m_doc.EditPhoto(slot);
         UnusedPhoto& entry = unused.emplace_back();
         entry.slot = slot;
         entry.original = photos.RelativePathOf(slot, CListPhotos::kOriginal, photo.flatFiles);
@@ -537,7 +536,7 @@ void CListSaver::SetAsideStrayPhotoFiles()
                 continue;
             }
             const int slot = CTextHelper::ToInt(entry.name.view().substr(0, 4));
-            if (!m_doc.GetPhoto(slot).inUse && !m_doc.Place().IsInEditor(slot) &&
+            if (!m_doc.IsPhotoInUse(slot) && !m_doc.Place().IsInEditor(slot) &&
                 (flat || entry.name == CListPhotos::FileNameOf(slot, kind))) {
                 strays.emplace(slot, flat);
             }
@@ -569,7 +568,7 @@ void CListSaver::RestorePhotos(std::vector<UnusedPhoto>& unused)
 {
     // The list was not saved: it keeps the photos it had, as its old file does.
     for (UnusedPhoto& photo : unused) {
-        m_doc.GetPhoto(photo.slot) = std::move(photo.record);
+        m_doc.EditPhoto(photo.slot) = std::move(photo.record);
     }
     unused.clear();
 }
@@ -579,10 +578,10 @@ bool CListSaver::MoveLoosePhotos(const CConfinedFolder::Ptr& root)
     const CListPhotos& photos = m_doc.Photos();
     bool foldersChecked = false;
     for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
-        PhotoRecord& photo = m_doc.GetPhoto(slot);
-        if (!photo.inUse || !photo.flatFiles) {
+        if (!m_doc.IsPhotoInUse(slot) || !m_doc.GetPhoto(slot).flatFiles) {
             continue;
         }
+        PhotoRecord& photo = m_doc.EditPhoto(slot);
         if (!foldersChecked) {
             m_doc.Photos().MakeSubfolders();
             foldersChecked = true;

@@ -362,7 +362,7 @@ bool CListUndo::WriteFile(const CString& path, int kind, int row)
         } else if (kind == 4) {
             image.reserve(kPieceBytes * 2);
             for (int index = 0; index < m_doc.RowReach(); ++index) {
-                if (m_doc.GetRow(index).inUse) {
+                if (m_doc.IsRowInUse(index)) {
                     AppendRowImage(image, index);
                 }
                 if (image.size() >= kPieceBytes) {
@@ -498,7 +498,7 @@ bool CListUndo::ReadImage(const std::string& image)
             intact = false;
             break;
         }
-        ProductRecord& record = m_doc.GetRow(index);
+        ProductRecord& record = m_doc.EditRow(index);
         record.Reset();
         COleDateTime lastChange;
         intact = reader.GetFlag(record.inUse) && reader.GetInt(record.rowHeight) &&

@@ -50,8 +50,7 @@ void CPhotoReconverter::DeleteResumeFile() const
 bool CPhotoReconverter::Convert(int firstSlot, Observer& observer)
 {
     for (int slot = std::max(firstSlot, 0); slot < m_doc.PhotoReach(); ++slot) {
-        PhotoRecord& photo = m_doc.GetPhoto(slot);
-        if (!photo.inUse) {
+        if (!m_doc.IsPhotoInUse(slot)) {
             continue;
         }
         observer.BeforePhoto(slot);
@@ -60,7 +59,7 @@ bool CPhotoReconverter::Convert(int firstSlot, Observer& observer)
             return false;
         }
         // The views read the new thumbnail when they next show the photo.
-        photo.thumbnail.reset();
+        m_doc.Photos().DropThumbnail(slot);
         if (observer.StopRequested()) {
             return false;
         }

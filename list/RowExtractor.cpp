@@ -152,7 +152,7 @@ std::vector<int> CRowExtractor::ByColumnConditions(const ExtractConditions& cond
 {
     std::vector<int> rows;
     for (int row = 0; row < m_doc.RowReach(); ++row) {
-        if (m_doc.GetRow(row).inUse && RowMeetsConditions(row, conditions)) {
+        if (m_doc.IsRowInUse(row) && RowMeetsConditions(row, conditions)) {
             rows.push_back(row);
         }
     }

@@ -158,8 +158,8 @@ int CRowSorter::CompareRows(int position, int rowB) const
     if (rowA == rowB) {
         return 0;
     }
-    bool usedA = IsRowIndex(rowA) && m_doc.GetRow(rowA).inUse;
-    bool usedB = IsRowIndex(rowB) && m_doc.GetRow(rowB).inUse;
+    bool usedA = m_doc.IsRowInUse(rowA);
+    bool usedB = m_doc.IsRowInUse(rowB);
     if (!usedA || !usedB) {
         return usedA == usedB ? 0 : (usedA ? -1 : 1);
     }

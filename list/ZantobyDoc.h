@@ -54,22 +54,18 @@ class CZantobyDoc
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
-    // Records by index. Rows and photo slots 0..9,999, columns by display index 0..127.
-    ProductRecord& GetRow(int index)
-    {
-        Widen(m_rowReach, index, kMaxRows);
-        return m_rows[index];
-    }
+    // Records by index, to read: rows and photo slots 0..9,999, columns by display index 0..127.
+    // Only list/ writes a row or photo record (EditRow, EditPhoto); elsewhere a change is one of
+    // the named operations below or of a part.
     const ProductRecord& GetRow(int index) const { return m_rows[index]; }
-    PhotoRecord& GetPhoto(int index)
-    {
-        Widen(m_photoReach, index, kMaxPhotos);
-        return m_photos[index];
-    }
     const PhotoRecord& GetPhoto(int index) const { return m_photos[index]; }
+    // Whether a row index (photo slot) names a record in use; false for any index outside them.
+    bool IsRowInUse(int row) const { return row >= 0 && row < kMaxRows && m_rows[row].inUse; }
+    bool IsPhotoInUse(int slot) const { return slot >= 0 && slot < kMaxPhotos && m_photos[slot].inUse; }
     // One past the last row (photo slot) handed out for writing since the list was last reset:
     // every record from there on is as a reset leaves it, so a walk over the rows or photos in
-    // use stops there, and a small list costs little however large the capacity.
+    // use stops there, and a small list costs little however large the capacity. A read never
+    // widens it.
     int RowReach() const { return m_rowReach; }
     int PhotoReach() const { return m_photoReach; }
     const CListColumns& Columns() const { return m_columns; }
@@ -159,7 +155,7 @@ class CZantobyDoc
     int RowInUseAt(int line) const
     {
         const int row = line >= 0 && line < m_display.Count() ? m_display.RowAt(line) : kNewRowLine;
-        return row >= 0 && row < kMaxRows && m_rows[row].inUse ? row : -1;
+        return IsRowInUse(row) ? row : -1;
     }
     bool ShowAllRows();
     void HideAllRows();
@@ -175,13 +171,13 @@ class CZantobyDoc
 
     // Rows edited by index; the display lines and undo steps around an edit are the caller's.
     // Frees a row in use.
-    void ReleaseRow(int row) { GetRow(row).inUse = false; }
+    void ReleaseRow(int row) { EditRow(row).inUse = false; }
     // Resets every row, the import that replaces them all.
     void ResetAllRows();
     // Makes a row a copy of another: height, cells and photos; its last change is now.
     void CopyRow(int from, int to);
     // Copies the cell of a slot from one row into another.
-    void CopyCell(int slot, int from, int to) { GetRow(to).EditCells().Copy(slot, m_rows[from].Cells()); }
+    void CopyCell(int slot, int from, int to) { EditRow(to).EditCells().Copy(slot, m_rows[from].Cells()); }
     // Empties the cell of a slot.
     void ClearCell(int row, int slot);
     // Stores a value into the cell of a column, and a cell's colours; no undo, no stamp (a list
@@ -189,15 +185,15 @@ class CZantobyDoc
     void SetRowCell(int row, int displayColumn, const CellValue& value);
     void SetRowCellColors(int row, int displayColumn, COLORREF text, COLORREF back);
     // Puts a photo slot (-1 for none) at a position 0..19 of a row; the count is CompactPhotos'.
-    void SetRowPhoto(int row, int position, int photo) { GetRow(row).photos[position] = photo; }
+    void SetRowPhoto(int row, int position, int photo) { EditRow(row).photos[position] = photo; }
     // Closes the gaps between a row's photos and counts them.
     void CompactPhotos(int row);
     // Takes the photo at a position out of a row; stamp makes its last change now.
     void RemoveRowPhoto(int row, int position, bool stamp);
     // The grid's height of a row: measured from its contents, or set by the user and then kept.
-    void SetRowHeightAuto(int row) { GetRow(row).autoHeight = true; }
+    void SetRowHeightAuto(int row) { EditRow(row).autoHeight = true; }
     void SetAllRowHeightsAuto();
-    void SetMeasuredRowHeight(int row, int height) { GetRow(row).rowHeight = height; }
+    void SetMeasuredRowHeight(int row, int height) { EditRow(row).rowHeight = height; }
     void SetFixedRowHeight(int row, int height);
 
     // Photos: slots, rows' photos, the four files of a photo, rendering and thumbnails.
@@ -216,7 +212,31 @@ class CZantobyDoc
 
   private:
     friend class CListLifecycle; // gives untitled lists their working names
+    // The classes of list/ that fill rows and photo slots: the readers of the list file and of
+    // undo steps, the save, the photos, the column conversions. TestRecords is the door of
+    // tests and benchmarks, which build lists record by record.
+    friend class CListFileReader;
+    friend class CListInfoColumns;
+    friend class CListPhotoFiles;
+    friend class CListPhotoRepair;
+    friend class CListPhotos;
+    friend class CListPhotosSection;
+    friend class CListProductsSection;
+    friend class CListSaver;
+    friend class CListUndo;
+    friend class TestRecords;
 
+    // A record to write; the reach widens to take it in.
+    ProductRecord& EditRow(int index)
+    {
+        Widen(m_rowReach, index, kMaxRows);
+        return m_rows[index];
+    }
+    PhotoRecord& EditPhoto(int index)
+    {
+        Widen(m_photoReach, index, kMaxPhotos);
+        return m_photos[index];
+    }
     static CDateEx Now();
     static void Widen(int& reach, int index, int capacity)
     {

@@ -23,7 +23,7 @@ bool CListPhotoFiles::Exists(int slot, CListPhotos::FileKind kind, bool flat)
 
 void CListPhotoFiles::Measure(int slot)
 {
-    PhotoRecord& photo = m_doc.GetPhoto(slot);
+    PhotoRecord& photo = m_doc.EditPhoto(slot);
     CBitmapEx bitmap;
     if (bitmap.LoadJpeg(Folder().Place(slot, CListPhotos::kOriginal, photo.flatFiles))) {
         photo.width = bitmap.Width();

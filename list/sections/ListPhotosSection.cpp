@@ -81,7 +81,7 @@ void CListPhotosSection::ReadPhoto(int slot)
     if (slot < 0 || slot >= kMaxPhotos) {
         return;
     }
-    PhotoRecord& photo = m_doc.GetPhoto(slot);
+    PhotoRecord& photo = m_doc.EditPhoto(slot);
     photo.Reset();
     // Files that a save could not move into the subfolders still lie in the photo folder.
     photo.flatFiles = !m_files.Exists(slot, CListPhotos::kOriginal, false) &&

@@ -69,7 +69,7 @@ void CListProductsSection::ReadRow(int row)
 
     const std::vector<std::string_view>& fields = m_line.fields;
     // A row that stands twice is the later line's.
-    ProductRecord& record = m_doc.GetRow(row);
+    ProductRecord& record = m_doc.EditRow(row);
     record.Reset();
     // The row's cells grow once: their values are at most its filled fields, and its texts at
     // most the bytes of those fields.
@@ -149,7 +149,7 @@ void CListProductsSection::ReadRow(int row)
 void CListProductsSection::AppendRow(CZantobyDoc& doc, int row, const std::vector<int>& typedSlots,
                                      std::string& text)
 {
-    ProductRecord& record = doc.GetRow(row);
+    ProductRecord& record = doc.EditRow(row);
     const RowCells& cells = record.Cells();
     // One value carries each cell of the row to its text.
     CellValue value;
@@ -199,7 +199,7 @@ void CListProductsSection::Write(CZantobyDoc& doc, CListFileText& out)
 {
     const std::vector<int> typedSlots = doc.Columns().TypedSlots();
     for (int row = 0; row < doc.RowReach(); ++row) {
-        if (doc.GetRow(row).inUse) {
+        if (doc.IsRowInUse(row)) {
             out.Key(kKeys, Key::Row, row);
             AppendRow(doc, row, typedSlots, out.Text());
             out.Line();
