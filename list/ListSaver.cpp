@@ -55,7 +55,7 @@ bool CListSaver::DoSave(const CString& path)
     if (IsRefusedAsReadOnly()) {
         return false;
     }
-    if (m_doc.Place().WorkPath().IsEmpty()) {
+    if (!m_doc.Place().IsUntitled()) {
         return OnSaveDocument(path.IsEmpty() ? m_doc.GetPathName() : path);
     }
     return SaveUnderNewName();
@@ -80,7 +80,7 @@ bool CListSaver::HoldsOwnFiles(const CString& folder) const
     const CListPlace& place = m_doc.Place();
     const CString& photoFolderName = m_doc.Settings().PhotoFolderName();
     const CString own[] = {
-        place.WorkPath().IsEmpty() ? m_doc.GetPathName() : place.WorkPath(),
+        place.FilePath(),
         photoFolderName.IsEmpty() ? place.Folder() : place.Folder() + "/" + photoFolderName,
         CListFileNames::ResolveWebFolder(m_doc.Settings().Web().webFolder, place.Folder()),
     };
@@ -108,7 +108,7 @@ bool CListSaver::SaveUnderNewName()
 {
     IListFeedback& feedback = m_doc.Feedback();
     IListHost& host = m_doc.Host();
-    const bool untitled = !m_doc.Place().WorkPath().IsEmpty();
+    const bool untitled = m_doc.Place().IsUntitled();
     const CString initial = untitled
                                 ? host.GetNewEntryFolder() + "/" + GetFileNameOfPath(m_doc.Place().WorkPath())
                                 : m_doc.GetPathName();
@@ -173,7 +173,7 @@ bool CListSaver::CopyCompanionFolders(const CString& photoFolder, const CString&
     // What a saved list's folders hold is reached without following their links; the first met
     // is named once the copies are made.
     CLinksMet links;
-    const bool untitled = !m_doc.Place().WorkPath().IsEmpty();
+    const bool untitled = m_doc.Place().IsUntitled();
     if (untitled &&
         !CopyFiles(m_doc.Place().Folder() + "/" + m_doc.Settings().PhotoFolderName() + "/*.*", photoFolder)) {
         feedback.ShowWarningMessage(kNewPhotoFilesNotSaved, 0);

@@ -9,8 +9,7 @@
 
 CFilePlace CPhotoReconverter::ResumeFilePath() const
 {
-    const CString& listFile =
-        m_doc.Place().WorkPath().IsEmpty() ? m_doc.GetPathName() : m_doc.Place().WorkPath();
+    const CString& listFile = m_doc.Place().FilePath();
     const CString folder = GetFolderOfPath(listFile);
     // A list that was never given a file (nor a working file) has no folder to keep it in.
     if (folder.IsEmpty()) {

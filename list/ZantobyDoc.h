@@ -46,11 +46,11 @@ class CZantobyDoc
     // Sends a hint to every view but the sender; arg is null unless the hint carries an object.
     void UpdateAllViews(IListView* sender, int hint, const ListHintArg* arg = nullptr);
 
-    // The path the document is known by (empty before the first save or open), and whether it
-    // has unsaved changes.
-    const CString& GetPathName() const { return m_pathName; }
-    // The document's title in its window: the file name, or the working name of an untitled list.
-    const CString& GetTitle() const { return m_title; }
+    // The path the document is known by (empty before the first save or open), its title in its
+    // window (the file name, or the working name of an untitled list): the list's place keeps
+    // both. And whether it has unsaved changes.
+    const CString& GetPathName() const { return m_place.PathName(); }
+    CString GetTitle() const { return m_place.Title(); }
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
@@ -211,7 +211,6 @@ class CZantobyDoc
     CListPlace& Place() { return m_place; }
 
   private:
-    friend class CListLifecycle; // gives untitled lists their working names
     // The classes of list/ that fill rows and photo slots: the readers of the list file and of
     // undo steps, the save, the photos, the column conversions. TestRecords is the door of
     // tests and benchmarks, which build lists record by record.
@@ -258,8 +257,6 @@ class CZantobyDoc
     IListFeedback& m_feedback;
     IListDialogs& m_dialogs;
     std::vector<IListView*> m_views;
-    CString m_pathName;
-    CString m_title;
     bool m_modified = false;
     CListPlace m_place;
     std::vector<ProductRecord> m_rows;

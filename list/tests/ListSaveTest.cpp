@@ -239,7 +239,7 @@ TEST_F(ListSave, UntitledListGetsItsFileAndCompanionFolders)
     ASSERT_TRUE(doc->DoSave());
     EXPECT_EQ(host.saveDialogInitialPath, "/nowhere/Zantoby1.zbk");
     EXPECT_EQ(host.newEntryFolder, folder);
-    EXPECT_TRUE(doc->Place().WorkPath().IsEmpty());
+    EXPECT_FALSE(doc->Place().IsUntitled());
     EXPECT_EQ(doc->GetPathName(), folder + "/A.zbk");
     EXPECT_EQ(doc->Settings().PhotoFolderName(), "Photo-A");
     EXPECT_EQ(doc->Settings().Web().webFolder, folder + "/Web-A");
@@ -284,7 +284,7 @@ TEST_F(ListSave, KeepingAnExistingPhotoFolderFailsTheSave)
     EXPECT_FALSE(doc->DoSave());
     EXPECT_TRUE(host.HasMessage(kOverwritePhotoFolder));
     EXPECT_TRUE(host.HasMessage(kCannotCreatePhotoFolder));
-    EXPECT_FALSE(doc->Place().WorkPath().IsEmpty());
+    EXPECT_TRUE(doc->Place().IsUntitled());
     EXPECT_FALSE(Exists(folder + "/A.zbk"));
 }
 
