@@ -311,7 +311,7 @@ void CListCommands::OnContinuousImport()
 void CListCommands::OnCreateWeb()
 {
     Guarded(__LINE__, [this] {
-        if (!m_doc.Place().WorkPath().IsEmpty()) {
+        if (m_doc.Place().IsUntitled()) {
             m_doc.Feedback().ShowWarningMessage(kSaveBeforeWeb, 0);
             return;
         }

@@ -477,10 +477,10 @@ void CListInfoColumns::ApplyTo(CZantobyDoc& doc, const CString& title, int locke
             continue;
         }
         for (int row = 0; row < doc.RowReach(); ++row) {
-            ProductRecord& record = doc.GetRow(row);
-            if (!record.inUse) {
+            if (!doc.IsRowInUse(row)) {
                 continue;
             }
+            ProductRecord& record = doc.EditRow(row);
             if (fresh) {
                 if (record.HasCells()) {
                     record.EditCells().Clear(working.slot);

@@ -59,7 +59,7 @@ bool CListLifecycle::OnOpenDocument(const CString& path)
         untitled = false;
     }
     // A pseudo path names no file: the list goes by its working name once it has one.
-    if (ready && (!untitled || !m_doc.Place().WorkPath().IsEmpty())) {
+    if (ready && (!untitled || m_doc.Place().IsUntitled())) {
         SetPathName(path, true);
     }
     return ready;
@@ -72,7 +72,7 @@ void CListLifecycle::OnCloseDocument()
         host.ClosePhotoEditorDocument(EditorPath(photo));
     }
     // An untitled list's working name is no file to open next time.
-    if (!m_doc.GetPathName().IsEmpty() && m_doc.Place().WorkPath().IsEmpty()) {
+    if (!m_doc.GetPathName().IsEmpty() && !m_doc.Place().IsUntitled()) {
         host.SetLastDocumentPath(m_doc.GetPathName());
     }
     if (!m_doc.IsModified() && m_doc.Settings().SavedChanges() && host.GetAutoBackup()) {
@@ -81,30 +81,29 @@ void CListLifecycle::OnCloseDocument()
     m_doc.UpdateAllViews(nullptr, kHintReset);
     m_doc.Place().Close();
     host.RefreshListFrames(0);
-    if (!m_doc.Place().WorkPath().IsEmpty()) {
+    if (m_doc.Place().IsUntitled()) {
         DeleteWorkFolders();
     }
 }
 
 void CListLifecycle::SetPathName(const CString& path, bool addToRecentFiles)
 {
-    if (!m_doc.Place().WorkPath().IsEmpty()) {
-        m_doc.m_pathName = GetBaseNameOfPath(m_doc.Place().WorkPath());
-        m_doc.m_title = m_doc.m_pathName;
+    CListPlace& place = m_doc.Place();
+    if (place.IsUntitled()) {
+        place.GoBy(GetBaseNameOfPath(place.WorkPath()));
         return;
     }
-    const CString before = m_doc.m_pathName;
-    m_doc.m_pathName = FileSystem::GetFullPath(path);
-    m_doc.m_title = GetFileNameOfPath(m_doc.m_pathName);
-    if (addToRecentFiles && !m_doc.Place().IsSample()) {
-        m_doc.Host().AddToRecentFileList(m_doc.m_pathName);
+    const CString before = place.PathName();
+    place.GoBy(FileSystem::GetFullPath(path));
+    if (addToRecentFiles && !place.IsSample()) {
+        m_doc.Host().AddToRecentFileList(place.PathName());
     }
     // The photo editors open on the list's photos go where the list goes, so that they save into
     // it there and close with it.
-    if (!before.IsEmpty() && before != m_doc.m_pathName) {
-        for (int photo : m_doc.Place().PhotosInEditor()) {
+    if (!before.IsEmpty() && before != place.PathName()) {
+        for (int photo : place.PhotosInEditor()) {
             m_doc.Host().MovePhotoEditorDocument(EditorPath(before, photo),
-                                                 EditorPath(m_doc.m_pathName, photo));
+                                                 EditorPath(place.PathName(), photo));
         }
     }
 }
@@ -115,7 +114,7 @@ int CListLifecycle::FreeWorkNumber() const
         CString name;
         name.Format("Zantoby%d.zbk", n);
         bool taken = std::any_of(Documents().begin(), Documents().end(), [&](const CZantobyDoc* doc) {
-            return doc->Place().IsOpen() && !doc->Place().WorkPath().IsEmpty() &&
+            return doc->Place().IsOpen() && doc->Place().IsUntitled() &&
                    GetFileNameOfPath(doc->Place().WorkPath()) == name;
         });
         if (!taken) {
@@ -185,15 +184,14 @@ bool CListLifecycle::CreateWorkFolders(const CString& templateSpec)
     CString workName;
     workName.Format("Zantoby%d.zbk", number);
     m_doc.Place().WorkInTempFolder(workName);
+    m_doc.Place().GoBy(workName);
     m_doc.Settings().SetPhotoFolderName(photoFolderName);
-    m_doc.m_title = workName;
-    m_doc.m_pathName = workName;
     return true;
 }
 
 bool CListLifecycle::DeleteWorkFolders()
 {
-    if (m_doc.Place().WorkPath().IsEmpty()) {
+    if (!m_doc.Place().IsUntitled()) {
         return true;
     }
     if (IsWorkingPath(m_doc.Place().WorkPath()) && FileSystem::Exists(m_doc.Place().WorkPath())) {

@@ -59,8 +59,7 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
             return false;
         }
     }
-    ProductRecord& record = m_rows.Edit(row);
-    if (!newRow && record.photoCount >= kMaxPhotosPerRow) {
+    if (!newRow && m_rows[row].photoCount >= kMaxPhotosPerRow) {
         m_host.Feedback().ShowErrorMessage(kNoRoomForPhoto, 0);
         return false;
     }
@@ -69,6 +68,7 @@ bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int und
         m_rows.Take(row);
         m_display.SetRow(displayRow, row);
     }
+    ProductRecord& record = m_rows.Edit(row);
     int count = record.photoCount;
     if (position < 0 || position > count) {
         position = count;
@@ -108,11 +108,11 @@ bool CListPhotos::PrepareRegistration(const CFilePlace& source, int slot, const 
             registration.takenSlot = true;
         } else if (!IsPhotoIndex(slot)) {
             return false;
-        } else if (!m_slots[slot].inUse) {
+        } else if (!m_slots.IsInUse(slot)) {
             m_slots.Take(slot);
             registration.takenSlot = true;
         }
-    } else if (!IsPhotoIndex(slot) || !m_slots[slot].inUse) {
+    } else if (!m_slots.IsInUse(slot)) {
         return false;
     }
     // A new photo's files go directly into the photo folder until the list is saved.
@@ -197,7 +197,7 @@ void CListPhotos::TakeEditorSave(int slot, const CString& name, CSize shown)
 
 bool CListPhotos::IsInAnyRow(int slot) const
 {
-    if (!IsPhotoIndex(slot) || !m_slots[slot].inUse) {
+    if (!m_slots.IsInUse(slot)) {
         return false;
     }
     for (int row = 0; row < m_rows.Reach(); ++row) {
@@ -339,7 +339,7 @@ CFilePlace CListPhotos::GetDrawingPath(int slot) const
 
 CBitmapEx* CListPhotos::GetThumbnailBitmap(int slot)
 {
-    if (!IsPhotoIndex(slot) || !m_slots[slot].inUse) {
+    if (!m_slots.IsInUse(slot)) {
         return nullptr;
     }
     PhotoRecord& photo = m_slots.Edit(slot);

@@ -15,6 +15,11 @@ CListPlace::CListPlace()
     }
 }
 
+CString CListPlace::Title() const
+{
+    return GetFileNameOfPath(m_pathName);
+}
+
 void CListPlace::ResetToNewList()
 {
     m_fileVersion = 0;

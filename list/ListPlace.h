@@ -9,18 +9,27 @@
 #include <utility>
 #include <vector>
 
-// Where a list lives and how this program holds it: its folder, or the working file in the
-// temporary folder of a list not yet saved; the version its file was read as; whether it may be
-// written; the lock that claims its file; the identity of its folder; the temporary folder of its
-// undo snapshots; and the photos open in the photo editor.
+// Where a list lives and how this program holds it: the path it goes by, its folder, or the
+// working file in the temporary folder of a list not yet saved; the version its file was read as;
+// whether it may be written; the lock that claims its file; the identity of its folder; the
+// temporary folder of its undo snapshots; and the photos open in the photo editor.
 class CListPlace
 {
   public:
     // Takes the process's private temporary folder; without one the list works without undo.
     CListPlace();
 
+    // The path the list goes by: its file, made absolute, or the working name of an untitled
+    // list; empty before the first save or open.
+    const CString& PathName() const { return m_pathName; }
+    // The list's name in its window: the file name of the path it goes by.
+    CString Title() const;
     // The working file of an untitled list; empty when the list has a file.
     const CString& WorkPath() const { return m_workPath; }
+    // An untitled list has no file of its own yet: it works in the temporary folder.
+    bool IsUntitled() const { return !m_workPath.IsEmpty(); }
+    // The file the list is in now: the working file of an untitled list, else its own.
+    const CString& FilePath() const { return IsUntitled() ? m_workPath : m_pathName; }
     // The version number read from the list file; 0 for a list not read from one.
     int FileVersion() const { return m_fileVersion; }
     // The list's folder, without a trailing "/".
@@ -44,6 +53,8 @@ class CListPlace
 
     // What a new list starts from: no folder, no version, writable, not a sample.
     void ResetToNewList();
+    // The list goes by a path (see PathName); its folder stays as it is.
+    void GoBy(const CString& pathName) { m_pathName = pathName; }
     void SetFolder(const CString& folder) { m_folder = folder; }
     void SetTempFolder(const CString& folder) { m_tempFolder = folder; }
     void SetFileVersion(int version) { m_fileVersion = version; }
@@ -84,6 +95,7 @@ class CListPlace
     void MarkOutOfEditor(int photo) { m_photosInEditor.erase(photo); }
 
   private:
+    CString m_pathName;
     CString m_workPath;
     int m_fileVersion = 0;
     CString m_folder;

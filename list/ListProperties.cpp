@@ -43,7 +43,7 @@ void CListProperties::Collect(CZantobyDoc& doc)
 
     int rowCount = 0;
     for (int row = 0; row < doc.RowReach(); ++row) {
-        rowCount += doc.GetRow(row).inUse ? 1 : 0;
+        rowCount += doc.IsRowInUse(row) ? 1 : 0;
     }
     rows = FormatCount(rowCount);
 
@@ -53,7 +53,7 @@ void CListProperties::Collect(CZantobyDoc& doc)
     int photoCount = 0;
     std::int64_t total = 0;
     for (int slot = 0; slot < doc.PhotoReach(); ++slot) {
-        if (!doc.GetPhoto(slot).inUse) {
+        if (!doc.IsPhotoInUse(slot)) {
             continue;
         }
         ++photoCount;

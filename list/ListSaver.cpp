@@ -55,7 +55,7 @@ bool CListSaver::DoSave(const CString& path)
     if (IsRefusedAsReadOnly()) {
         return false;
     }
-    if (m_doc.Place().WorkPath().IsEmpty()) {
+    if (!m_doc.Place().IsUntitled()) {
         return OnSaveDocument(path.IsEmpty() ? m_doc.GetPathName() : path);
     }
     return SaveUnderNewName();
@@ -80,7 +80,7 @@ bool CListSaver::HoldsOwnFiles(const CString& folder) const
     const CListPlace& place = m_doc.Place();
     const CString& photoFolderName = m_doc.Settings().PhotoFolderName();
     const CString own[] = {
-        place.WorkPath().IsEmpty() ? m_doc.GetPathName() : place.WorkPath(),
+        place.FilePath(),
         photoFolderName.IsEmpty() ? place.Folder() : place.Folder() + "/" + photoFolderName,
         CListFileNames::ResolveWebFolder(m_doc.Settings().Web().webFolder, place.Folder()),
     };
@@ -108,7 +108,7 @@ bool CListSaver::SaveUnderNewName()
 {
     IListFeedback& feedback = m_doc.Feedback();
     IListHost& host = m_doc.Host();
-    const bool untitled = !m_doc.Place().WorkPath().IsEmpty();
+    const bool untitled = m_doc.Place().IsUntitled();
     const CString initial = untitled
                                 ? host.GetNewEntryFolder() + "/" + GetFileNameOfPath(m_doc.Place().WorkPath())
                                 : m_doc.GetPathName();
@@ -176,7 +176,7 @@ bool CListSaver::CopyCompanionFolders(const CString& photoFolder, const CString&
     // The copies wait for the disk together with the list's other new photo files, before its
     // new file names them.
     CUnsyncedFolders::Scope waitLater(m_doc.Photos().UnsyncedFolders());
-    const bool untitled = !m_doc.Place().WorkPath().IsEmpty();
+    const bool untitled = m_doc.Place().IsUntitled();
     if (untitled &&
         !CopyFiles(m_doc.Place().Folder() + "/" + m_doc.Settings().PhotoFolderName() + "/*.*", photoFolder)) {
         feedback.ShowWarningMessage(kNewPhotoFilesNotSaved, 0);
@@ -219,7 +219,7 @@ bool CListSaver::CopyPhotosInto(const CString& photoFolder)
     // subfolders as they are now; the save then moves loose ones as it does in every list.
     const CListPhotoFolder source(m_doc.Photos());
     for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
-        const PhotoRecord& photo = std::as_const(m_doc).GetPhoto(slot);
+        const PhotoRecord& photo = m_doc.GetPhoto(slot);
         if (!photo.inUse) {
             continue;
         }
@@ -434,7 +434,7 @@ bool CListSaver::RemoveBlankRows()
 {
     std::vector<int> blank;
     for (int row = 0; row < m_doc.RowReach(); ++row) {
-        if (m_doc.GetRow(row).inUse && IsBlankRow(m_doc.GetRow(row))) {
+        if (m_doc.IsRowInUse(row) && IsBlankRow(m_doc.GetRow(row))) {
             blank.push_back(row);
         }
     }
@@ -445,13 +445,12 @@ bool CListSaver::RemoveBlankRows()
         }
         if (answer == IDYES) {
             for (int row : blank) {
-                m_doc.GetRow(row).inUse = false;
+                m_doc.ReleaseRow(row);
             }
         }
     }
     // Display entries of rows that are gone would each show a new-row line: one stays.
-    const bool changed = m_doc.Display().KeepRows(
-        [this](int row) { return row >= 0 && row < kMaxRows && m_doc.GetRow(row).inUse; });
+    const bool changed = m_doc.Display().KeepRows([this](int row) { return m_doc.IsRowInUse(row); });
     if (changed) {
         m_doc.UpdateAllViews(nullptr, kHintAllRows);
     }
@@ -473,12 +472,12 @@ std::vector<CListSaver::UnusedPhoto> CListSaver::ReleaseUnusedPhotos()
     const CListPhotos& photos = m_doc.Photos();
     std::vector<UnusedPhoto> unused;
     for (int slot = 0; slot < m_doc.PhotoReach(); ++slot) {
-        PhotoRecord& photo = m_doc.GetPhoto(slot);
         // A photo open in the editor keeps its slot until the editor closes: the editor's save
         // would otherwise write over the photo that takes the slot next.
-        if (!photo.inUse || referenced[slot] || m_doc.Place().IsInEditor(slot)) {
+        if (!m_doc.IsPhotoInUse(slot) || referenced[slot] || m_doc.Place().IsInEditor(slot)) {
             continue;
         }
+        PhotoRecord& photo = m_doc.EditPhoto(slot);
         UnusedPhoto& entry = unused.emplace_back();
         entry.slot = slot;
         entry.original = photos.RelativePathOf(slot, CListPhotos::kOriginal, photo.flatFiles);
@@ -560,7 +559,7 @@ void CListSaver::SetAsideStrayPhotoFiles()
                 continue;
             }
             const int slot = CTextHelper::ToInt(entry.name.view().substr(0, 4));
-            if (!m_doc.GetPhoto(slot).inUse && !m_doc.Place().IsInEditor(slot) &&
+            if (!m_doc.IsPhotoInUse(slot) && !m_doc.Place().IsInEditor(slot) &&
                 (flat || entry.name == CListPhotos::FileNameOf(slot, kind))) {
                 strays.emplace(slot, flat);
             }
@@ -592,7 +591,7 @@ void CListSaver::RestorePhotos(std::vector<UnusedPhoto>& unused)
 {
     // The list was not saved: it keeps the photos it had, as its old file does.
     for (UnusedPhoto& photo : unused) {
-        m_doc.GetPhoto(photo.slot) = std::move(photo.record);
+        m_doc.EditPhoto(photo.slot) = std::move(photo.record);
     }
     unused.clear();
 }
@@ -620,8 +619,7 @@ bool CListSaver::MoveLoosePhotos(const CConfinedFolder::Ptr& root)
         CUnsyncedFolders::Scope waitLater(m_doc.Photos().UnsyncedFolders());
         bool foldersChecked = false;
         for (int slot = 0; slot < m_doc.PhotoReach() && !stopped; ++slot) {
-            const PhotoRecord& photo = std::as_const(m_doc).GetPhoto(slot);
-            if (!photo.inUse || !photo.flatFiles) {
+            if (!m_doc.IsPhotoInUse(slot) || !m_doc.GetPhoto(slot).flatFiles) {
                 continue;
             }
             if (!foldersChecked) {
@@ -665,7 +663,7 @@ bool CListSaver::MoveLoosePhotos(const CConfinedFolder::Ptr& root)
         for (const Move& move : moves) {
             move.from.Remove();
         }
-        m_doc.GetPhoto(slot).flatFiles = false;
+        m_doc.EditPhoto(slot).flatFiles = false;
     }
     return true;
 }

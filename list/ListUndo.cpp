@@ -221,8 +221,8 @@ CString CListUndo::StepFile(int step, int phase) const
 
 void CListUndo::MakeBase()
 {
-    m_base.Format("%sZantoby_%s_%08x_", m_place.TempFolder().GetString(), FileTitle(m_pathName).GetString(),
-                  NextTick());
+    m_base.Format("%sZantoby_%s_%08x_", m_place.TempFolder().GetString(),
+                  FileTitle(m_place.PathName()).GetString(), NextTick());
 }
 
 void CListUndo::ForgetDefinitions(int first, int end)
@@ -367,7 +367,7 @@ bool CListUndo::WriteFile(const CString& path, int kind, int row)
         } else if (kind == 4) {
             image.reserve(kPieceBytes * 2);
             for (int index = 0; index < m_rows.Reach(); ++index) {
-                if (m_rows[index].inUse) {
+                if (m_rows.IsInUse(index)) {
                     AppendRowImage(image, index);
                 }
                 if (image.size() >= kPieceBytes) {

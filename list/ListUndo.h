@@ -31,10 +31,9 @@ class CListUndo
     // that changes the definitions, the columns, the title and the Web sort entries; their files
     // lie in the place's temporary folder, named after the list's path. A restore tells the views.
     CListUndo(CListRows& rows, CDisplayOrder& display, CListColumns& columns, CListSettings& settings,
-              const CListCursor& cursor, const CListPlace& place, const CString& pathName, CListViews& views,
-              IListFeedback& feedback)
+              const CListCursor& cursor, const CListPlace& place, CListViews& views, IListFeedback& feedback)
         : m_rows(rows), m_display(display), m_columns(columns), m_settings(settings), m_cursor(cursor),
-          m_place(place), m_pathName(pathName), m_views(views), m_feedback(feedback)
+          m_place(place), m_views(views), m_feedback(feedback)
     {
     }
     ~CListUndo();
@@ -100,7 +99,6 @@ class CListUndo
     CListSettings& m_settings;
     const CListCursor& m_cursor;
     const CListPlace& m_place;
-    const CString& m_pathName;
     CListViews& m_views;
     IListFeedback& m_feedback;
     CString m_base; // file name prefix, made on the first snapshot

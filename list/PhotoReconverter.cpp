@@ -9,8 +9,7 @@
 
 CFilePlace CPhotoReconverter::ResumeFilePath() const
 {
-    const CString& listFile =
-        m_doc.Place().WorkPath().IsEmpty() ? m_doc.GetPathName() : m_doc.Place().WorkPath();
+    const CString& listFile = m_doc.Place().FilePath();
     const CString folder = GetFolderOfPath(listFile);
     // A list that was never given a file (nor a working file) has no folder to keep it in.
     if (folder.IsEmpty()) {
@@ -50,8 +49,7 @@ void CPhotoReconverter::DeleteResumeFile() const
 bool CPhotoReconverter::Convert(int firstSlot, Observer& observer)
 {
     for (int slot = std::max(firstSlot, 0); slot < m_doc.PhotoReach(); ++slot) {
-        PhotoRecord& photo = m_doc.GetPhoto(slot);
-        if (!photo.inUse) {
+        if (!m_doc.IsPhotoInUse(slot)) {
             continue;
         }
         observer.BeforePhoto(slot);
@@ -60,7 +58,7 @@ bool CPhotoReconverter::Convert(int firstSlot, Observer& observer)
             return false;
         }
         // The views read the new thumbnail when they next show the photo.
-        photo.thumbnail.reset();
+        m_doc.Photos().DropThumbnail(slot);
         if (observer.StopRequested()) {
             return false;
         }

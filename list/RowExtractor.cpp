@@ -154,7 +154,7 @@ std::vector<int> CRowExtractor::ByColumnConditions(const ExtractConditions& cond
 {
     std::vector<int> rows;
     for (int row = 0; row < m_rows.Reach(); ++row) {
-        if (m_rows[row].inUse && RowMeetsConditions(row, conditions)) {
+        if (m_rows.IsInUse(row) && RowMeetsConditions(row, conditions)) {
             rows.push_back(row);
         }
     }

@@ -161,8 +161,8 @@ int CRowSorter::CompareRows(int position, int rowB) const
     if (rowA == rowB) {
         return 0;
     }
-    bool usedA = IsRowIndex(rowA) && m_rows[rowA].inUse;
-    bool usedB = IsRowIndex(rowB) && m_rows[rowB].inUse;
+    bool usedA = m_rows.IsInUse(rowA);
+    bool usedB = m_rows.IsInUse(rowB);
     if (!usedA || !usedB) {
         return usedA == usedB ? 0 : (usedA ? -1 : 1);
     }

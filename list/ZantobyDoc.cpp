@@ -34,7 +34,7 @@ bool IsSlot(int slot)
 
 CZantobyDoc::CZantobyDoc(IListHost& host)
     : m_host(host), m_feedback(host.Feedback()), m_dialogs(host.Dialogs()),
-      m_undo(m_rows, m_display, m_columns, m_settings, m_cursor, m_place, m_pathName, m_views, m_feedback),
+      m_undo(m_rows, m_display, m_columns, m_settings, m_cursor, m_place, m_views, m_feedback),
       m_listPhotos(m_photos, m_rows, m_display, m_undo, m_place, m_settings, host)
 {
     ResetToNewList();
@@ -141,7 +141,7 @@ void CZantobyDoc::RebuildAutoDropList(int displayColumn)
 
 CString CZantobyDoc::GetCellText(int displayColumn, int slot, int row, int mode) const
 {
-    if (!IsRowIndex(row) || !IsSlot(slot) || !m_rows[row].inUse) {
+    if (!IsRowInUse(row) || !IsSlot(slot)) {
         return CString();
     }
     return CCellCodec::Format(m_columns.GetOrEmpty(displayColumn), m_rows[row].Cells(), slot, mode);
@@ -251,7 +251,7 @@ bool CZantobyDoc::SetCellColor(int displayColumn, int displayRow, COLORREF CellR
     if (slot < 0 || row < 0) {
         return false;
     }
-    RowCells& cells = GetRow(row).EditCells();
+    RowCells& cells = EditRow(row).EditCells();
     CellRecord colours;
     colours.textColor = cells.TextColor(slot);
     colours.backColor = cells.BackColor(slot);
@@ -494,7 +494,7 @@ void CZantobyDoc::ResetAllRows()
 void CZantobyDoc::CopyRow(int from, int to)
 {
     const ProductRecord& source = m_rows[from];
-    ProductRecord& target = GetRow(to);
+    ProductRecord& target = EditRow(to);
     target.rowHeight = source.rowHeight;
     target.autoHeight = source.autoHeight;
     target.CopyCellsFrom(source);
@@ -505,7 +505,7 @@ void CZantobyDoc::CopyRow(int from, int to)
 
 void CZantobyDoc::ClearCell(int row, int slot)
 {
-    ProductRecord& record = GetRow(row);
+    ProductRecord& record = EditRow(row);
     if (record.HasCells()) {
         record.EditCells().Clear(slot);
     }
@@ -514,17 +514,17 @@ void CZantobyDoc::ClearCell(int row, int slot)
 void CZantobyDoc::SetRowCell(int row, int displayColumn, const CellValue& value)
 {
     const ColumnRecord& column = m_columns.GetOrEmpty(displayColumn);
-    GetRow(row).SetCell(column.slot, column.type, value);
+    EditRow(row).SetCell(column.slot, column.type, value);
 }
 
 void CZantobyDoc::SetRowCellColors(int row, int displayColumn, COLORREF text, COLORREF back)
 {
-    GetRow(row).EditCells().SetColors(m_columns.GetOrEmpty(displayColumn).slot, text, back);
+    EditRow(row).EditCells().SetColors(m_columns.GetOrEmpty(displayColumn).slot, text, back);
 }
 
 void CZantobyDoc::CompactPhotos(int row)
 {
-    ProductRecord& record = GetRow(row);
+    ProductRecord& record = EditRow(row);
     int count = 0;
     for (int k = 0; k < kMaxPhotosPerRow; ++k) {
         const int slot = record.photos[k];
@@ -538,7 +538,7 @@ void CZantobyDoc::CompactPhotos(int row)
 
 void CZantobyDoc::RemoveRowPhoto(int row, int position, bool stamp)
 {
-    ProductRecord& record = GetRow(row);
+    ProductRecord& record = EditRow(row);
     record.RemovePhotoAt(position);
     if (stamp) {
         record.lastChange = Now();
@@ -556,7 +556,7 @@ void CZantobyDoc::SetAllRowHeightsAuto()
 
 void CZantobyDoc::SetFixedRowHeight(int row, int height)
 {
-    ProductRecord& record = GetRow(row);
+    ProductRecord& record = EditRow(row);
     record.autoHeight = false;
     record.rowHeight = height;
 }

@@ -48,21 +48,24 @@ class CZantobyDoc
     // Sends a hint to every view but the sender; arg is null unless the hint carries an object.
     void UpdateAllViews(IListView* sender, int hint, const ListHintArg* arg = nullptr);
 
-    // The path the document is known by (empty before the first save or open), and whether it
-    // has unsaved changes.
-    const CString& GetPathName() const { return m_pathName; }
-    // The document's title in its window: the file name, or the working name of an untitled list.
-    const CString& GetTitle() const { return m_title; }
+    // The path the document is known by (empty before the first save or open), its title in its
+    // window (the file name, or the working name of an untitled list): the list's place keeps
+    // both. And whether it has unsaved changes.
+    const CString& GetPathName() const { return m_place.PathName(); }
+    CString GetTitle() const { return m_place.Title(); }
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
-    // Records by index. Rows and photo slots 0..9,999, columns by display index 0..127.
-    ProductRecord& GetRow(int index) { return m_rows.Edit(index); }
+    // Records by index, to read: rows and photo slots 0..9,999, columns by display index 0..127.
+    // Only list/ writes a row or photo record (EditRow, EditPhoto, or the parts it hands its rows
+    // and photo slots); elsewhere a change is one of the named operations below or of a part.
     const ProductRecord& GetRow(int index) const { return m_rows[index]; }
-    PhotoRecord& GetPhoto(int index) { return m_photos.Edit(index); }
     const PhotoRecord& GetPhoto(int index) const { return m_photos[index]; }
+    // Whether a row index (photo slot) names a record in use; false for any index outside them.
+    bool IsRowInUse(int row) const { return m_rows.IsInUse(row); }
+    bool IsPhotoInUse(int slot) const { return m_photos.IsInUse(slot); }
     // One past the last row (photo slot) handed out for writing since the list was last reset
-    // (see CListRecords).
+    // (see CListRecords). A read never widens it.
     int RowReach() const { return m_rows.Reach(); }
     int PhotoReach() const { return m_photos.Reach(); }
     // The rows and the photo slots whole, for what walks them (sorts, extracts).
@@ -155,7 +158,7 @@ class CZantobyDoc
     int RowInUseAt(int line) const
     {
         const int row = line >= 0 && line < m_display.Count() ? m_display.RowAt(line) : kNewRowLine;
-        return row >= 0 && row < kMaxRows && m_rows[row].inUse ? row : -1;
+        return IsRowInUse(row) ? row : -1;
     }
     bool ShowAllRows();
     void HideAllRows();
@@ -171,13 +174,13 @@ class CZantobyDoc
 
     // Rows edited by index; the display lines and undo steps around an edit are the caller's.
     // Frees a row in use.
-    void ReleaseRow(int row) { GetRow(row).inUse = false; }
+    void ReleaseRow(int row) { EditRow(row).inUse = false; }
     // Resets every row, the import that replaces them all.
     void ResetAllRows();
     // Makes a row a copy of another: height, cells and photos; its last change is now.
     void CopyRow(int from, int to);
     // Copies the cell of a slot from one row into another.
-    void CopyCell(int slot, int from, int to) { GetRow(to).EditCells().Copy(slot, m_rows[from].Cells()); }
+    void CopyCell(int slot, int from, int to) { EditRow(to).EditCells().Copy(slot, m_rows[from].Cells()); }
     // Empties the cell of a slot.
     void ClearCell(int row, int slot);
     // Stores a value into the cell of a column, and a cell's colours; no undo, no stamp (a list
@@ -185,15 +188,15 @@ class CZantobyDoc
     void SetRowCell(int row, int displayColumn, const CellValue& value);
     void SetRowCellColors(int row, int displayColumn, COLORREF text, COLORREF back);
     // Puts a photo slot (-1 for none) at a position 0..19 of a row; the count is CompactPhotos'.
-    void SetRowPhoto(int row, int position, int photo) { GetRow(row).photos[position] = photo; }
+    void SetRowPhoto(int row, int position, int photo) { EditRow(row).photos[position] = photo; }
     // Closes the gaps between a row's photos and counts them.
     void CompactPhotos(int row);
     // Takes the photo at a position out of a row; stamp makes its last change now.
     void RemoveRowPhoto(int row, int position, bool stamp);
     // The grid's height of a row: measured from its contents, or set by the user and then kept.
-    void SetRowHeightAuto(int row) { GetRow(row).autoHeight = true; }
+    void SetRowHeightAuto(int row) { EditRow(row).autoHeight = true; }
     void SetAllRowHeightsAuto();
-    void SetMeasuredRowHeight(int row, int height) { GetRow(row).rowHeight = height; }
+    void SetMeasuredRowHeight(int row, int height) { EditRow(row).rowHeight = height; }
     void SetFixedRowHeight(int row, int height);
 
     // Photos: slots, rows' photos, the four files of a photo, rendering and thumbnails.
@@ -211,10 +214,18 @@ class CZantobyDoc
     CListPlace& Place() { return m_place; }
 
   private:
-    friend class CListLifecycle;  // gives untitled lists their working names
-    friend class CListFileReader; // hands the rows and photo slots to the sections that fill them
+    // The classes of list/ that fill rows and photo slots and are not handed them: the reader and
+    // writer of the list file, the save, the column conversions. TestRecords is the door of tests
+    // and benchmarks, which build lists record by record.
+    friend class CListFileReader;
     friend class CListFileWriter;
+    friend class CListInfoColumns;
+    friend class CListSaver;
+    friend class TestRecords;
 
+    // A record to write; the reach widens to take it in.
+    ProductRecord& EditRow(int index) { return m_rows.Edit(index); }
+    PhotoRecord& EditPhoto(int index) { return m_photos.Edit(index); }
     static CDateEx Now();
     bool SetCellColor(int displayColumn, int displayRow, COLORREF CellRecord::*which, COLORREF color);
     // Opens the one-row undo step of a write into a display row that holds row, or that is the
@@ -226,8 +237,6 @@ class CZantobyDoc
     IListFeedback& m_feedback;
     IListDialogs& m_dialogs;
     CListViews m_views;
-    CString m_pathName;
-    CString m_title;
     bool m_modified = false;
     CListPlace m_place;
     CListRows m_rows;

@@ -115,7 +115,7 @@ bool CEditPhotoModel::ReadFromList(const CString& path, int question)
         m_host.ShowErrorMessage(kCallingListUnknown, CString());
         return false;
     }
-    if (photoIndex < 0 || photoIndex >= kMaxPhotos || !list->GetPhoto(photoIndex).inUse) {
+    if (!list->IsPhotoInUse(photoIndex)) {
         m_host.ShowErrorMessage(kEditorPhotoMissing, CString());
         return false;
     }

@@ -16,7 +16,7 @@ CListPhotoProperties::CListPhotoProperties(CZantobyDoc& list, int photo, IDrawin
 
 bool CListPhotoProperties::Load()
 {
-    if (m_photo < 0 || m_photo >= kMaxPhotos || !m_list.GetPhoto(m_photo).inUse) {
+    if (!m_list.IsPhotoInUse(m_photo)) {
         return false;
     }
     comment = m_list.GetPhoto(m_photo).name;

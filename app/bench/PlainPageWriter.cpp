@@ -92,7 +92,7 @@ int CPlainPageWriter::Write(const CZantobyDoc& doc, const std::string& path, int
             const ProductRecord& row = doc.GetRow(record);
             for (int photo = 0; photo < std::min(row.photoCount, kMaxPhotosPerRow); ++photo) {
                 const int slot = row.photos[photo];
-                if (slot >= 0 && slot < kMaxPhotos && doc.GetPhoto(slot).inUse) {
+                if (doc.IsPhotoInUse(slot)) {
                     PlaceJpeg(cr, doc.Photos().GetMiddlePhotoPath(slot).Path(),
                               tableRight + 2 + photo * photoHeight * 4 / 3, kMargin + (i + 1) * rowHeight + 2,
                               photoHeight);

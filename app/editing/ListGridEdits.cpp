@@ -80,7 +80,7 @@ void CListGridEdits::BeginLinesUndo(const std::vector<int>& lines)
         }
     }
     for (int row = 0; row < kMaxRows && newRows > 0; ++row) {
-        if (!m_doc.GetRow(row).inUse) {
+        if (!m_doc.IsRowInUse(row)) {
             m_doc.Undo().SaveSnapshot(2, row, 0);
             --newRows;
         }

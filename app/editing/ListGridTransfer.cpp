@@ -174,7 +174,7 @@ CListGridTransfer::Landing CListGridTransfer::LandingOf(const CClipTable& table,
         }
         const CZantobyDoc* from = byReference ? &m_doc : source;
         // A stale cell, or a photo of a list no longer open, adds nothing.
-        if (from == nullptr || slot >= kMaxPhotos || !from->GetPhoto(slot).inUse ||
+        if (from == nullptr || !from->IsPhotoInUse(slot) ||
             (!byReference && source->Photos().GetOriginalPhotoPath(slot).IsEmpty())) {
             return Landing::Nothing;
         }
@@ -212,7 +212,7 @@ void CListGridTransfer::FitMove(Plan& plan, const CClipTable& table, const Block
 {
     int freeRows = 0;
     for (int row = 0; row < kMaxRows; ++row) {
-        freeRows += m_doc.GetRow(row).inUse ? 0 : 1;
+        freeRows += m_doc.IsRowInUse(row) ? 0 : 1;
     }
     // What stays behind keeps its room and its cell, which may leave another photo without room
     // or another text without a cell: worked out again until nothing more changes.

@@ -147,7 +147,7 @@ bool CListRowEdits::ReserveRows(int count, std::vector<int>& reserved)
 {
     reserved.clear();
     for (int row = 0; row < kMaxRows && static_cast<int>(reserved.size()) < count; ++row) {
-        if (!m_doc.GetRow(row).inUse) {
+        if (!m_doc.IsRowInUse(row)) {
             reserved.push_back(row);
         }
     }
@@ -313,7 +313,7 @@ int CListRowEdits::PhotoAt(int column, int line) const
         return -1;
     }
     const int slot = m_doc.GetRow(row).photos[k];
-    return slot >= 0 && slot < kMaxPhotos && m_doc.GetPhoto(slot).inUse ? slot : -1;
+    return m_doc.IsPhotoInUse(slot) ? slot : -1;
 }
 
 std::vector<int> CListRowEdits::PhotosOf(const std::vector<Block>& blocks) const

@@ -102,8 +102,7 @@ void CListPagePrinter::DrawPhotos(Canvas& canvas, const PageRows& rows) const
                 const bool onPaper = at.x < rows.right;
                 // Of a photo past the paper's edge only its height counts, for the line below.
                 CSize printed;
-                if (slot >= 0 && slot < kMaxPhotos && m_doc.GetPhoto(slot).inUse &&
-                    (onPaper || lines.LineAfterNext(photos)) &&
+                if (m_doc.IsPhotoInUse(slot) && (onPaper || lines.LineAfterNext(photos)) &&
                     !PrintPhoto(canvas, slot, at, onPaper, printed)) {
                     // A photo that does not load leaves its place empty.
                     CPrintPhotoSize::OfSlot(m_doc, slot, m_layout.PhotoSize(), printed);

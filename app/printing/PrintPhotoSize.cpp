@@ -19,7 +19,7 @@ bool CPrintPhotoSize::Compute(int width, int height, int size, bool shortSide, C
 bool CPrintPhotoSize::OfSlot(const CZantobyDoc& doc, int slot, int size, CSize& printed)
 {
     printed = CSize();
-    if (slot < 0 || slot >= kMaxPhotos || !doc.GetPhoto(slot).inUse) {
+    if (!doc.IsPhotoInUse(slot)) {
         return false;
     }
     const PhotoRecord& photo = doc.GetPhoto(slot);

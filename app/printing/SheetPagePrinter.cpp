@@ -44,7 +44,7 @@ void CSheetPagePrinter::PrintPage(Canvas& canvas, const PrintArea& area, int pag
     }
     const SheetPage& page = pages[pageNumber - 1];
     const int displayRow = DisplayRowOf(page.record);
-    if (displayRow < 0 || !m_doc.GetRow(page.record).inUse) {
+    if (displayRow < 0 || !m_doc.IsRowInUse(page.record)) {
         return;
     }
     IListFeedback& feedback = m_doc.Feedback();

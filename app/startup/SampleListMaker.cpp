@@ -151,7 +151,9 @@ bool CSampleListMaker::Make(const CString& path, int rows, int photoRows, const 
             if (slot < 0 || !doc.Photos().AddPhotoToRow(line, -1, slot, 0)) {
                 return false;
             }
-            doc.GetPhoto(slot).name.Format("写真%d", photo + 1);
+            CString name;
+            name.Format("写真%d", photo + 1);
+            doc.Photos().Rename(slot, name);
         }
     }
     std::filesystem::remove(FileSystem::ToNative(drawn), error);

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PrivateTempFolder.h"
 #include "support/FakeListHost.h"
+#include "support/TestRecords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +37,7 @@ void FillRows(CZantobyDoc& doc)
 {
     std::mt19937 random(7);
     for (int row = 0; row < kMaxRows; ++row) {
-        ProductRecord& record = doc.GetRow(row);
+        ProductRecord& record = TestRecords::Row(doc, row);
         record.inUse = true;
         for (int i = 0; i < doc.Columns().Count(); ++i) {
             const ColumnRecord& column = doc.Columns().Get(i);
@@ -253,13 +254,13 @@ CZantobyDoc& ListWithPhotos()
     CZantobyDoc& doc = *SharedList().doc;
     if (!doc.GetPhoto(kMaxPhotos - 1).inUse) {
         for (int row = 0; row < kMaxRows; ++row) {
-            PhotoRecord& photo = doc.GetPhoto(row);
+            PhotoRecord& photo = TestRecords::Photo(doc, row);
             photo.inUse = true;
             photo.width = 640;
             photo.height = 480;
             photo.name.Format("写真%04d", row);
-            doc.GetRow(row).photos[0] = row;
-            doc.GetRow(row).photoCount = 1;
+            TestRecords::Row(doc, row).photos[0] = row;
+            TestRecords::Row(doc, row).photoCount = 1;
         }
         doc.Place().SetFolder(PrivateTempFolder::Get().Left(PrivateTempFolder::Get().GetLength() - 1));
         doc.Settings().SetPhotoFolderName("Photo-bench");

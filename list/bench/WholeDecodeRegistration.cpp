@@ -6,6 +6,7 @@
 #include "list/PhotoRenderer.h"
 #include "list/ZantobyDoc.h"
 #include "list/drawing/DrawingData.h"
+#include "list/tests/support/TestRecords.h"
 
 int RegisterWholeDecoded(CZantobyDoc& doc, const CString& source, const CString& drawing)
 {
@@ -15,7 +16,7 @@ int RegisterWholeDecoded(CZantobyDoc& doc, const CString& source, const CString&
         (!drawing.IsEmpty() && !CopySingleFile(drawing, path(CListPhotos::kDrawing)))) {
         return -1;
     }
-    doc.GetPhoto(slot).flatFiles = true;
+    TestRecords::Photo(doc, slot).flatFiles = true;
     CBitmapEx image;
     if (!image.LoadJpeg(path(CListPhotos::kOriginal))) {
         return -1;
@@ -28,8 +29,8 @@ int RegisterWholeDecoded(CZantobyDoc& doc, const CString& source, const CString&
         !CPhotoRenderer::ApplyDrawing(image, data, frame, error)) {
         return -1;
     }
-    doc.GetPhoto(slot).width = frame.Width();
-    doc.GetPhoto(slot).height = frame.Height();
+    TestRecords::Photo(doc, slot).width = frame.Width();
+    TestRecords::Photo(doc, slot).height = frame.Height();
     const CPhotoRenderer renderer(doc.Settings().PhotoSizes());
     return renderer.WriteImages(image, frame, path(CListPhotos::kStandard), path(CListPhotos::kThumbnail),
                                 error)

@@ -12,26 +12,24 @@ void CListPhotoRepair::RepairReferences()
     int restored = 0;
     int dropped = 0;
     for (int row = 0; row < m_rows.Reach(); ++row) {
-        ProductRecord& record = m_rows.Edit(row);
-        if (!record.inUse) {
+        if (!m_rows.IsInUse(row)) {
             continue;
         }
+        ProductRecord& record = m_rows.Edit(row);
         int kept = 0;
         for (int i = 0; i < record.photoCount; ++i) {
             int slot = record.photos[i];
-            PhotoRecord& photo = m_slots.Edit(slot);
-            if (!photo.inUse) {
-                // A photo whose line is missing comes back when its original is still there.
-                for (bool flat : {false, true}) {
-                    if (!photo.inUse && m_files.Exists(slot, CListPhotos::kOriginal, flat)) {
-                        photo.flatFiles = flat;
-                        m_files.Measure(slot);
-                        photo.inUse = true;
-                        ++restored;
-                    }
+            // A photo whose line is missing comes back when its original is still there.
+            for (bool flat : {false, true}) {
+                if (!m_slots.IsInUse(slot) && m_files.Exists(slot, CListPhotos::kOriginal, flat)) {
+                    PhotoRecord& photo = m_slots.Edit(slot);
+                    photo.flatFiles = flat;
+                    m_files.Measure(slot);
+                    photo.inUse = true;
+                    ++restored;
                 }
             }
-            if (photo.inUse) {
+            if (m_slots.IsInUse(slot)) {
                 record.photos[kept++] = slot;
             } else {
                 ++dropped;

@@ -199,7 +199,7 @@ void CListProductsSection::Write(CListRows& rows, const CListColumns& columns, C
 {
     const std::vector<int> typedSlots = columns.TypedSlots();
     for (int row = 0; row < rows.Reach(); ++row) {
-        if (rows[row].inUse) {
+        if (rows.IsInUse(row)) {
             out.Key(kKeys, Key::Row, row);
             AppendRow(rows.Edit(row), columns, typedSlots, out.Text());
             out.Line();

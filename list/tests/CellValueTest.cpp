@@ -4,6 +4,7 @@
 #include "platform/WallClock.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -272,7 +273,7 @@ TEST_F(CellValues, RefusedTextLeavesTheRowAlone)
     EXPECT_TRUE(reason.IsEmpty());
     const int row = doc->Display().RowAt(0);
     ASSERT_GE(row, 0);
-    doc->GetRow(row).lastChange = CDateEx();
+    TestRecords::Row(*doc, row).lastChange = CDateEx();
     EXPECT_EQ(doc->SetCellTextAt(0, 0, "7+", &reason), "7");
     EXPECT_EQ(reason, "書式を理解することができません");
     EXPECT_EQ(doc->GetRow(row).GetCell(column.slot).number.GetValue().GetUnits(), 70000);
@@ -319,9 +320,9 @@ TEST_F(CellValues, MarkLinksEscapeTheirText)
 
 TEST_F(CellValues, CellsOfRowsNotInUseReadEmpty)
 {
-    doc->GetRow(4).EditCells().SetText(0, "stale");
+    TestRecords::Row(*doc, 4).EditCells().SetText(0, "stale");
     EXPECT_EQ(doc->GetCellText(0, 0, 4, kOutputGrid), "");
-    doc->GetRow(4).inUse = true;
+    TestRecords::Row(*doc, 4).inUse = true;
     EXPECT_EQ(doc->GetCellText(0, 0, 4, kOutputGrid), "stale");
 }
 

@@ -7,6 +7,7 @@
 #include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -291,7 +292,9 @@ TEST_F(ColumnDefinitions, AColumnAddedToAFullListReadsEmptyAndHoldsNothing)
     for (int i = 0; i < kMaxRows; ++i) {
         CString text;
         text.Format("商品%d", i);
-        doc->GetRow(doc->AllocProductRecord()).EditCells().SetText(doc->Columns().Get(0).slot, text.view());
+        TestRecords::Row(*doc, doc->AllocProductRecord())
+            .EditCells()
+            .SetText(doc->Columns().Get(0).slot, text.view());
     }
     doc->ShowAllRows();
     ASSERT_EQ(doc->Display().Count(), kMaxRows) << "a full list has no line for new rows";

@@ -3,6 +3,7 @@
 #include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ class DisplayOrder : public ::testing::Test
 TEST_F(DisplayOrder, TextSortKeepsTheNewRowLineAndEmptyTextsLast)
 {
     AddRows({{"b"}, {""}, {"a"}, {"c"}});
-    doc->GetRow(1).EditCells().SetText(1, "keep");
+    TestRecords::Row(*doc, 1).EditCells().SetText(1, "keep");
     SortBy(0, false);
     EXPECT_EQ(Shown(), "a,b,c,,|");
     SortBy(0, true);
@@ -167,8 +168,8 @@ TEST_F(DisplayOrder, SorterOrdersAnArrayOfItsOwn)
 TEST_F(DisplayOrder, SorterOrdersARangeOfRowsFromAnywhereInTheList)
 {
     for (int row : {kMaxRows - 1, 4000, 7}) {
-        doc->GetRow(row).inUse = true;
-        doc->GetRow(row).EditCells().SetText(0, row == 7 ? "b" : (row == 4000 ? "c" : "a"));
+        TestRecords::Row(*doc, row).inUse = true;
+        TestRecords::Row(*doc, row).EditCells().SetText(0, row == 7 ? "b" : (row == 4000 ? "c" : "a"));
     }
     std::vector<int> rows = {4000, kMaxRows - 1, kNewRowLine, 7, 4000};
     std::array<SortKeyEntry, kMaxColumns> keys;
@@ -296,9 +297,9 @@ TEST_F(DisplayOrder, KeywordNeverMatchesInsideADoubleByteCharacter)
 TEST_F(DisplayOrder, KeywordInAPhotoNameTakesTheRow)
 {
     AddRows({{"a"}, {"b"}});
-    doc->GetPhoto(3).inUse = true;
-    doc->GetPhoto(3).name = "IMG_0042.jpg";
-    ProductRecord& row = doc->GetRow(1);
+    TestRecords::Photo(*doc, 3).inUse = true;
+    TestRecords::Photo(*doc, 3).name = "IMG_0042.jpg";
+    ProductRecord& row = TestRecords::Row(*doc, 1);
     row.photos[0] = 3;
     row.photoCount = 1;
     ExtractConditions& conditions = Conditions();

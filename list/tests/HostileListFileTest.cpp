@@ -9,6 +9,7 @@
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -74,15 +75,15 @@ class HostileList : public ::testing::Test
         list.Settings().SetPhotoFolderName("Photo-A");
         list.Columns().SetCount(1);
         ChangeColumn(list, 0, [&](ColumnRecord& definition) { definition.type = kTypeText; });
-        ProductRecord& row = list.GetRow(0);
+        ProductRecord& row = TestRecords::Row(list, 0);
         row.inUse = true;
         row.EditCells().SetText(list.Columns().Get(0).slot, "品");
         row.photos[0] = 0;
         row.photoCount = 1;
         for (int slot : {0, 1}) {
-            list.GetPhoto(slot).inUse = true;
-            list.GetPhoto(slot).width = 32;
-            list.GetPhoto(slot).height = 24;
+            TestRecords::Photo(list, slot).inUse = true;
+            TestRecords::Photo(list, slot).width = 32;
+            TestRecords::Photo(list, slot).height = 24;
         }
         const CString path = folder + "/A.zbk";
         EXPECT_TRUE(CListFileWriter(list).Write(path));

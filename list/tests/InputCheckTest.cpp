@@ -4,6 +4,7 @@
 #include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ class InputCheck : public ::testing::Test
         for (int column = 0; column < 3; ++column) {
             CellRecord cell;
             doc->ParseCellText(column, cell, texts[column], kOutputGrid);
-            doc->GetRow(row).SetCell(column, doc->Columns().Get(column).type, cell);
+            TestRecords::Row(*doc, row).SetCell(column, doc->Columns().Get(column).type, cell);
         }
         return row;
     }
@@ -109,7 +110,8 @@ TEST_F(InputCheck, CharacterRangesAreTestedInTextAndMarkColumnsOnly)
     doc->ResetToNewList();
     ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
     int row = doc->AllocProductRecord();
-    doc->GetRow(row).EditCells().SetText(1, "\xB1"); // a stray text in a number cell is never scanned
+    TestRecords::Row(*doc, row).EditCells().SetText(1,
+                                                    "\xB1"); // a stray text in a number cell is never scanned
     InputCheckSwitches kana;
     kana.kana = true;
     EXPECT_EQ(Flag(kana), 0);
@@ -122,7 +124,7 @@ TEST_F(InputCheck, APhotoWithoutItsThumbnailFailsThePhotoTest)
     doc->Settings().SetPhotoFolderName("Photo-list");
     ASSERT_TRUE(FileSystem::CreateFolder(doc->Place().Folder()));
     ASSERT_TRUE(FileSystem::CreateFolder(doc->Place().Folder() + "/Photo-list"));
-    doc->GetPhoto(3).inUse = true;
+    TestRecords::Photo(*doc, 3).inUse = true;
     for (const CString& path :
          {doc->Photos().GetOriginalPhotoPath(3).Path(), doc->Photos().GetMiddlePhotoPath(3).Path(),
           doc->Photos().GetThumbnailPath(3).Path()}) {
@@ -132,8 +134,8 @@ TEST_F(InputCheck, APhotoWithoutItsThumbnailFailsThePhotoTest)
         std::fclose(file);
     }
     int row = AddRow("写真付き");
-    doc->GetRow(row).photos[0] = 3;
-    doc->GetRow(row).photoCount = 1;
+    TestRecords::Row(*doc, row).photos[0] = 3;
+    TestRecords::Row(*doc, row).photoCount = 1;
     InputCheckSwitches files;
     files.files = true;
     EXPECT_EQ(Flag(files), 0);
@@ -172,8 +174,8 @@ TEST_F(InputCheck, RunStoresTheChosenSwitchesAndListsTheFailedRowsOnYes)
     ASSERT_FALSE(view.received.empty());
     EXPECT_EQ(view.received.back().hint, kHintAllRows);
 
-    doc->GetRow(hidden).EditCells().SetText(0, "x");
-    doc->GetRow(second).EditCells().SetText(0, "y");
+    TestRecords::Row(*doc, hidden).EditCells().SetText(0, "x");
+    TestRecords::Row(*doc, second).EditCells().SetText(0, "y");
     EXPECT_TRUE(CInputCheck(*doc).Run());
     EXPECT_EQ(host.messages.back().id, kInputCheckFoundNoError.Number());
     doc->RemoveView(&view);

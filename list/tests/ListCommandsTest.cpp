@@ -8,6 +8,7 @@
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
 #include "support/TestPhotos.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -276,8 +277,8 @@ TEST_F(ListCommands, PropertiesCountRowsAndTheSizesOfThePhotoFilesThatExist)
     TypeRows({"a", "b"});
     doc->SetPathName(temp.Path() + "unsaved.zbk", false);
     for (int slot = 0; slot < 25; ++slot) {
-        doc->GetPhoto(slot).inUse = true;
-        doc->GetPhoto(slot).flatFiles = true;
+        TestRecords::Photo(*doc, slot).inUse = true;
+        TestRecords::Photo(*doc, slot).flatFiles = true;
         for (const CString& path :
              {doc->Photos().GetOriginalPhotoPath(slot).Path(), doc->Photos().GetMiddlePhotoPath(slot).Path(),
               doc->Photos().GetThumbnailPath(slot).Path()}) {

@@ -2,6 +2,7 @@
 #include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -95,10 +96,10 @@ TEST_F(ListDocument, AllocationTakesTheLowestFreeRowAndStopsWhenFull)
 {
     EXPECT_EQ(doc->AllocProductRecord(), 0);
     EXPECT_EQ(doc->AllocProductRecord(), 1);
-    doc->GetRow(0).inUse = false;
+    TestRecords::Row(*doc, 0).inUse = false;
     EXPECT_EQ(doc->AllocProductRecord(), 0);
     for (int i = 2; i < kMaxRows; ++i) {
-        doc->GetRow(i).inUse = true;
+        TestRecords::Row(*doc, i).inUse = true;
     }
     EXPECT_FALSE(doc->HasFreeRow());
     EXPECT_EQ(doc->AllocProductRecord(), -1);
@@ -109,9 +110,9 @@ TEST_F(ListDocument, AllocationTakesTheLowestFreeRowAndStopsWhenFull)
 // the end of the capacity, handed out alone, are found by them and reset with the rest.
 TEST_F(ListDocument, RecordsAtTheEndOfTheCapacityAreFoundAndReset)
 {
-    doc->GetRow(kMaxRows - 1).inUse = true;
-    doc->GetRow(kMaxRows - 1).EditCells().SetText(0, "last");
-    doc->GetPhoto(kMaxPhotos - 1).inUse = true;
+    TestRecords::Row(*doc, kMaxRows - 1).inUse = true;
+    TestRecords::Row(*doc, kMaxRows - 1).EditCells().SetText(0, "last");
+    TestRecords::Photo(*doc, kMaxPhotos - 1).inUse = true;
     doc->ShowAllRows();
     ASSERT_EQ(doc->Display().Count(), 2);
     EXPECT_EQ(doc->Display().RowAt(0), kMaxRows - 1);
@@ -155,7 +156,7 @@ TEST_F(ListDocument, NewRowLineIsAppendedOnceAndNeverBeyondTheLimit)
 
     std::vector<int> shown;
     for (int i = 0; i < kMaxDisplayRows; ++i) {
-        doc->GetRow(i).inUse = true;
+        TestRecords::Row(*doc, i).inUse = true;
         shown.push_back(i);
     }
     doc->Display().SetRows(shown, false);
@@ -250,7 +251,7 @@ TEST_F(ListDocument, EditOnTheNewRowLineMakesARowAndStampsIt)
 TEST_F(ListDocument, EditOnAFullListIsRefusedWithMessage)
 {
     for (int i = 0; i < kMaxRows; ++i) {
-        doc->GetRow(i).inUse = true;
+        TestRecords::Row(*doc, i).inUse = true;
     }
     EXPECT_EQ(doc->SetCellTextAt(0, 0, "a"), "");
     EXPECT_TRUE(host.HasMessage(kNoRoomForRow));

@@ -18,6 +18,7 @@
 #include "support/FakeListHost.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -188,14 +189,14 @@ class SectionKeys : public ::testing::Test
         print.columnPairs[5] = {30, 0};
         list.Settings().SetPrint(print);
 
-        ProductRecord& row = list.GetRow(3);
+        ProductRecord& row = TestRecords::Row(list, 3);
         row.inUse = true;
         row.EditCells().SetText(list.Columns().Get(0).slot, "品");
         row.lastChange.SetDateTime(2009, 1, 2, 3, 4, 5);
         row.photos[0] = 7;
         row.photoCount = 1;
         list.Settings().SetPhotoFolderName("Photo-K");
-        PhotoRecord& photo = list.GetPhoto(7);
+        PhotoRecord& photo = TestRecords::Photo(list, 7);
         photo.inUse = true;
         photo.width = 30;
         photo.height = 20;

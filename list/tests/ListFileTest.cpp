@@ -10,6 +10,7 @@
 #include "support/FakeListHost.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ class ListFile : public ::testing::Test
         ChangeColumn(list, 4, [&](ColumnRecord& definition) { definition.yesHtml = "○"; });
 
         for (int row = 0; row < 3; ++row) {
-            ProductRecord& record = list.GetRow(row * 2);
+            ProductRecord& record = TestRecords::Row(list, row * 2);
             record.inUse = true;
             record.EditCells().SetText(10, row == 0 ? std::string_view(kAwkward) : std::string_view("品"));
             record.EditCells().SetText(9, "http://x");
@@ -117,18 +118,18 @@ class ListFile : public ::testing::Test
             record.EditCells().SetText(127, "last");
             record.lastChange.SetDateTime(2009, 1, 2, 3, 4, 5);
         }
-        list.GetRow(0).EditCells().SetColors(10, kDefaultColor, RGB(255, 0, 0));
-        list.GetRow(0).EditCells().SetColors(9, RGB(12, 34, 56), kDefaultColor);
-        list.GetRow(2).EditCells().SetColors(127, RGB(0, 0, 255), RGB(200, 201, 202));
+        TestRecords::Row(list, 0).EditCells().SetColors(10, kDefaultColor, RGB(255, 0, 0));
+        TestRecords::Row(list, 0).EditCells().SetColors(9, RGB(12, 34, 56), kDefaultColor);
+        TestRecords::Row(list, 2).EditCells().SetColors(127, RGB(0, 0, 255), RGB(200, 201, 202));
         for (int i = 0; i < 3; ++i) {
-            list.GetRow(2).photos[i] = 40 + i;
-            PhotoRecord& photo = list.GetPhoto(40 + i);
+            TestRecords::Row(list, 2).photos[i] = 40 + i;
+            PhotoRecord& photo = TestRecords::Photo(list, 40 + i);
             photo.inUse = true;
             photo.width = 300;
             photo.height = 200 + i;
             photo.name = i == 0 ? CString(kAwkward) : CString("写真");
         }
-        list.GetRow(2).photoCount = 3;
+        TestRecords::Row(list, 2).photoCount = 3;
         list.Settings().SetPhotoFolderName("Photo-x");
         list.Settings().SetSortKey(0, SortKeyEntry{2, true});
         InputCheckSwitches checks = list.Settings().InputChecks();
@@ -183,12 +184,12 @@ TEST_F(ListFile, WriteReadWriteGivesTheSameFile)
 // The last row and photo slot of the capacity are written and read back like the first.
 TEST_F(ListFile, LastRowAndPhotoSlotReadBack)
 {
-    ProductRecord& last = doc->GetRow(kMaxRows - 1);
+    ProductRecord& last = TestRecords::Row(*doc, kMaxRows - 1);
     last.inUse = true;
     last.EditCells().SetText(0, "最後");
     last.photos[0] = kMaxPhotos - 1;
     last.photoCount = 1;
-    PhotoRecord& photo = doc->GetPhoto(kMaxPhotos - 1);
+    PhotoRecord& photo = TestRecords::Photo(*doc, kMaxPhotos - 1);
     photo.inUse = true;
     photo.width = 30;
     photo.height = 20;
@@ -267,7 +268,7 @@ TEST_F(ListFile, NumbersFinerThanTheirColumnReadBackAsSaved)
     FillList(*doc);
     ColumnRecord column = doc->Columns().Get(2);
     const auto put = [&](int row, int64_t units) {
-        doc->GetRow(row).EditCells().SetNumber(8, COleCurrency(units));
+        TestRecords::Row(*doc, row).EditCells().SetNumber(8, COleCurrency(units));
     };
     for (const bool showZero : {false, true}) {
         column.showZero = showZero;
@@ -377,7 +378,7 @@ TEST_F(ListFile, TextsEndingInALeadByteReadBackWithoutShiftingFields)
     ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.name = broken; });
     ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeText; });
     ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.name = "次"; });
-    ProductRecord& record = doc->GetRow(0);
+    ProductRecord& record = TestRecords::Row(*doc, 0);
     record.inUse = true;
     record.EditCells().SetText(doc->Columns().Get(0).slot, broken.view());
     record.EditCells().SetText(doc->Columns().Get(1).slot, "後");

@@ -7,6 +7,7 @@
 #include "support/FakeListHost.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,8 @@ class ListLifecycle : public ::testing::Test
     {
         auto list = NewDoc();
         list->Settings().SetTitle(title);
-        list->GetRow(0).inUse = true;
-        list->GetRow(0).EditCells().SetText(0, "行");
+        TestRecords::Row(*list, 0).inUse = true;
+        TestRecords::Row(*list, 0).EditCells().SetText(0, "行");
         CString path = folder + "/" + name;
         EXPECT_TRUE(CListFileWriter(*list).Write(path));
         return path;

@@ -6,6 +6,7 @@
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
 #include "support/TestPhotos.h"
+#include "support/TestRecords.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST_F(ListPhotos, SlotSevenNamesItsFourFilesByFourDigitsInBothLayouts)
     EXPECT_EQ(doc->Photos().GetMiddlePhotoPath(7).Path(), "/lists/Photo-A/m/0007m.jpg");
     EXPECT_EQ(doc->Photos().GetThumbnailPath(7).Path(), "/lists/Photo-A/s/0007s.jpg");
     EXPECT_EQ(doc->Photos().GetDrawingPath(7).Path(), "/lists/Photo-A/draw/0007.drw");
-    doc->GetPhoto(7).flatFiles = true;
+    TestRecords::Photo(*doc, 7).flatFiles = true;
     EXPECT_EQ(doc->Photos().GetOriginalPhotoPath(7).Path(), "/lists/Photo-A/0007.jpg");
     EXPECT_EQ(doc->Photos().GetMiddlePhotoPath(7).Path(), "/lists/Photo-A/0007m.jpg");
     EXPECT_EQ(doc->Photos().GetThumbnailPath(7).Path(), "/lists/Photo-A/0007s.jpg");
@@ -314,7 +315,7 @@ TEST_F(ListPhotos, ThumbnailIsReadOnceAndThePlaceholderStandsInForAMissingFile)
     EXPECT_EQ(doc->Photos().GetThumbnailBitmap(slot), thumbnail);
     EXPECT_EQ(thumbnail->Width(), 90);
 
-    doc->GetPhoto(slot).thumbnail.reset();
+    TestRecords::Photo(*doc, slot).thumbnail.reset();
     CBitmapEx* placeholder = doc->Photos().GetThumbnailBitmap(slot);
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->Height(), 60);

@@ -19,6 +19,7 @@
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 #include "support/TestPhotos.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -137,9 +138,9 @@ class ListSave : public ::testing::Test
         }
         Touch(base + "s.jpg");
         Touch(base + ".drw", "drawing");
-        doc->GetPhoto(slot).inUse = true;
-        doc->GetPhoto(slot).flatFiles = true;
-        ProductRecord& record = doc->GetRow(row);
+        TestRecords::Photo(*doc, slot).inUse = true;
+        TestRecords::Photo(*doc, slot).flatFiles = true;
+        ProductRecord& record = TestRecords::Row(*doc, row);
         record.photos[record.photoCount++] = slot;
     }
 
@@ -153,7 +154,7 @@ class ListSave : public ::testing::Test
         MakeSavedList();
         const int row = AddRow("元の品");
         AddFolderedPhoto(3, true);
-        doc->GetRow(row).photos[doc->GetRow(row).photoCount++] = 3;
+        TestRecords::Row(*doc, row).photos[TestRecords::Row(*doc, row).photoCount++] = 3;
         AddFolderedPhoto(8, false);
         for (const char* sub : {"", "/p"}) {
             FileSystem::CreateFolder(folder + "/Web-A" + sub);
@@ -213,7 +214,7 @@ class ListSave : public ::testing::Test
         if (withDrawing) {
             Touch(Photo("draw/" + name + ".drw"), "drawing");
         }
-        doc->GetPhoto(slot).inUse = true;
+        TestRecords::Photo(*doc, slot).inUse = true;
     }
 
     // A photo of a camera's, taken into the row as the import commands take photos in.
@@ -224,7 +225,7 @@ class ListSave : public ::testing::Test
         ASSERT_TRUE(TestPhotos::WriteJpeg(source, 40, 30));
         const int slot = doc->Photos().ImportPhotoImage(source, -1, CString(), 0);
         ASSERT_GE(slot, 0);
-        ProductRecord& record = doc->GetRow(row);
+        ProductRecord& record = TestRecords::Row(*doc, row);
         record.photos[record.photoCount++] = slot;
         doc->SetModifiedFlag();
     }
@@ -253,7 +254,7 @@ TEST_F(ListSave, UntitledListGetsItsFileAndCompanionFolders)
     ASSERT_TRUE(doc->DoSave());
     EXPECT_EQ(host.saveDialogInitialPath, "/nowhere/Zantoby1.zbk");
     EXPECT_EQ(host.newEntryFolder, folder);
-    EXPECT_TRUE(doc->Place().WorkPath().IsEmpty());
+    EXPECT_FALSE(doc->Place().IsUntitled());
     EXPECT_EQ(doc->GetPathName(), folder + "/A.zbk");
     EXPECT_EQ(doc->Settings().PhotoFolderName(), "Photo-A");
     EXPECT_EQ(doc->Settings().Web().webFolder, folder + "/Web-A");
@@ -298,7 +299,7 @@ TEST_F(ListSave, KeepingAnExistingPhotoFolderFailsTheSave)
     EXPECT_FALSE(doc->DoSave());
     EXPECT_TRUE(host.HasMessage(kOverwritePhotoFolder));
     EXPECT_TRUE(host.HasMessage(kCannotCreatePhotoFolder));
-    EXPECT_FALSE(doc->Place().WorkPath().IsEmpty());
+    EXPECT_TRUE(doc->Place().IsUntitled());
     EXPECT_FALSE(Exists(folder + "/A.zbk"));
 }
 
@@ -348,9 +349,9 @@ TEST_F(ListSave, UnusedPhotosAreSetAsideInTheOriginalsFolder)
 {
     MakeSavedList();
     int row = AddRow("写真あり");
-    doc->GetPhoto(5).inUse = true;
-    doc->GetRow(row).photos[0] = 5;
-    doc->GetRow(row).photoCount = 1;
+    TestRecords::Photo(*doc, 5).inUse = true;
+    TestRecords::Row(*doc, row).photos[0] = 5;
+    TestRecords::Row(*doc, row).photoCount = 1;
     for (int slot : {3, 7}) {
         AddFolderedPhoto(slot, false);
     }
@@ -431,17 +432,17 @@ TEST_F(ListSave, ASaveThatFailsHalfwayLeavesTheOldListWithEveryPhotoAndDrawing)
     int row = AddRow("写真二枚");
     for (int slot : {3, 7}) {
         AddFolderedPhoto(slot, true);
-        doc->GetPhoto(slot).width = 640;
-        doc->GetPhoto(slot).height = 480;
-        ProductRecord& record = doc->GetRow(row);
+        TestRecords::Photo(*doc, slot).width = 640;
+        TestRecords::Photo(*doc, slot).height = 480;
+        ProductRecord& record = TestRecords::Row(*doc, row);
         record.photos[record.photoCount++] = slot;
     }
     ASSERT_TRUE(doc->DoSave());
     const std::string saved = ReadFileBytes(folder + "/A.zbk");
 
     // The row lets go of photo 7, so the next save sets it aside: but that save fails.
-    doc->GetRow(row).photos[1] = -1;
-    doc->GetRow(row).photoCount = 1;
+    TestRecords::Row(*doc, row).photos[1] = -1;
+    TestRecords::Row(*doc, row).photoCount = 1;
     doc->SetModifiedFlag();
     EXPECT_EQ(SaveWithFileSizeLimit(*doc, 7), 0) << "the save failed and the list kept photo 7";
 
@@ -525,7 +526,7 @@ TEST_F(ListSave, PhotoCopiesThatAKilledImportLeftGoWithTheNextSaveOrOpen)
     const int row = AddRow("写真あり");
     AddFlatPhoto(2, row);
     AddFolderedPhoto(4, true);
-    doc->GetRow(row).photos[doc->GetRow(row).photoCount++] = 4;
+    TestRecords::Row(*doc, row).photos[TestRecords::Row(*doc, row).photoCount++] = 4;
     ASSERT_TRUE(doc->DoSave());
     FixedWallClock today(2031, 5, 6, 12, 0, 0);
     const char* const own[] = {"notes.txt",    "IMG_0001.jpg", "0010.jpg.bak", "0010a.jpg",    "12345.jpg",
@@ -641,7 +642,7 @@ TEST_F(ListSave, TheListKeepsTheDateItWasFirstMadeThroughEverySave)
 // its file is written. Each photo's original, standard picture and thumbnail are real JPEGs.
 void MakeOldLayoutList(CZantobyDoc& doc, int row, int photos)
 {
-    ProductRecord& record = doc.GetRow(row);
+    ProductRecord& record = TestRecords::Row(doc, row);
     for (int slot = 0; slot < photos; ++slot) {
         CString base;
         base.Format("%s/%s/%04d", doc.Place().Folder().GetString(),
@@ -649,10 +650,10 @@ void MakeOldLayoutList(CZantobyDoc& doc, int row, int photos)
         ASSERT_TRUE(TestPhotos::WriteJpeg(base + ".jpg", 64, 48));
         ASSERT_TRUE(TestPhotos::WriteJpeg(base + "m.jpg", 32, 24));
         ASSERT_TRUE(TestPhotos::WriteJpeg(base + "s.jpg", 16, 12));
-        doc.GetPhoto(slot).inUse = true;
-        doc.GetPhoto(slot).flatFiles = true;
-        doc.GetPhoto(slot).width = 64;
-        doc.GetPhoto(slot).height = 48;
+        TestRecords::Photo(doc, slot).inUse = true;
+        TestRecords::Photo(doc, slot).flatFiles = true;
+        TestRecords::Photo(doc, slot).width = 64;
+        TestRecords::Photo(doc, slot).height = 48;
         record.photos[record.photoCount++] = slot;
     }
     ASSERT_TRUE(CListFileWriter(doc).Write(doc.GetPathName()));
@@ -739,7 +740,7 @@ TEST_F(ListSave, APhotoAnOlderSaveLeftWithoutItsThumbnailGetsItBackOnOpen)
     const int row = AddRow("写真");
     AddFolderedPhoto(4, false);
     ASSERT_TRUE(TestPhotos::WriteJpeg(Photo("org/0004.jpg"), 400, 300));
-    ProductRecord& record = doc->GetRow(row);
+    ProductRecord& record = TestRecords::Row(*doc, row);
     record.photos[record.photoCount++] = 4;
     ASSERT_TRUE(doc->DoSave());
     // As a kill while the thumbnail was copied left it: none, and the copy's remains beside it.
@@ -763,7 +764,7 @@ TEST_F(ListSave, AnOpenRemakesAMissingThumbnailFolderAndNamesTheOriginalsItCanno
 {
     MakeSavedList();
     const int row = AddRow("写真");
-    ProductRecord& record = doc->GetRow(row);
+    ProductRecord& record = TestRecords::Row(*doc, row);
     for (int slot = 0; slot < 4; ++slot) {
         AddFolderedPhoto(slot, false);
         CString original;
@@ -1052,9 +1053,10 @@ TEST_F(ListSave, AListFileWhoseFolderCannotBeFlushedFailsTheSaveAndKeepsThePhoto
     MakeSavedList();
     const int row = AddRow("品");
     AddFolderedPhoto(3, false);
-    doc->GetRow(row).photos[doc->GetRow(row).photoCount++] = 3;
+    ProductRecord& record = TestRecords::Row(*doc, row);
+    record.photos[record.photoCount++] = 3;
     ASSERT_TRUE(doc->DoSave());
-    doc->GetRow(row).photoCount = 0;
+    record.photoCount = 0;
     doc->SetModifiedFlag();
 
     DiskSteps steps;

@@ -10,6 +10,7 @@
 #include "support/FileTree.h"
 #include "support/SentList.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ class ReceivedListLinks : public ::testing::Test
     {
         for (int row = 0; row < doc->RowReach(); ++row) {
             if (doc->GetRow(row).inUse && doc->GetRow(row).photos[0] == slot) {
-                doc->GetRow(row).inUse = false;
+                TestRecords::Row(*doc, row).inUse = false;
             }
         }
         doc->SetModifiedFlag();
@@ -178,7 +179,7 @@ TEST_F(ReceivedListLinks, LooseFilesThatAreLinksAreNotCopiedIntoTheSubfolders)
                            FileSystem::ToNative(Received(CString("Photo-A/") + name)));
     }
     Open(Received("A.zbk"));
-    doc->GetPhoto(2).flatFiles = true;
+    TestRecords::Photo(*doc, 2).flatFiles = true;
     doc->SetModifiedFlag();
     host.messages.clear();
     host.answers.assign(10, IDYES);

@@ -13,6 +13,7 @@
 #include "support/SentList.h"
 #include "support/TempFolder.h"
 #include "support/TestPhotos.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ TEST_F(ReceivedListOddFiles, ALoosePhotoThatIsAPipeStaysLooseAndTheRestIsSaved)
     Open();
     // A photo registered since the last save lies loose in the photo folder; its original there
     // has become a pipe.
-    doc->GetPhoto(2).flatFiles = true;
+    TestRecords::Photo(*doc, 2).flatFiles = true;
     for (const char* file : {"0002.jpg", "0002m.jpg", "0002s.jpg"}) {
         TestPhotos::WriteJpeg(Received(CString("Photo-A/") + file), 16, 8);
     }
@@ -175,11 +176,11 @@ TEST_F(ReceivedListOddFiles, TheUsersOwnCopiesBesideTheListAndItsPhotosSurviveOp
     WriteFileBytes(Received(leftover), "half");
 
     Open();
-    doc->GetPhoto(2).flatFiles = true;
+    TestRecords::Photo(*doc, 2).flatFiles = true;
     // Photo 1 loses its row: its original is set aside and its other files removed.
     for (int row = 0; row < doc->RowReach(); ++row) {
         if (doc->GetRow(row).inUse && doc->GetRow(row).photos[0] == 1) {
-            doc->GetRow(row).inUse = false;
+            TestRecords::Row(*doc, row).inUse = false;
         }
     }
     EXPECT_TRUE(Save());

@@ -2,6 +2,7 @@
 #include "list/ZantobyDoc.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -141,9 +142,9 @@ TEST_F(Undo, RowsAddedToAStepRestoreTogether)
     int second = TypeNewRow("b");
     doc->Undo().SaveSnapshot(1, -1, 0);
     doc->Undo().SaveSnapshot(2, first, 0);
-    doc->GetRow(first).EditCells().SetText(0, "A");
+    TestRecords::Row(*doc, first).EditCells().SetText(0, "A");
     doc->Undo().SaveSnapshot(2, second, 0);
-    doc->GetRow(second).EditCells().SetText(0, "B");
+    TestRecords::Row(*doc, second).EditCells().SetText(0, "B");
     doc->Undo().SaveSnapshot(1, -1, 1);
     doc->Undo().SaveSnapshot(2, first, 1);
     doc->Undo().SaveSnapshot(2, second, 1);
@@ -166,7 +167,7 @@ TEST_F(Undo, AStepOfManyAddedRowsWrittenInPiecesRestoresEveryRow)
     doc->Undo().SaveSnapshot(1, -1, 0);
     for (int row : rows) {
         doc->Undo().SaveSnapshot(2, row, 0);
-        doc->GetRow(row).EditCells().SetText(0, "new");
+        TestRecords::Row(*doc, row).EditCells().SetText(0, "new");
     }
     doc->Undo().SaveSnapshot(1, -1, 1);
     for (int row : rows) {
@@ -270,8 +271,8 @@ TEST_F(Undo, AllDisplayedRowsStepRestoresEveryShownRow)
     TypeNewRow("a");
     TypeNewRow("b");
     doc->Undo().SaveSnapshot(3, 0, 0);
-    doc->GetRow(0).EditCells().SetText(0, "x");
-    doc->GetRow(1).inUse = false;
+    TestRecords::Row(*doc, 0).EditCells().SetText(0, "x");
+    TestRecords::Row(*doc, 1).inUse = false;
     doc->Undo().SaveSnapshot(3, 0, 1);
     doc->OnUndo();
     EXPECT_EQ(Text(0), "a");
@@ -295,7 +296,8 @@ TEST_F(Undo, ChangeOfEveryRowUndoesAndRedoesEveryValueAndColour)
     auto write = [this](int row, int column, const CString& text) {
         CellRecord cell;
         doc->ParseCellText(column, cell, text, kOutputGrid);
-        doc->GetRow(row).SetCell(doc->Columns().Get(column).slot, doc->Columns().Get(column).type, cell);
+        TestRecords::Row(*doc, row).SetCell(doc->Columns().Get(column).slot, doc->Columns().Get(column).type,
+                                            cell);
     };
     for (int i = 0; i < kMaxRows; ++i) {
         const int row = doc->AllocProductRecord();
@@ -310,20 +312,21 @@ TEST_F(Undo, ChangeOfEveryRowUndoesAndRedoesEveryValueAndColour)
         text.Format("A-%d", i % 11);
         write(row, 4, text);
         if (i % 4 == 0) {
-            doc->GetRow(row).EditCells().SetColors(i % 5, RGB(i % 256, 0, 0),
-                                                   i % 8 == 0 ? RGB(0, 0, 9) : kDefaultColor);
+            TestRecords::Row(*doc, row).EditCells().SetColors(i % 5, RGB(i % 256, 0, 0),
+                                                              i % 8 == 0 ? RGB(0, 0, 9) : kDefaultColor);
         }
-        doc->GetRow(row).rowHeight = i % 30;
-        doc->GetRow(row).lastChange.SetDateTime(2023, 1, 1, 0, 0, i % 60);
+        TestRecords::Row(*doc, row).rowHeight = i % 30;
+        TestRecords::Row(*doc, row).lastChange.SetDateTime(2023, 1, 1, 0, 0, i % 60);
     }
-    doc->GetRow(17).EditCells().SetNumber(doc->Columns().Get(1).slot, COleCurrency(0, COleCurrency::invalid));
+    TestRecords::Row(*doc, 17).EditCells().SetNumber(doc->Columns().Get(1).slot,
+                                                     COleCurrency(0, COleCurrency::invalid));
     doc->ShowAllRows();
     const std::vector<std::string> before = RowImages(*doc);
 
     doc->Undo().SaveSnapshot(3, -1, 0);
     for (int line = 0; line < doc->Display().Count(); ++line) {
         const int row = doc->Display().RowAt(line);
-        RowCells& cells = doc->GetRow(row).EditCells();
+        RowCells& cells = TestRecords::Row(*doc, row).EditCells();
         const std::string longer = std::string(cells.Text(doc->Columns().Get(0).slot)) + "（改）";
         cells.SetText(doc->Columns().Get(0).slot, longer);
         cells.SetNumber(doc->Columns().Get(1).slot, COleCurrency(line));
@@ -331,9 +334,9 @@ TEST_F(Undo, ChangeOfEveryRowUndoesAndRedoesEveryValueAndColour)
         cells.SetYesNo(doc->Columns().Get(3).slot, line % 2 != 0);
         cells.SetText(doc->Columns().Get(4).slot, "");
         cells.SetColors(line % 5, kDefaultColor, kDefaultColor);
-        doc->GetRow(row).rowHeight = 40;
+        TestRecords::Row(*doc, row).rowHeight = 40;
     }
-    doc->GetRow(doc->Display().RowAt(9999)).inUse = false;
+    TestRecords::Row(*doc, doc->Display().RowAt(9999)).inUse = false;
     doc->Undo().SaveSnapshot(3, -1, 1);
     const std::vector<std::string> after = RowImages(*doc);
     ASSERT_NE(before, after);
@@ -350,8 +353,8 @@ TEST_F(Undo, DamagedSnapshotStopsUndoAndKeepsWhatWasRead)
     TypeNewRow("a");
     TypeNewRow("b");
     doc->Undo().SaveSnapshot(3, 0, 0);
-    doc->GetRow(0).EditCells().SetText(0, "x");
-    doc->GetRow(1).EditCells().SetText(0, "y");
+    TestRecords::Row(*doc, 0).EditCells().SetText(0, "x");
+    TestRecords::Row(*doc, 1).EditCells().SetText(0, "y");
     doc->Undo().SaveSnapshot(3, 0, 1);
     // Cut the step's before image inside its second row.
     int cut = 0;

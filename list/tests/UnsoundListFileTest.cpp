@@ -7,6 +7,7 @@
 #include "support/FakeListHost.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,10 @@ class UnsoundListFile : public ::testing::Test
         list->Columns().SetCount(1);
         ChangeColumn(*list, 0, [&](ColumnRecord& definition) { definition.type = kTypeText; });
         for (int row = 0; row < 3; ++row) {
-            list->GetRow(row).inUse = true;
-            list->GetRow(row).EditCells().SetText(list->Columns().Get(0).slot, "品" + std::to_string(row));
+            TestRecords::Row(*list, row).inUse = true;
+            TestRecords::Row(*list, row)
+                .EditCells()
+                .SetText(list->Columns().Get(0).slot, "品" + std::to_string(row));
         }
         const CString path = temp.Path() + "sound.zbk";
         EXPECT_TRUE(CListFileWriter(*list).Write(path));

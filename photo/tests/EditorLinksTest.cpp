@@ -6,6 +6,7 @@
 #include "platform/tests/support/OddFiles.h"
 #include "support/EditorFixture.h"
 #include "support/FileBytes.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -116,11 +117,11 @@ TEST_F(EditorLinks, APipeInAPicturesOrTheDrawingsPlaceHoldsUpNoSaveAndIsNamedOnc
 TEST_F(EditorLinks, TheSaveFindsThePhotosFilesWhereTheListHasThemNow)
 {
     // The list was saved while the editor was open, and its loose files moved into the subfolders.
-    list->GetPhoto(0).flatFiles = true;
+    TestRecords::Photo(*list, 0).flatFiles = true;
     fs::rename(FileSystem::ToNative(Photos("org/0000.jpg")), FileSystem::ToNative(Photos("0000.jpg")));
     OpenPhoto();
     fs::rename(FileSystem::ToNative(Photos("0000.jpg")), FileSystem::ToNative(Photos("org/0000.jpg")));
-    list->GetPhoto(0).flatFiles = false;
+    TestRecords::Photo(*list, 0).flatFiles = false;
     ASSERT_TRUE(DrawAndSave());
     EXPECT_TRUE(FileSystem::Exists(Photos("draw/0000.drw")));
     EXPECT_FALSE(FileSystem::Exists(Photos("0000.drw"))) << "no drawing left loose beside the subfolders";

@@ -67,7 +67,7 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
     m_doc.Settings().SetBackup(destination, severalDisks);
     // Copies into the list's own folder would land on the files they copy, and keep nothing
     // apart from them.
-    if (FileSystem::IsSameOrInside(destination, GetFolderOfPath(ListFilePath()))) {
+    if (FileSystem::IsSameOrInside(destination, GetFolderOfPath(m_doc.Place().FilePath()))) {
         feedback.ShowWarningMessage(kBackupInsideListFolder, 0, destination.GetString());
         return Outcome::NotStarted;
     }
@@ -85,7 +85,7 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
             return Outcome::NotStarted;
         }
         m_doc.SetModifiedFlag();
-        if (!m_doc.WriteListFile(ListFilePath(), false)) {
+        if (!m_doc.WriteListFile(m_doc.Place().FilePath(), false)) {
             return Outcome::NotStarted;
         }
     }
@@ -127,7 +127,7 @@ bool CBackupEngine::CopyAll()
     if (m_severalDisks && !NextDisk(false)) {
         return false;
     }
-    if (!OpenDestination() || !CopyItem(ListFilePath(), CString())) {
+    if (!OpenDestination() || !CopyItem(m_doc.Place().FilePath(), CString())) {
         return false;
     }
     const CListPhotoFolder photos(m_doc.Photos());
@@ -180,7 +180,7 @@ bool CBackupEngine::OpenDestination()
                                             ErrorText(m_root->Error()).GetString());
         return false;
     }
-    const std::string listName = FileSystem::ToNative(GetFileNameOfPath(ListFilePath())).native();
+    const std::string listName = FileSystem::ToNative(GetFileNameOfPath(m_doc.Place().FilePath())).native();
     m_root->RemoveReplaceLeftovers(CString(),
                                    [&listName](std::string_view name) { return name == listName; });
     for (const PhotoPass& pass : kPhotoPasses) {
@@ -299,10 +299,4 @@ bool CBackupEngine::CreateFolders(const CString& folder)
             return true;
         }
     }
-}
-
-CString CBackupEngine::ListFilePath() const
-{
-    // An untitled list lives in its working file until its first save.
-    return m_doc.Place().WorkPath().IsEmpty() ? m_doc.GetPathName() : m_doc.Place().WorkPath();
 }

@@ -70,7 +70,6 @@ class CBackupEngine
     bool NextDisk(bool diskFull);
     // Makes the folder and every missing folder above it; false after telling the user.
     bool CreateFolders(const CString& folder);
-    CString ListFilePath() const;
 
     CZantobyDoc& m_doc;
     IBackupMonitor& m_monitor;

@@ -67,14 +67,14 @@ std::vector<int> CCsvExporter::RowsToWrite() const
     if (m_settings.source == 1) {
         for (int i = 0; i < m_doc.Display().Count(); ++i) {
             int row = m_doc.Display().RowAt(i);
-            if (row >= 0 && row < kMaxRows && m_doc.GetRow(row).inUse) {
+            if (m_doc.IsRowInUse(row)) {
                 rows.push_back(row);
             }
         }
         return rows;
     }
     for (int row = 0; row < kMaxRows; ++row) {
-        if (m_doc.GetRow(row).inUse) {
+        if (m_doc.IsRowInUse(row)) {
             rows.push_back(row);
         }
     }

@@ -216,7 +216,7 @@ std::vector<int> CCsvImporter::RowsTouched(int count) const
     // takes the first free rows and looks no further.
     const bool replacing = m_settings.mode == 1;
     for (int row = 0; row < kMaxRows && (replacing || count > 0); ++row) {
-        bool inUse = m_doc.GetRow(row).inUse;
+        bool inUse = m_doc.IsRowInUse(row);
         if (replacing ? (inUse || row < count) : (!inUse && count-- > 0)) {
             rows.push_back(row);
         }
@@ -231,7 +231,7 @@ int CCsvImporter::FreeRows() const
     }
     int free = 0;
     for (int row = 0; row < kMaxRows; ++row) {
-        free += m_doc.GetRow(row).inUse ? 0 : 1;
+        free += m_doc.IsRowInUse(row) ? 0 : 1;
     }
     return free;
 }

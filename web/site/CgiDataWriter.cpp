@@ -273,7 +273,7 @@ void CCgiDataWriter::AppendRows(CString& out) const
 
 void CCgiDataWriter::AppendRow(std::string& out, int record) const
 {
-    if (record < 0 || record >= kMaxRows || !m_doc.GetRow(record).inUse) {
+    if (!m_doc.IsRowInUse(record)) {
         return;
     }
     const ProductRecord& row = m_doc.GetRow(record);
@@ -299,7 +299,7 @@ void CCgiDataWriter::AppendRow(std::string& out, int record) const
     CTextHelper photos;
     for (int i = 0; i < row.photoCount && i < kMaxPhotosPerRow; ++i) {
         int slot = row.photos[static_cast<size_t>(i)];
-        if (slot >= 0 && slot < kMaxPhotos && m_doc.GetPhoto(slot).inUse) {
+        if (m_doc.IsPhotoInUse(slot)) {
             CString number;
             number.Format("%d", slot);
             photos.AppendWithSeparator("+", number);

@@ -116,7 +116,7 @@ CString CSimpleListTable::BuildTable(bool allColumns)
         int record = m_page.rows[static_cast<size_t>(position)];
         Texts& now = texts[static_cast<size_t>(current)];
         const Texts& before = texts[static_cast<size_t>(1 - current)];
-        if (record < 0 || record >= kMaxRows || !m_doc.GetRow(record).inUse) {
+        if (!m_doc.IsRowInUse(record)) {
             now.fill(CString());
             AppendEmptyRow(out);
             current = 1 - current;
@@ -309,7 +309,7 @@ void CSimpleListTable::AppendPhotoCell(std::string& out, int record, const CStri
          k < row.photoCount && k < kMaxPhotosPerRow && (style.photoMaxCount <= 0 || k < style.photoMaxCount);
          ++k) {
         int slot = row.photos[static_cast<size_t>(k)];
-        if (slot < 0 || slot >= kMaxPhotos || !m_doc.GetPhoto(slot).inUse) {
+        if (!m_doc.IsPhotoInUse(slot)) {
             continue;
         }
         images.AppendFormat("<IMG src=s/%04ds.jpg border=0 hspace=%d vspace=%d>", slot, style.photoBlankX,

@@ -573,13 +573,13 @@ std::vector<int> CWebFileCreator::PublishedPhotos() const
     std::vector<int> slots;
     std::set<int> seen;
     for (int record : m_page.rows) {
-        if (record < 0 || record >= kMaxRows || !m_doc.GetRow(record).inUse) {
+        if (!m_doc.IsRowInUse(record)) {
             continue;
         }
         const ProductRecord& row = m_doc.GetRow(record);
         for (int i = 0; i < row.photoCount && i < kMaxPhotosPerRow; ++i) {
             int slot = row.photos[static_cast<size_t>(i)];
-            if (slot >= 0 && slot < kMaxPhotos && m_doc.GetPhoto(slot).inUse && seen.insert(slot).second) {
+            if (m_doc.IsPhotoInUse(slot) && seen.insert(slot).second) {
                 slots.push_back(slot);
             }
         }
@@ -593,7 +593,7 @@ std::vector<CString> CWebFileCreator::SinglePages() const
     std::vector<CString> pages;
     if ((web.outputMode == 1 || web.outputMode == 2) && web.pageView != 0) {
         for (int record : m_page.rows) {
-            if (record >= 0 && record < kMaxRows && m_doc.GetRow(record).inUse) {
+            if (m_doc.IsRowInUse(record)) {
                 pages.push_back(CWebPageWriter::RecordPageName(record, web.extPage));
             }
         }

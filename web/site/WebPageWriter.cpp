@@ -211,7 +211,7 @@ bool CWebPageWriter::WriteRecordPages(bool rewriteAll)
     std::vector<CString> names;
     for (int i = 0; i < count; ++i) {
         int record = m_page.rows[static_cast<size_t>(i)];
-        if (record < 0 || record >= kMaxRows || !m_doc.GetRow(record).inUse) {
+        if (!m_doc.IsRowInUse(record)) {
             continue;
         }
         const CString name = RecordPageName(record, m_doc.Settings().Web().extPage);

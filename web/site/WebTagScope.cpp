@@ -17,7 +17,7 @@ int CWebTagScope::RecordAt(int position) const
 
 const ProductRecord* CWebTagScope::RowInUse(int record) const
 {
-    if (record < 0 || record >= kMaxRows || !m_doc.GetRow(record).inUse) {
+    if (!m_doc.IsRowInUse(record)) {
         return nullptr;
     }
     return &m_doc.GetRow(record);
@@ -30,7 +30,7 @@ int CWebTagScope::PhotoSlotOf(int record, int photoIndex) const
         return -1;
     }
     int slot = row->photos[static_cast<size_t>(photoIndex)];
-    return slot >= 0 && slot < kMaxPhotos && m_doc.GetPhoto(slot).inUse ? slot : -1;
+    return m_doc.IsPhotoInUse(slot) ? slot : -1;
 }
 
 const char* CWebTagScope::FindPhoto(int rec, int no, int& slot) const

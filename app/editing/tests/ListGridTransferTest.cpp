@@ -9,6 +9,7 @@
 #include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
 #include "support/TestPhotos.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ class ListGridTransferTest : public ::testing::Test
         for (int k = 0; k < photos; ++k) {
             const int slot = doc.Photos().ImportPhotoImage(Jpeg("source.jpg"), -1, CString(), 0);
             ASSERT_GE(slot, 0);
-            doc.GetPhoto(slot).name.Format("%s-%d", text, k);
+            TestRecords::Photo(doc, slot).name.Format("%s-%d", text, k);
             ASSERT_TRUE(doc.Photos().AddPhotoToRow(line, -1, slot, 0));
         }
     }

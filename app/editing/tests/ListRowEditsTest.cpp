@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "support/FakeListHost.h"
 #include "support/TestPhotos.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,11 @@ class ListRowEditsTest : public ::testing::Test
         ProductRecord& record = RowOn(line);
         for (size_t k = 0; k < photos.size(); ++k) {
             record.photos[k] = photos[k];
-            doc->GetPhoto(photos[k]).inUse = true;
+            TestRecords::Photo(*doc, photos[k]).inUse = true;
         }
         record.photoCount = static_cast<int>(photos.size());
     }
-    ProductRecord& RowOn(int line) { return doc->GetRow(doc->Display().RowAt(line)); }
+    ProductRecord& RowOn(int line) { return TestRecords::Row(*doc, doc->Display().RowAt(line)); }
     CString Name(int line) { return doc->GetCellTextAt(0, line, kOutputGrid); }
     std::vector<CString> Column(int column)
     {
@@ -104,7 +105,7 @@ TEST_F(ListRowEditsTest, DuplicatingOnAFullListSaysSoAndTheLastFreeRowTakesTheNe
     // 9,999 rows and the new-row line fill every line.
     std::vector<int> shown;
     for (int row = 0; row < kMaxRows - 1; ++row) {
-        doc->GetRow(row).inUse = true;
+        TestRecords::Row(*doc, row).inUse = true;
         shown.push_back(row);
     }
     doc->Display().SetRows(shown, true);
@@ -193,7 +194,7 @@ TEST_F(ListRowEditsTest, AShiftThatNeedsMoreRowsThanAreFreeChangesNothing)
 {
     AddRow("a");
     for (int row = 0; row < kMaxRows; ++row) {
-        doc->GetRow(row).inUse = true;
+        TestRecords::Row(*doc, row).inUse = true;
     }
     EXPECT_FALSE(rows.InsertCellsShiftDown({{0, 0, 0, 0}}));
     EXPECT_TRUE(host.HasMessage(kNoRoomForRow));
@@ -210,7 +211,7 @@ TEST_F(ListRowEditsTest, InsertingCellsIntoAFullListIsRefusedAndChangesNothing)
     // Ten thousand rows fill every line; the last shows "last".
     std::vector<int> shown;
     for (int row = 0; row < kMaxRows; ++row) {
-        doc->GetRow(row).inUse = true;
+        TestRecords::Row(*doc, row).inUse = true;
         shown.push_back(row);
     }
     doc->Display().SetRows(shown, false);
@@ -225,8 +226,8 @@ TEST_F(ListRowEditsTest, InsertingCellsIntoAFullListIsRefusedAndChangesNothing)
     EXPECT_FALSE(doc->Undo().IsStepOpen());
 
     // With the last two lines free of rows the same insert fits.
-    doc->GetRow(kMaxRows - 1).Reset();
-    doc->GetRow(kMaxRows - 2).Reset();
+    TestRecords::Row(*doc, kMaxRows - 1).Reset();
+    TestRecords::Row(*doc, kMaxRows - 2).Reset();
     doc->Display().SetRow(kMaxDisplayRows - 2, kNewRowLine);
     doc->Display().ShrinkTo(kMaxDisplayRows - 1);
     ASSERT_TRUE(rows.InsertCellsShiftDown({{0, 0, 0, 1}}));

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ class ListGrid : public ::testing::Test
         edits.StoreCellText(1, line, b, true);
         edits.StoreCellText(2, line, c, true);
     }
-    ProductRecord& RowOn(int line) { return doc->GetRow(doc->Display().RowAt(line)); }
+    ProductRecord& RowOn(int line) { return TestRecords::Row(*doc, doc->Display().RowAt(line)); }
 
     FakeListHost host;
     std::unique_ptr<CZantobyDoc> doc;
@@ -334,7 +335,7 @@ TEST_F(ListGrid, MissingPhotosKeepTheStandardSizeAndTheThirdScrollsIntoViewWithA
     AddRow("a");
     for (int k = 0; k < 3; ++k) {
         RowOn(0).photos[k] = k;
-        doc->GetPhoto(k).inUse = true;
+        TestRecords::Photo(*doc, k).inUse = true;
     }
     RowOn(0).photoCount = 3;
     doc->Cursor().SetCurrentCell(0, 0);

@@ -85,7 +85,7 @@ void CListDocument::FollowPath()
     const wxString path = ToWx(m_list->GetPathName());
     SetFilename(path, true);
     SetTitle(ToWx(m_list->GetTitle()));
-    SetDocumentSaved(!path.empty() && m_list->Place().WorkPath().IsEmpty());
+    SetDocumentSaved(!path.empty() && !m_list->Place().IsUntitled());
 }
 
 void CListDocument::InitialUpdate()

@@ -269,7 +269,7 @@ void CListGrid::OnCellChanged(int oldColumn, int newColumn, int oldRow, int newR
     } else if (const int row = RowOf(newRow); row >= 0 && newColumn >= DataColumns()) {
         const int k = newColumn - DataColumns();
         const ProductRecord& record = m_doc->GetRow(row);
-        if (k < record.photoCount && record.photos[k] >= 0 && m_doc->GetPhoto(record.photos[k]).inUse) {
+        if (k < record.photoCount && m_doc->IsPhotoInUse(record.photos[k])) {
             cellText = m_doc->GetPhoto(record.photos[k]).name;
         }
     }

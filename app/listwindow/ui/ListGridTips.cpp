@@ -35,7 +35,7 @@ int CListGridTips::TextAt(int column, int row, CString& text) const
         return 0;
     }
     const int slot = doc->GetRow(product).photos[k];
-    if (slot < 0 || slot >= kMaxPhotos || !doc->GetPhoto(slot).inUse) {
+    if (!doc->IsPhotoInUse(slot)) {
         return 0;
     }
     const CString& name = doc->GetPhoto(slot).name;

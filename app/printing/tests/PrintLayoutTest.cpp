@@ -8,6 +8,7 @@
 #include "platform/canvas/PdfDocument.h"
 #include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ class PrintLayout : public ::testing::Test
     void AddRows(int count)
     {
         for (int i = 0; i < count; ++i) {
-            ProductRecord& row = doc->GetRow(doc->AllocProductRecord());
+            ProductRecord& row = TestRecords::Row(*doc, doc->AllocProductRecord());
             CString name;
             name.Format("商品%d", i + 1);
             row.EditCells().SetText(0, name.view());
@@ -45,10 +46,10 @@ class PrintLayout : public ::testing::Test
     int AddPhoto(int record, int width, int height)
     {
         const int slot = doc->Photos().AllocPhotoRecord();
-        doc->GetPhoto(slot).width = width;
-        doc->GetPhoto(slot).height = height;
-        doc->GetPhoto(slot).name.Format("写真%d", slot + 1);
-        ProductRecord& row = doc->GetRow(record);
+        TestRecords::Photo(*doc, slot).width = width;
+        TestRecords::Photo(*doc, slot).height = height;
+        TestRecords::Photo(*doc, slot).name.Format("写真%d", slot + 1);
+        ProductRecord& row = TestRecords::Row(*doc, record);
         row.photos[row.photoCount++] = slot;
         return slot;
     }
@@ -244,7 +245,7 @@ TEST_F(PrintLayout, SheetsOfSelectedRowsPrintInListOrderWithTheirPhotosInLines)
 TEST_F(PrintLayout, ASheetBlockThatRunsPastThePageGoesOnToANewPageOfTheSameRow)
 {
     AddRows(1);
-    ProductRecord& row = doc->GetRow(doc->Display().RowAt(0));
+    ProductRecord& row = TestRecords::Row(*doc, doc->Display().RowAt(0));
     CString lines;
     for (int i = 0; i < 60; ++i) {
         lines += "行\n";
@@ -278,7 +279,7 @@ TEST_F(PrintLayout, RowsOfRepeatedTextsMeasureAsRowsOfTheirOwn)
     // measures the row; a short one does not wrap.
     constexpr int kRows = 1500;
     for (int i = 0; i < kRows; ++i) {
-        ProductRecord& row = doc->GetRow(doc->AllocProductRecord());
+        ProductRecord& row = TestRecords::Row(*doc, doc->AllocProductRecord());
         row.EditCells().SetText(0, i % 2 == 0 ? "色違いあり。まとめ買いの割引は店頭でお問い合わせください。"
                                               : "短い");
     }
@@ -312,7 +313,7 @@ TEST_F(PrintLayout, ARowIsAsTallAsTheTallestOfItsCellsLaidOut)
     std::mt19937 random(5);
     constexpr int kRows = 600;
     for (int i = 0; i < kRows; ++i) {
-        ProductRecord& row = doc->GetRow(doc->AllocProductRecord());
+        ProductRecord& row = TestRecords::Row(*doc, doc->AllocProductRecord());
         for (int column = 0; column < kColumns; ++column) {
             std::string text;
             for (unsigned count = random() % 9; count > 0; --count) {

@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
+#include "support/TestRecords.h"
 
 bool WriteFullListFile(const CString& folder, const CString& path)
 {
@@ -21,7 +22,7 @@ bool WriteFullListFile(const CString& folder, const CString& path)
         });
     }
     for (int row = 0; row < kMaxRows; ++row) {
-        ProductRecord& record = doc.GetRow(row);
+        ProductRecord& record = TestRecords::Row(doc, row);
         record.inUse = true;
         for (int j = 0; j < kMaxColumns; ++j) {
             const ColumnRecord& column = doc.Columns().Get(j);

@@ -1,6 +1,7 @@
 #include "SentList.h"
 
 #include "FakeListHost.h"
+#include "TestRecords.h"
 #include "foundation/PathName.h"
 #include "list/ListFileNames.h"
 #include "list/ListFileWriter.h"
@@ -20,10 +21,10 @@ void WriteSentList(const CString& listPath, int photos)
         const int position = sent.Display().Count() - 1;
         sent.SetCellTextAt(0, position, "品");
         sent.AppendNewRowLine();
-        sent.GetPhoto(slot).inUse = true;
-        sent.GetPhoto(slot).width = 16;
-        sent.GetPhoto(slot).height = 8;
-        ProductRecord& row = sent.GetRow(sent.Display().RowAt(position));
+        TestRecords::Photo(sent, slot).inUse = true;
+        TestRecords::Photo(sent, slot).width = 16;
+        TestRecords::Photo(sent, slot).height = 8;
+        ProductRecord& row = TestRecords::Row(sent, sent.Display().RowAt(position));
         row.photos[row.photoCount++] = slot;
     }
     CListFileWriter(sent).Write(listPath);

@@ -83,7 +83,7 @@ void Organise(benchmark::State& state, bool baseline)
         state.PauseTiming();
         int photos = 0;
         for (int slot = 0; slot < kPhotos + 1; ++slot) {
-            photos += doc->GetPhoto(slot).inUse ? 1 : 0;
+            photos += doc->IsPhotoInUse(slot) ? 1 : 0;
         }
         doc->DeleteWorkFolders();
         state.ResumeTiming();

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "support/TestPhotos.h"
+#include "support/TestRecords.h"
 
 #include <filesystem>
 
@@ -15,12 +16,12 @@ EditorFixture::EditorFixture() : list(std::make_unique<CZantobyDoc>(listHost)), 
         std::filesystem::create_directories(FileSystem::ToNative(
             list->Place().Folder() + "/" + list->Settings().PhotoFolderName() + "/" + sub));
     }
-    list->GetPhoto(0).inUse = true;
-    list->GetPhoto(0).name = "表紙";
+    TestRecords::Photo(*list, 0).inUse = true;
+    TestRecords::Photo(*list, 0).name = "表紙";
     EXPECT_TRUE(TestPhotos::WriteJpeg(list->Photos().GetOriginalPhotoPath(0).Path(), 80, 40));
     row = list->AllocProductRecord();
-    list->GetRow(row).photos[0] = 0;
-    list->GetRow(row).photoCount = 1;
+    TestRecords::Row(*list, row).photos[0] = 0;
+    TestRecords::Row(*list, row).photoCount = 1;
     host.lists.push_back(list.get());
 }
 

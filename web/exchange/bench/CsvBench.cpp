@@ -1,3 +1,4 @@
+#include "list/tests/support/TestRecords.h"
 #include "platform/FileSystem.h"
 #include "web/exchange/CsvExporter.h"
 #include "web/exchange/CsvImporter.h"
@@ -26,7 +27,7 @@ ExchangeList& FullList()
             doc.Columns().Replace(column, record);
         }
         for (int row = 0; row < kMaxRows; ++row) {
-            ProductRecord& record = doc.GetRow(row);
+            ProductRecord& record = TestRecords::Row(doc, row);
             record.inUse = true;
             for (int column = 0; column < kMaxColumns; ++column) {
                 CString text;

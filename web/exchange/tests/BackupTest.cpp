@@ -1,6 +1,7 @@
 #include "list/ListFileReader.h"
 #include "list/ListFileWriter.h"
 #include "list/tests/support/FileBytes.h"
+#include "list/tests/support/TestRecords.h"
 #include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -69,7 +70,7 @@ class Backup : public ::testing::Test, public ExchangeList
         WriteFileBytes(ListPath(), "[informations]\n");
         int row = AddRow({"ねじ"});
         for (int slot : kSlots) {
-            doc->GetPhoto(slot).inUse = true;
+            TestRecords::Photo(*doc, slot).inUse = true;
             for (const CString& file : PhotoFiles(PhotoFolder(), slot)) {
                 FileSystem::CreateFolder(GetFolderOf(file));
                 WriteFileBytes(file, std::string(100, 'p'));

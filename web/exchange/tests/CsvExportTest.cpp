@@ -77,6 +77,17 @@ TEST_F(CsvExport, ShownRowsFollowTheDisplayAndAllRowsTheSortKeys)
     EXPECT_EQ(Export(Settings(',', 0, false)), "a,,\r\nb,,\r\nc,,\r\n");
 }
 
+// The export of the whole list looks at every row; the walks over the rows after it (saves, the
+// input check, extracts) must still stop after the last row in use.
+TEST_F(CsvExport, AWholeListExportLeavesTheWalksOverTheRowsAsShortAsTheRowsInUse)
+{
+    AddRow({"a"});
+    AddRow({"b"});
+    ASSERT_EQ(doc->RowReach(), 2);
+    Export(Settings());
+    EXPECT_EQ(doc->RowReach(), 2);
+}
+
 TEST_F(CsvExport, AFileThatCannotBeCreatedIsReportedAndNothingIsWritten)
 {
     CString path = temp.Path() + "無い/出力.csv";

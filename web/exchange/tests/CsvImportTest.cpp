@@ -4,6 +4,7 @@
 #include "list/tests/support/FileBytes.h"
 #include "list/tests/support/FileTree.h"
 #include "list/tests/support/TestPhotos.h"
+#include "list/tests/support/TestRecords.h"
 #include "platform/FileCommitHook.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -471,8 +472,8 @@ TEST_F(CsvImport, AnAddingImportTakesTheFreeRowsInTurnWhereverTheyLieAndUndoFree
     for (const char* text : {"残0", "空1", "残2", "空3", "残4"}) {
         AddRow({text});
     }
-    doc->GetRow(1).Reset();
-    doc->GetRow(3).Reset();
+    TestRecords::Row(*doc, 1).Reset();
+    TestRecords::Row(*doc, 3).Reset();
     ASSERT_TRUE(Import(WriteCsv("新1\n新2\n新3\n")));
     ASSERT_EQ(imported, 3);
     EXPECT_EQ(doc->Display().RowAt(0), 1);
@@ -480,6 +481,7 @@ TEST_F(CsvImport, AnAddingImportTakesTheFreeRowsInTurnWhereverTheyLieAndUndoFree
     EXPECT_EQ(doc->Display().RowAt(2), 5);
     EXPECT_EQ(Shown(0, 2), "新3");
     EXPECT_EQ(RowsInUse(), 6);
+    EXPECT_EQ(doc->RowReach(), 6) << "the free rows after the last one taken were only counted";
 
     doc->OnUndo();
     EXPECT_EQ(RowsInUse(), 3);
@@ -865,10 +867,10 @@ TEST_F(CsvImport, AtMostTenThousandRowsAndNoMoreThanTheListHasRoomFor)
 
     // All but three rows taken: the fourth line finds the list full.
     for (int row = 3; row < kMaxRows; ++row) {
-        doc->GetRow(row).inUse = true;
+        TestRecords::Row(*doc, row).inUse = true;
     }
     for (int row = 0; row < 3; ++row) {
-        doc->GetRow(row).Reset();
+        TestRecords::Row(*doc, row).Reset();
     }
     host.messages.clear();
     CCsvImporter adding(*doc, ImportCsvSettings());

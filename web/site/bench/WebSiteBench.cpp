@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "support/FakeListHost.h"
 #include "support/TempFolder.h"
+#include "support/TestRecords.h"
 #include "web/site/WebFileCreator.h"
 
 #include <benchmark/benchmark.h>
@@ -57,7 +58,7 @@ void FillList(CZantobyDoc& doc)
             }
             CellRecord cell;
             doc.ParseCellText(c, cell, text, kOutputGrid);
-            doc.GetRow(record).SetCell(doc.Columns().Get(c).slot, doc.Columns().Get(c).type, cell);
+            TestRecords::Row(doc, record).SetCell(doc.Columns().Get(c).slot, doc.Columns().Get(c).type, cell);
         }
     }
 }

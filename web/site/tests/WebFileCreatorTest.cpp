@@ -7,6 +7,7 @@
 #include "shared/WebTestList.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
+#include "support/TestRecords.h"
 #include "web/site/WebColumnTable.h"
 #include "web/site/WebWrittenFiles.h"
 
@@ -336,7 +337,7 @@ TEST_F(WebFileCreator, ARunOverTheLastGivesTheFilesOfARunIntoAnEmptyFolder)
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
 
     // The chair goes and a shelf takes its place, after the desk; the desk's photo is drawn on.
-    list.doc->GetRow(b).inUse = false;
+    TestRecords::Row(*list.doc, b).inUse = false;
     list.AddPhoto(list.AddRow({"棚C", "80"}), 5);
     MakePhotoFiles(5);
     const std::filesystem::path drawn = FileSystem::ToNative(list.doc->Photos().GetMiddlePhotoPath(3).Path());
@@ -371,7 +372,7 @@ TEST_F(WebFileCreator, ARunLeavesEveryFileWhoseBytesItWouldNotChangeAsItWasItsTi
     CDateEx later;
     later.SetDate(2200, 1, 1);
     for (int record : {desk, chair}) {
-        list.doc->GetRow(record).lastChange = later;
+        TestRecords::Row(*list.doc, record).lastChange = later;
     }
     WebCreateForm form = creator.LoadSettings();
     form.rowsPerPage = "1";
@@ -411,8 +412,8 @@ TEST_F(WebFileCreator, ARunLeavesEveryFileWhoseBytesItWouldNotChangeAsItWasItsTi
     // The chair is renamed: its pages and the data change, the desk's pages and every copy stay.
     CellRecord renamed;
     list.doc->ParseCellText(0, renamed, "回転椅子", kOutputGrid);
-    list.doc->GetRow(chair).SetCell(list.doc->Columns().Get(0).slot, list.doc->Columns().Get(0).type,
-                                    renamed);
+    TestRecords::Row(*list.doc, chair)
+        .SetCell(list.doc->Columns().Get(0).slot, list.doc->Columns().Get(0).type, renamed);
     setBack();
     before = FilesIn(web);
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
@@ -711,7 +712,7 @@ TEST_F(WebFileCreator, PhotosOfRowsNoLongerPublishedLeaveTheFolderWithTheirPages
     WriteFileBytes(web + "/s/logo.gif", "the user's");
 
     // The chair is deleted: its page and its own photo go, the photo it shares stays.
-    list.doc->GetRow(b).inUse = false;
+    TestRecords::Row(*list.doc, b).inUse = false;
     ASSERT_TRUE(creator.CreateWebFiles(form, false));
     CString page;
     page.Format("p/%04d.htm", b);

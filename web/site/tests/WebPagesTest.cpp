@@ -3,6 +3,7 @@
 #include "shared/WebTestList.h"
 #include "support/ChangeColumn.h"
 #include "support/FileBytes.h"
+#include "support/TestRecords.h"
 #include "web/site/CgiDataWriter.h"
 #include "web/site/WebOutputFolder.h"
 #include "web/site/WebPageWriter.h"
@@ -177,7 +178,7 @@ TEST_F(WebPages, SinglePagesAreRewrittenOnlyForRowsChangedSince)
     WriteFileBytes(out + "/p/0000.htm", "edited");
     CDateEx old;
     old.SetDate(2001, 1, 1);
-    list.doc->GetRow(page.rows[0]).lastChange = old;
+    TestRecords::Row(*list.doc, page.rows[0]).lastChange = old;
     ASSERT_TRUE(writer.WriteRecordPages(false));
     EXPECT_EQ(Page("p/0000.htm"), "edited");
     // When the set of rows changed, every page is written again.
@@ -187,7 +188,7 @@ TEST_F(WebPages, SinglePagesAreRewrittenOnlyForRowsChangedSince)
 
     CDateEx later;
     later.SetDate(2200, 1, 1);
-    list.doc->GetRow(page.rows[0]).lastChange = later;
+    TestRecords::Row(*list.doc, page.rows[0]).lastChange = later;
     ASSERT_TRUE(writer.WriteRecordPages(false));
     EXPECT_EQ(Page("p/0000.htm"), "n01 p/0000.htm");
 }
@@ -214,7 +215,7 @@ TEST_F(WebPages, CgiDataFileBytes)
     web.sortEntries[2].options[OutputSortEntry::kInList] = false;
     doc.Settings().SetWeb(web);
     int record = list.AddRow({"It's, fine", "1234.5", "", "x"});
-    doc.GetRow(record).EditCells().SetColors(0, 0x0000FF, kDefaultColor);
+    TestRecords::Row(doc, record).EditCells().SetColors(0, 0x0000FF, kDefaultColor);
     list.AddPhoto(record, 5, "正面");
     list.AddRow({""}); // a row that is not published
     page.rows = {record};

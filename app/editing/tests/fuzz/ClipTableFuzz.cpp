@@ -6,6 +6,7 @@
 #include "list/ZantobyDoc.h"
 #include "list/tests/support/FakeListHost.h"
 #include "list/tests/support/TempFolder.h"
+#include "list/tests/support/TestRecords.h"
 #include "platform/Cp932.h"
 #include "platform/FileSystem.h"
 #include "support/ChangeColumn.h"
@@ -94,7 +95,7 @@ void Paste(const CClipTable& table)
     host = FakeListHost();
     for (int line = 0; line < doc.Display().Count(); ++line) {
         if (const int row = doc.Display().RowAt(line); row >= 0) {
-            doc.GetRow(row).Reset();
+            TestRecords::Row(doc, row).Reset();
         }
     }
     doc.HideAllRows();

@@ -16,6 +16,7 @@
 #include "platform/ui/testing/UserInput.h"
 #include "support/ChangeColumn.h"
 #include "support/FakeListHost.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ bool MakeList(const CString& path)
         for (int j = 0; j < doc.Columns().Count(); ++j) {
             CellRecord cell;
             doc.ParseCellText(j, cell, row[j], kOutputGrid);
-            doc.GetRow(record).SetCell(doc.Columns().Get(j).slot, doc.Columns().Get(j).type, cell);
+            TestRecords::Row(doc, record).SetCell(doc.Columns().Get(j).slot, doc.Columns().Get(j).type, cell);
         }
     }
     doc.ShowAllRows();

@@ -114,7 +114,7 @@ TEST(FileDialogsWindowTest, TheSaveDialogOfAnUntitledListCarriesItsName)
     ASSERT_TRUE(wxGetApp().OpenDocumentFile("template:" + sample));
     auto* untitled = wxDynamicCast(wxGetApp().GetDocManager()->GetCurrentDocument(), CListDocument);
     ASSERT_NE(untitled, nullptr);
-    ASSERT_FALSE(untitled->List().Place().WorkPath().IsEmpty()) << "a list from a template has no file yet";
+    ASSERT_TRUE(untitled->List().Place().IsUntitled()) << "a list from a template has no file yet";
     // The parent frame takes the new window's menus at idle time.
     WxTestEnvironment::PumpFor(200);
 

@@ -23,6 +23,7 @@
 #include "platform/ui/testing/UserInput.h"
 #include "platform/ui/testing/WxTestEnvironment.h"
 #include "support/FakeListHost.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -201,8 +202,8 @@ TEST(ListWindowTest, APhotosCaptionShowsWholeUnderscoresToo)
     }
     ASSERT_LT(line, list.Display().Count()) << "no row with two photos";
     const ProductRecord& row = list.GetRow(list.Display().RowAt(line));
-    list.GetPhoto(row.photos[0]).name = "landscape_1";
-    list.GetPhoto(row.photos[1]).name = "landscape 1";
+    TestRecords::Photo(list, row.photos[0]).name = "landscape_1";
+    TestRecords::Photo(list, row.photos[1]).name = "landscape 1";
 
     ASSERT_TRUE(UserInput::Activate(*App().GetMainFrame()));
     GridInput::Click(grid, 0, line == 0 ? 1 : 0);

@@ -16,6 +16,7 @@
 #include "list/tests/support/SentList.h"
 #include "list/tests/support/TempFolder.h"
 #include "list/tests/support/TestPhotos.h"
+#include "list/tests/support/TestRecords.h"
 #include "photo/EditPhotoModel.h"
 #include "photo/IPhotoEditorHost.h"
 #include "platform/FileSystem.h"
@@ -232,7 +233,7 @@ void UseList(const fs::path& root, bool recreate)
     }
     for (int row = 0; row < doc->RowReach(); ++row) {
         if (doc->GetRow(row).inUse && doc->GetRow(row).photos[0] == 1) {
-            doc->GetRow(row).inUse = false;
+            TestRecords::Row(*doc, row).inUse = false;
         }
     }
     doc->SetModifiedFlag();

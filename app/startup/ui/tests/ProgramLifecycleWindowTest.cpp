@@ -239,7 +239,7 @@ TEST(ProgramLifecycleWindowTest, TheOrganiserBuildsItsListFromAFolderOfPhotos)
     EXPECT_EQ(ShownTabs()[1], made->List().GetPathName());
     EXPECT_EQ(wxGetApp().GetMainFrame()->GetActiveChild(), made->GetFirstView()->GetFrame());
     CZantobyDoc& list = made->List();
-    EXPECT_FALSE(list.Place().WorkPath().IsEmpty());
+    EXPECT_TRUE(list.Place().IsUntitled());
     ASSERT_EQ(list.Display().Count(), 4) << "a, b | c | d, and the new-row line";
     EXPECT_EQ(list.GetRow(list.Display().RowAt(0)).photoCount, 2);
     EXPECT_EQ(list.GetRow(list.Display().RowAt(1)).photoCount, 1);
@@ -286,7 +286,7 @@ TEST(ProgramLifecycleWindowTest, TheEditorOfAnOrganisedListSavesIntoTheFileOfIts
     CZantobyDoc& list = made->List();
     auto& listFrame = *dynamic_cast<wxFrame*>(made->GetFirstView()->GetFrame());
     const CString workPhotos = list.Place().Folder() + "/" + list.Settings().PhotoFolderName();
-    ASSERT_FALSE(list.Place().WorkPath().IsEmpty());
+    ASSERT_TRUE(list.Place().IsUntitled());
 
     // The photo is flipped in the editor; the list is saved for the first time, under a name typed
     // in, and the flip is kept when the save asks about it.

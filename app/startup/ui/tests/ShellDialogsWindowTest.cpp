@@ -176,8 +176,7 @@ TEST_F(ShellDialogsWindowTest, NewListFromATemplateOpensAnUntitledListWithTheTem
     ASSERT_EQ(App().GetDocManager()->GetDocumentsVector().size(), before + 1);
     auto* made = wxDynamicCast(App().GetDocManager()->GetCurrentDocument(), CListDocument);
     ASSERT_NE(made, nullptr);
-    EXPECT_FALSE(made->List().Place().WorkPath().IsEmpty())
-        << "a new list lives in its working folder until saved";
+    EXPECT_TRUE(made->List().Place().IsUntitled()) << "a new list lives in its working folder until saved";
     EXPECT_EQ(made->List().Settings().Title(), "商品カタログ");
     EXPECT_EQ(made->List().Columns().Count(), 8);
     made->Modify(false);

@@ -1,6 +1,7 @@
 // A CSV file from outside imported into a list of every column type. The first byte picks the
 // dialog's choices: the delimiter (bits 0-1), adding or replacing (bit 2), photo names in the
 // extra fields (bit 3), skipped lines (bits 4-5); the rest is the file.
+#include "list/tests/support/TestRecords.h"
 #include "platform/FileSystem.h"
 #include "web/exchange/CsvImporter.h"
 #include "web/exchange/testing/ExchangeList.h"
@@ -41,10 +42,10 @@ class ImportedList
         list.host = ExchangeHost();
         for (int position = 0; position < doc.Display().Count(); ++position) {
             if (doc.Display().RowAt(position) >= 0) {
-                doc.GetRow(doc.Display().RowAt(position)).Reset();
+                TestRecords::Row(doc, doc.Display().RowAt(position)).Reset();
             }
         }
-        ProductRecord& own = doc.GetRow(m_row);
+        ProductRecord& own = TestRecords::Row(doc, m_row);
         own.Reset();
         own.inUse = true;
         own.EditCells() = m_cells;
@@ -53,7 +54,7 @@ class ImportedList
         bool photos = false;
         for (int photo = 0; photosNamed && photo < kMaxPhotos; ++photo) {
             if (doc.GetPhoto(photo).inUse) {
-                doc.GetPhoto(photo).Reset();
+                TestRecords::Photo(doc, photo).Reset();
                 photos = true;
             }
         }

@@ -1,4 +1,5 @@
 #include "WebTestList.h"
+#include "support/TestRecords.h"
 
 WebTestList::WebTestList() : doc(std::make_unique<CZantobyDoc>(host))
 {
@@ -36,7 +37,8 @@ int WebTestList::AddRow(std::initializer_list<const char*> texts)
     for (const char* text : texts) {
         CellRecord cell;
         doc->ParseCellText(column, cell, text, kOutputGrid);
-        doc->GetRow(record).SetCell(doc->Columns().Get(column).slot, doc->Columns().Get(column).type, cell);
+        TestRecords::Row(*doc, record)
+            .SetCell(doc->Columns().Get(column).slot, doc->Columns().Get(column).type, cell);
         ++column;
     }
     return record;
@@ -44,10 +46,10 @@ int WebTestList::AddRow(std::initializer_list<const char*> texts)
 
 void WebTestList::AddPhoto(int record, int slot, const char* name)
 {
-    PhotoRecord& photo = doc->GetPhoto(slot);
+    PhotoRecord& photo = TestRecords::Photo(*doc, slot);
     photo.inUse = true;
     photo.name = name;
-    ProductRecord& row = doc->GetRow(record);
+    ProductRecord& row = TestRecords::Row(*doc, record);
     row.photos[static_cast<size_t>(row.photoCount++)] = slot;
 }
 
