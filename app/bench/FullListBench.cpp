@@ -373,15 +373,9 @@ void BM_WebOutputOfEveryPageAnew(benchmark::State& state)
 {
     CZantobyDoc& doc = FullList();
     const fs::path folder = "/dev/shm/zantoby-bench-" + std::to_string(getpid());
-    WebOutputSettings web = doc.Settings().Web();
-    web.listName = "goods";
-    web.webFolder = FileSystem::FromNative(folder / "Web");
-    web.rowCount = 50;
-    doc.Settings().SetWeb(web);
     fs::create_directories(folder / "Web");
     CWebFileCreator creator(doc);
-    creator.SetBaseFolder(ZANTOBY_WEB_BASE);
-    WebCreateForm form = creator.LoadSettings();
+    WebCreateForm form = FillWebForm(creator, folder / "Web", "goods");
     double total = 0;
     for (auto _ : state) {
         const double start = Now();

@@ -394,18 +394,10 @@ void WebOutput(benchmark::State& state, bool intoEmpty)
     if (doc == nullptr) {
         return;
     }
-    WebOutputSettings web = doc->Settings().Web();
-    web.listName = "shop";
-    web.webFolder = FileSystem::FromNative(WebFolder());
-    // The folder lies outside the list's: the user chose it, as the dialog would have asked.
-    Shop().host->RememberChosenFolder(IListHost::FolderUse::Web, web.webFolder);
-    web.rowCount = 50;
-    doc->Settings().SetWeb(web);
     fs::remove_all(WebFolder());
     fs::create_directories(WebFolder());
     CWebFileCreator creator(*doc);
-    creator.SetBaseFolder(ZANTOBY_WEB_BASE);
-    WebCreateForm form = creator.LoadSettings();
+    WebCreateForm form = FillWebForm(creator, WebFolder(), "shop");
     // Over the files of a run before, beside the same run into an empty folder (timed twice, the
     // second leaving its files for the timed runs).
     double emptySeconds = 0;
