@@ -185,6 +185,10 @@ class Canvas : public TextMeasurer
         int baseline = 0;
     };
     LineBox MeasureLine(const CString& text) const;
+    // The width, in logical units, that DrawText with DT_WORDBREAK wraps the text of rect into:
+    // rect's width as the device takes it (a raster device in whole pixels, and no wider than
+    // glyphs may measure).
+    double WrapWidth(const CRect& rect) const;
 
     // Clipping: narrows the clip to a rectangle; SelectClipRect replaces it (null: no clip
     // beyond the surface's own). Saved and restored with the state.

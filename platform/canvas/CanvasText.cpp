@@ -194,6 +194,14 @@ Canvas::LineBox Canvas::MeasureLine(const CString& text) const
     return box;
 }
 
+double Canvas::WrapWidth(const CRect& rect) const
+{
+    const double stretch = Text().Stretch();
+    double l, t, r, b;
+    DeviceRect(rect, l, t, r, b);
+    return TextLayout::WrapLimit(std::max(0.0, r - l) / stretch) * stretch / Scale();
+}
+
 Canvas::TextMetrics Canvas::GetTextMetrics() const
 {
     TextLayout& layout = Text();

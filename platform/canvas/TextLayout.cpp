@@ -254,8 +254,7 @@ void TextLayout::SetLimits(double width, bool wordBreak, bool ellipsis, int alig
         pango_layout_set_width(m_layout, -1);
         pango_layout_set_ellipsize(m_layout, PANGO_ELLIPSIZE_NONE);
     } else {
-        pango_layout_set_width(m_layout,
-                               static_cast<int>(std::floor(std::min(width, kMaxDeviceSize) * PANGO_SCALE)));
+        pango_layout_set_width(m_layout, static_cast<int>(WrapLimit(width) * PANGO_SCALE));
         pango_layout_set_wrap(m_layout, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_ellipsize(m_layout,
                                    !wordBreak && ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
@@ -263,6 +262,11 @@ void TextLayout::SetLimits(double width, bool wordBreak, bool ellipsis, int alig
     pango_layout_set_alignment(m_layout, alignment == 1   ? PANGO_ALIGN_CENTER
                                          : alignment == 2 ? PANGO_ALIGN_RIGHT
                                                           : PANGO_ALIGN_LEFT);
+}
+
+double TextLayout::WrapLimit(double width)
+{
+    return std::floor(std::min(width, kMaxDeviceSize) * PANGO_SCALE) / PANGO_SCALE;
 }
 
 PangoRectangle TextLayout::LogicalRect() const

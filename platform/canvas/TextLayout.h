@@ -44,6 +44,9 @@ class TextLayout
     // word boundaries when wordBreak is set, else each line is cut with an end ellipsis when
     // ellipsis is set.
     void SetLimits(double width, bool wordBreak, bool ellipsis, int alignment);
+    // The width lines wrap into for a limit of width (layout units): whole layout units, no
+    // wider than glyphs may measure.
+    static double WrapLimit(double width);
 
     // Logical extents of the laid-out text in layout units.
     PangoRectangle LogicalRect() const;
