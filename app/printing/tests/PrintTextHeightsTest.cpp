@@ -11,6 +11,7 @@
 #include <pango/pango.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,12 +71,17 @@ std::vector<std::string> Texts()
 // Every text in every width from none to past its one-line width, one unit apart, measured by
 // the heights and by laying it out, must agree, and the height must lie within the bounds its
 // characters give.
-void ExpectHeightsOfALayout(Canvas& canvas, int fontHeight, const char* faceName = "ＭＳ 明朝")
+LogFont FontOf(const char* faceName, int height)
 {
     LogFont font;
     font.faceName = faceName;
-    font.height = fontHeight;
-    canvas.SelectFont(font);
+    font.height = height;
+    return font;
+}
+
+void ExpectHeightsOfALayout(Canvas& canvas, int fontHeight, const char* faceName = "ＭＳ 明朝")
+{
+    canvas.SelectFont(FontOf(faceName, fontHeight));
     CPrintTextHeightCache cache;
     CPrintTextHeights heights(canvas, cache);
     int oneLine = 0;
@@ -105,16 +111,34 @@ void ExpectHeightsOfALayout(Canvas& canvas, int fontHeight, const char* faceName
     EXPECT_GT(boundedWrapped, 0) << "the bounds tell something of texts that wrap";
 }
 
+// A page of a PDF file in the temporary folder, measured as printed pages are: at the printer's
+// resolution, in tenths of a millimetre.
+class PdfPage
+{
+  public:
+    explicit PdfPage(const char* name)
+    {
+        if (m_pdf.Create(FileSystem::FromNative(std::filesystem::temp_directory_path() / name), 2100, 2970)) {
+            m_page = std::make_unique<Canvas>(m_pdf.Context());
+            m_page->SetResolution(PdfDocument::kDotsPerInch);
+            m_page->SetMapMode(MM_LOMETRIC);
+        }
+    }
+    bool IsOpen() const { return m_page != nullptr; }
+    Canvas& Page() { return *m_page; }
+
+  private:
+    PdfDocument m_pdf;
+    std::unique_ptr<Canvas> m_page;
+};
+
 } // namespace
 
 TEST(PrintTextHeights, TextsMeasureAsTheirLayoutsInEveryWidthOnAPdfPage)
 {
-    PdfDocument pdf;
-    ASSERT_TRUE(pdf.Create(
-        FileSystem::FromNative(std::filesystem::temp_directory_path() / "zantoby-heights.pdf"), 2100, 2970));
-    Canvas page(pdf.Context());
-    page.SetResolution(PdfDocument::kDotsPerInch);
-    page.SetMapMode(MM_LOMETRIC);
+    PdfPage pdf("zantoby-heights.pdf");
+    ASSERT_TRUE(pdf.IsOpen());
+    Canvas& page = pdf.Page();
     for (int fontHeight : {14, 32, 50}) {
         ExpectHeightsOfALayout(page, fontHeight);
     }
@@ -138,16 +162,10 @@ TEST(PrintTextHeights, TheCharactersAloneTellTheHeightOfMostProductNames)
 {
     // Names of products, as a shop's list holds them, in the widths of columns of up to twenty
     // characters: their characters' widths tell the height of nearly all without laying them out.
-    PdfDocument pdf;
-    ASSERT_TRUE(pdf.Create(
-        FileSystem::FromNative(std::filesystem::temp_directory_path() / "zantoby-names.pdf"), 2100, 2970));
-    Canvas page(pdf.Context());
-    page.SetResolution(PdfDocument::kDotsPerInch);
-    page.SetMapMode(MM_LOMETRIC);
-    LogFont font;
-    font.faceName = "ＭＳ 明朝";
-    font.height = 35;
-    page.SelectFont(font);
+    PdfPage pdf("zantoby-names.pdf");
+    ASSERT_TRUE(pdf.IsOpen());
+    Canvas& page = pdf.Page();
+    page.SelectFont(FontOf("ＭＳ 明朝", 35));
     CPrintTextHeightCache cache;
     CPrintTextHeights heights(page, cache);
     const char* const traits[] = {"ステンレス", "木製",   "ＬＥＤ",     "ｶﾞﾗｽ",
@@ -176,10 +194,7 @@ TEST(PrintTextHeights, ARepeatedTextKeepsItsHeightInEachWidth)
 {
     Canvas screen;
     screen.SetMapMode(MM_LOMETRIC);
-    LogFont font;
-    font.faceName = "ＭＳ ゴシック";
-    font.height = 32;
-    screen.SelectFont(font);
+    screen.SelectFont(FontOf("ＭＳ ゴシック", 32));
     CPrintTextHeightCache cache;
     CPrintTextHeights heights(screen, cache);
     const CString text("まとめ買いの割引は店頭で");
