@@ -70,8 +70,12 @@ CPrintTextHeights::Bounds CPrintTextHeights::BoundsOf(const CString& text, int w
     // between a text that fits and one that does not, where the layout's rounding decides.
     const double room = plain ? 0 : m_lineHeight / 10.0;
     const double margin = plain ? m_lineHeight / 1000.0 : m_lineHeight / 2.0;
-    // The lines wrap into the width as the layout takes it.
-    const double wrap = m_canvas.WrapWidth(CRect(0, 0, width, 0));
+    // The lines wrap into the width as the layout takes it; a list's columns have few widths.
+    if (width != m_wrappedWidth) {
+        m_wrappedWidth = width;
+        m_wrap = m_canvas.WrapWidth(CRect(0, 0, width, 0));
+    }
+    const double wrap = m_wrap;
     // Each line is a line of the font's own face, and there is at least one.
     Bounds bounds;
     bounds.atLeast = plain ? HeightOfLines(std::min(FewestLines(wrap, margin), kLinesKept)) : m_lineHeight;

@@ -73,6 +73,8 @@ class CPrintTextHeights
     std::vector<std::uint8_t> m_plainPairs;  // 0 not measured, 1 plain, 2 not
     int m_placesGiven = 0;
     std::vector<Character> m_characters;
+    int m_wrappedWidth = -1; // the width last bounded, and what the layout wraps it into
+    double m_wrap = 0;
     CPrintTextHeightCache& m_laidOut;
     std::string m_key;
 };
