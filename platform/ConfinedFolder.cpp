@@ -142,15 +142,6 @@ struct CConfinedFolder::Parent
             CloseKeepingErrno(fd);
         }
     }
-    // The descriptor for one who keeps it: this one's own, or a copy of one it does not own.
-    int Release()
-    {
-        if (!owned) {
-            return fcntl(fd, F_DUPFD_CLOEXEC, 0);
-        }
-        owned = false;
-        return fd;
-    }
 };
 
 void CConfinedFolder::UseWalkOnly(bool on)
@@ -401,8 +392,12 @@ CReplacingWrite CConfinedFolder::BeginReplace(const CString& relative) const
     if (!OpenParent(relative, parent)) {
         return CReplacingWrite();
     }
-    const int folder = parent.Release();
-    return CReplacingWrite(folder, parent.name, PathOf(relative), true);
+    // The write takes over a folder opened for it, and borrows this one's own while it lasts.
+    std::shared_ptr<const void> keeper;
+    if (!std::exchange(parent.owned, false)) {
+        keeper = shared_from_this();
+    }
+    return CReplacingWrite(parent.fd, std::move(keeper), parent.name, PathOf(relative), true);
 }
 
 bool CConfinedFolder::KeepUnchanged(const CString& relative, int bytes) const

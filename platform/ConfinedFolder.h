@@ -17,7 +17,7 @@
 // or a walk with O_NOFOLLOW where the kernel lacks it), so that neither a link nor ".." inside
 // leads out. A link met is refused with ELOOP and noted for the run (CLinksMet). The folder
 // itself is reached as its path says: the links above it are the user's own.
-class CConfinedFolder
+class CConfinedFolder : public std::enable_shared_from_this<CConfinedFolder>
 {
   public:
     using Ptr = std::shared_ptr<const CConfinedFolder>;

@@ -419,7 +419,7 @@ CReplacingWrite BeginReplace(const std::filesystem::path& path)
     }
     const std::filesystem::path parent = target.parent_path();
     const int folder = open(parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    return CReplacingWrite(folder, target.filename().native(), FromNative(target), false);
+    return CReplacingWrite(folder, nullptr, target.filename().native(), FromNative(target), false);
 }
 
 CReplacingWrite BeginReplace(const CString& path)

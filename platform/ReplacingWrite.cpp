@@ -23,15 +23,33 @@
 
 namespace {
 
-// The permission bits a newly created file gets, read once: umask can only be read by setting it.
-mode_t NewFileMode()
+// The permission bits that creating a file takes away, read once: umask can only be read by
+// setting it.
+mode_t CreationMask()
 {
-    static const mode_t mode = [] {
-        mode_t mask = umask(0);
-        umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
+    static const mode_t mask = [] {
+        const mode_t read = umask(0);
+        umask(read);
+        return read;
     }();
-    return mode;
+    return mask;
+}
+
+// Random bytes for the unique endings, taken from the system a few hundred at a time rather than
+// once a file: a run writes thousands.
+bool RandomBytes(unsigned char* into, size_t count)
+{
+    thread_local unsigned char pool[256];
+    thread_local size_t left = 0;
+    if (left < count) {
+        if (getrandom(pool, sizeof(pool), 0) != static_cast<ssize_t>(sizeof(pool))) {
+            return false;
+        }
+        left = sizeof(pool);
+    }
+    std::memcpy(into, pool + sizeof(pool) - left, count);
+    left -= count;
+    return true;
 }
 
 // The name of name in the folder open as folder, for the calls that take only paths; the link
@@ -79,14 +97,14 @@ bool IsLetterOrDigit(char ch)
     return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
 }
 
-// A new file beside target in folder, under a name of its own (CReplacingWrite::NewFileName);
-// its descriptor, or -1 with errno set.
-int MakeNewFile(int folder, const std::string& target, std::string& temp)
+// A new file beside target in folder, under a name of its own (CReplacingWrite::NewFileName),
+// with the permission bits mode; its descriptor, or -1 with errno set.
+int MakeNewFile(int folder, const std::string& target, mode_t mode, std::string& temp)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned char random[CReplacingWrite::kUniqueLength] = {};
-        if (getrandom(random, sizeof(random), 0) != static_cast<ssize_t>(sizeof(random))) {
+        if (!RandomBytes(random, sizeof(random))) {
             return -1;
         }
         std::string unique;
@@ -94,9 +112,20 @@ int MakeNewFile(int folder, const std::string& target, std::string& temp)
             unique += kLetters[byte % (sizeof(kLetters) - 1)];
         }
         temp = CReplacingWrite::NewFileName(target, unique);
-        const int fd = openat(folder, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) {
+        const int fd = openat(folder, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            // Bits that creating a file takes away are those of the file replaced.
+            if ((mode & CreationMask()) != 0 && fchmod(fd, mode) != 0) {
+                const int error = errno;
+                close(fd);
+                unlinkat(folder, temp.c_str(), 0);
+                errno = error;
+                return -1;
+            }
             return fd;
+        }
+        if (errno != EEXIST) {
+            return -1;
         }
     }
     errno = EEXIST;
@@ -158,17 +187,30 @@ bool CReplacingWrite::IsNewFileOf(std::string_view name, std::string_view target
                FileSystem::NameFingerprint(target);
 }
 
-CReplacingWrite::CReplacingWrite(int folder, std::string name, const CString& shownPath, bool confined)
-    : m_folder(folder), m_target(std::move(name)), m_shownPath(shownPath), m_confined(confined)
+CReplacingWrite::CReplacingWrite(int folder, std::shared_ptr<const void> keeper, std::string name,
+                                 const CString& shownPath, bool confined)
+    : m_folder(folder), m_folderKeeper(std::move(keeper)), m_target(std::move(name)), m_shownPath(shownPath)
 {
     if (m_folder < 0) {
         return;
     }
-    m_fd = MakeNewFile(m_folder, m_target, m_temp);
+    m_replacing = statx(m_folder, m_target.c_str(), AT_SYMLINK_NOFOLLOW,
+                        STATX_MODE | STATX_BTIME | STATX_MTIME, &m_old) == 0;
+    int error = ELOOP;
+    if (m_replacing && S_ISLNK(m_old.stx_mode) && confined) {
+        CLinksMet::Note(m_shownPath);
+    } else if (m_replacing && !S_ISREG(m_old.stx_mode) && !S_ISDIR(m_old.stx_mode) && confined) {
+        // A folder stays too: the rename over it fails.
+        CLinksMet::NoteNotPlainFile(m_shownPath);
+        error = FileSystem::kNotPlainFile;
+    } else {
+        m_fd = MakeNewFile(
+            m_folder, m_target,
+            m_replacing ? (m_old.stx_mode & 07777) : static_cast<mode_t>(0666 & ~CreationMask()), m_temp);
+        error = errno;
+    }
     if (m_fd < 0) {
-        const int error = errno;
-        close(m_folder);
-        m_folder = -1;
+        LetGoOfFolder();
         errno = error;
     }
 }
@@ -176,16 +218,15 @@ CReplacingWrite::CReplacingWrite(int folder, std::string name, const CString& sh
 CReplacingWrite::~CReplacingWrite()
 {
     Abandon();
-    if (m_folder >= 0) {
-        close(m_folder);
-    }
+    LetGoOfFolder();
 }
 
 CReplacingWrite::CReplacingWrite(CReplacingWrite&& other) noexcept
-    : m_folder(std::exchange(other.m_folder, -1)), m_fd(std::exchange(other.m_fd, -1)),
-      m_stream(std::exchange(other.m_stream, nullptr)), m_temp(std::move(other.m_temp)),
-      m_target(std::move(other.m_target)), m_shownPath(std::move(other.m_shownPath)),
-      m_confined(other.m_confined), m_createOnly(other.m_createOnly)
+    : m_folder(std::exchange(other.m_folder, -1)), m_folderKeeper(std::move(other.m_folderKeeper)),
+      m_fd(std::exchange(other.m_fd, -1)), m_stream(std::exchange(other.m_stream, nullptr)),
+      m_temp(std::move(other.m_temp)), m_target(std::move(other.m_target)),
+      m_shownPath(std::move(other.m_shownPath)), m_createOnly(other.m_createOnly),
+      m_replacing(other.m_replacing), m_old(other.m_old)
 {
 }
 
@@ -193,19 +234,30 @@ CReplacingWrite& CReplacingWrite::operator=(CReplacingWrite&& other) noexcept
 {
     if (this != &other) {
         Abandon();
-        if (m_folder >= 0) {
-            close(m_folder);
-        }
+        LetGoOfFolder();
         m_folder = std::exchange(other.m_folder, -1);
+        m_folderKeeper = std::move(other.m_folderKeeper);
         m_fd = std::exchange(other.m_fd, -1);
         m_stream = std::exchange(other.m_stream, nullptr);
         m_temp = std::move(other.m_temp);
         m_target = std::move(other.m_target);
         m_shownPath = std::move(other.m_shownPath);
-        m_confined = other.m_confined;
         m_createOnly = other.m_createOnly;
+        m_replacing = other.m_replacing;
+        m_old = other.m_old;
     }
     return *this;
+}
+
+void CReplacingWrite::LetGoOfFolder()
+{
+    if (m_folder >= 0 && m_folderKeeper == nullptr) {
+        const int saved = errno;
+        close(m_folder);
+        errno = saved;
+    }
+    m_folder = -1;
+    m_folderKeeper.reset();
 }
 
 FILE* CReplacingWrite::Stream(bool readable)
@@ -327,34 +379,19 @@ bool CReplacingWrite::Commit()
         Abandon();
         return true;
     }
-    struct statx old
-    {
-    };
-    const bool replacing = statx(m_folder, m_target.c_str(), AT_SYMLINK_NOFOLLOW,
-                                 STATX_MODE | STATX_BTIME | STATX_MTIME, &old) == 0;
-    if (replacing && S_ISLNK(old.stx_mode) && m_confined) {
-        CLinksMet::Note(m_shownPath);
-        return fail(ELOOP);
-    }
-    // A folder stays too: the rename over it fails.
-    if (replacing && !S_ISREG(old.stx_mode) && !S_ISDIR(old.stx_mode) && m_confined) {
-        CLinksMet::NoteNotPlainFile(m_shownPath);
-        return fail(FileSystem::kNotPlainFile);
-    }
-    if (replacing && m_createOnly) {
+    if (m_replacing && m_createOnly) {
         return fail(EEXIST);
     }
-    const mode_t mode = replacing ? (old.stx_mode & 07777) : NewFileMode();
     // A new file has no creation time to keep.
-    if (replacing && S_ISREG(old.stx_mode)) {
-        KeepCreation(m_fd, m_folder, m_target, old);
+    if (m_replacing && S_ISREG(m_old.stx_mode)) {
+        KeepCreation(m_fd, m_folder, m_target, m_old);
     }
     // Inside a run of many files the run waits for the disk once, at its end; a thread that
     // writes files which are to wait later has them wait with the others it notes.
     const std::filesystem::path shownFolder = FileSystem::ToNative(m_shownPath).parent_path();
     const bool sync = !CUnsyncedFolders::NoteOnThisThread(m_folder, shownFolder) &&
                       !CDeferredSync::Defer(m_folder, shownFolder);
-    if (fchmod(m_fd, mode) != 0 || (sync && fsync(m_fd) != 0)) {
+    if (sync && fsync(m_fd) != 0) {
         return fail(errno);
     }
     const int fd = std::exchange(m_fd, -1);

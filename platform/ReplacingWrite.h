@@ -3,16 +3,19 @@
 #include "platform/CString.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 // A replacing write under way: the new file is written beside its target under a name of the
 // program's own (see NewFileName) and renamed over the target only once it is complete, so that
 // the target holds either its old or its new contents and never a half-written file. A write
 // not committed is closed and its file removed. The new file keeps the permissions of the file
-// it replaces and the time that file was first created (see FileSystem::KeptCreationTime). A
-// confined write replaces only a plain file: a link, a pipe, a device, a socket or a folder at
-// the target stays as it is.
+// it replaces, as that file is when the write begins (the new file has them from the start),
+// and the time that file was first created (see FileSystem::KeptCreationTime). A confined write
+// replaces only a plain file: a link, a pipe, a device, a socket or a folder at the target stays
+// as it is.
 class CReplacingWrite
 {
   public:
@@ -25,10 +28,12 @@ class CReplacingWrite
 
     CReplacingWrite() = default;
     // Begins the write of the file name in the folder open as folder, whose descriptor it takes
-    // over; shownPath is the target's whole path, for messages and the disk's flush. A confined
-    // write refuses to replace a symbolic link at the target. Not open, with errno set, when the
-    // new file could not be made.
-    CReplacingWrite(int folder, std::string name, const CString& shownPath, bool confined);
+    // over, or only borrows while keeper holds the descriptor's owner; shownPath is the target's
+    // whole path, for messages and the disk's flush. A confined write refuses to replace a
+    // symbolic link at the target (ELOOP). Not open, with errno set, when the new file could not
+    // be made.
+    CReplacingWrite(int folder, std::shared_ptr<const void> keeper, std::string name,
+                    const CString& shownPath, bool confined);
     ~CReplacingWrite();
     CReplacingWrite(CReplacingWrite&& other) noexcept;
     CReplacingWrite& operator=(CReplacingWrite&& other) noexcept;
@@ -79,13 +84,19 @@ class CReplacingWrite
 
   private:
     void Close();
+    void LetGoOfFolder();
 
     int m_folder = -1;
+    std::shared_ptr<const void> m_folderKeeper; // while the folder's descriptor is borrowed
     int m_fd = -1;
     FILE* m_stream = nullptr;
     std::string m_temp;
     std::string m_target;
     CString m_shownPath;
-    bool m_confined = false;
     bool m_createOnly = false;
+    // The file replaced, as it was when the write began.
+    bool m_replacing = false;
+    struct statx m_old
+    {
+    };
 };

@@ -366,22 +366,15 @@ int CountFiles(const fs::path& folder)
     return files;
 }
 
-// On tmpfs, as the save: on this disk (ext4 without a journal) the kernel makes every new file
-// step past each file freed in the last minutes, so ours and the anchor would be timed by what ran
-// before them rather than by their own work.
+// Ours and the anchor write into a folder in memory (MemoryFolder says why), gone however the
+// benchmark ends.
 void BM_WebOutputOfEveryPageAnew(benchmark::State& state)
 {
     CZantobyDoc& doc = FullList();
-    const fs::path folder = "/dev/shm/zantoby-bench-" + std::to_string(getpid());
-    WebOutputSettings web = doc.Settings().Web();
-    web.listName = "goods";
-    web.webFolder = FileSystem::FromNative(folder / "Web");
-    web.rowCount = 50;
-    doc.Settings().SetWeb(web);
+    const MemoryFolder folder("web");
     fs::create_directories(folder / "Web");
     CWebFileCreator creator(doc);
-    creator.SetBaseFolder(ZANTOBY_WEB_BASE);
-    WebCreateForm form = creator.LoadSettings();
+    WebCreateForm form = FillWebForm(creator, folder / "Web", "goods");
     double total = 0;
     for (auto _ : state) {
         const double start = Now();
@@ -401,8 +394,6 @@ void BM_WebOutputOfEveryPageAnew(benchmark::State& state)
                          std::to_string(files)) /
                   2;
     }
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
     state.counters["files"] = files;
     state.counters["files_per_s"] = files / ours;
     state.counters["anchor_files_per_s"] = anchor > 0 ? files / anchor : 0;

@@ -28,6 +28,7 @@ void BM_ListPrintIntoAPdfFile(benchmark::State& state)
     App();
     const MemoryFolder folder("print");
     double total = 0;
+    double anchor = 0;
     int pages = 0;
     int columns = 0;
     for (auto _ : state) {
@@ -42,18 +43,15 @@ void BM_ListPrintIntoAPdfFile(benchmark::State& state)
         state.SetIterationTime(seconds);
         total += seconds;
         columns = ColumnsOnThePaper(printout.Job());
-    }
-    double anchor = 0;
-    constexpr int kAnchorRuns = 2;
-    for (int i = 0; i < kAnchorRuns; ++i) {
-        const double start = Now();
-        // The same table: as many columns and pages, as many rows a page.
+        // The plain writer runs right after each print, so that both meet the same load on a busy
+        // machine. The same table: as many columns and pages, as many rows a page.
+        const double anchorStart = Now();
         if (CPlainPageWriter::Write(doc, (folder / "plain.pdf").string(), columns,
                                     (doc.Display().Count() + pages - 1) / pages) < 1) {
             state.SkipWithError("the plain writer did not write");
             return;
         }
-        anchor += Seconds(start) / kAnchorRuns;
+        anchor += Seconds(anchorStart);
     }
     state.counters["pages"] = pages;
     state.counters["columns"] = columns;
@@ -62,9 +60,10 @@ void BM_ListPrintIntoAPdfFile(benchmark::State& state)
         "list print of the full list into a PDF file, A4 portrait, as a printer gets it|s|a plain cairo page "
         "writer of the same table (heading row, the columns on the paper, as many rows a page, cells cut, "
         "grid lines)",
-        total / static_cast<double>(state.iterations()), anchor, 2, true);
+        total / static_cast<double>(state.iterations()), anchor / static_cast<double>(state.iterations()), 2,
+        true);
 }
-BENCHMARK(BM_ListPrintIntoAPdfFile)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_ListPrintIntoAPdfFile)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 
 struct PreviewRun
 {

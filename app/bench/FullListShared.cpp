@@ -10,6 +10,7 @@
 #include "platform/PrivateTempFolder.h"
 #include "support/FakeListHost.h"
 #include "web/exchange/CsvImporter.h"
+#include "web/site/WebFileCreator.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -212,6 +213,16 @@ MemoryFolder::~MemoryFolder()
 {
     std::error_code ignored;
     fs::remove_all(m_path, ignored);
+}
+
+WebCreateForm FillWebForm(CWebFileCreator& creator, const fs::path& folder, const char* listName)
+{
+    creator.SetBaseFolder(ZANTOBY_WEB_BASE);
+    WebCreateForm form = creator.LoadSettings();
+    form.folder = FileSystem::FromNative(folder);
+    form.listName = listName;
+    form.rowsPerPage = "50";
+    return form;
 }
 
 int ColumnsOnThePaper(const CPrintJob& job)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "web/exchange/ImportCsvSettings.h"
+#include "web/site/WebCreateForm.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 class CPrintJob;
+class CWebFileCreator;
 class CZantobyApp;
 class CZantobyDoc;
 
@@ -62,6 +64,12 @@ class MemoryFolder
   private:
     std::filesystem::path m_path;
 };
+
+// The Web file creation dialog as a user fills it in to publish every row, 50 a page, under the
+// list name into a folder outside the list's own: a folder typed there is the user's choice, which
+// the run takes without asking. The creator takes its base files from the source tree.
+WebCreateForm FillWebForm(CWebFileCreator& creator, const std::filesystem::path& folder,
+                          const char* listName);
 
 // The list columns of a printed job that start on the paper.
 int ColumnsOnThePaper(const CPrintJob& job);

@@ -328,32 +328,35 @@ void BM_BackupOfTheRows(benchmark::State& state)
     };
     QuietMonitor monitor;
     CBackupEngine engine(*doc, monitor);
-    const double ours = TimeIterations(
-        state, empty,
-        [&] {
-            return engine.Run(FileSystem::FromNative(backup), false, false, false) ==
-                   CBackupEngine::Outcome::Completed;
-        },
-        "the backup did not complete");
-    if (ours == 0) {
-        return;
-    }
-    // The backup's copies are on the disk when it says it is done; so are the anchor's.
+    const std::string anchorCommand = "cp -a " + Quoted(ListPath()) + " " +
+                                      Quoted(ListPath().parent_path() / "Photo-shop") + " " + Quoted(backup) +
+                                      " && sync -f " + Quoted(backup);
+    // The backup's copies are on the disk when it says it is done; so are the anchor's. The anchor
+    // runs right after each backup, so that both meet the same load on a busy machine.
+    double ours = 0;
     double anchor = 0;
-    constexpr int kAnchorRuns = 2;
-    for (int i = 0; i < kAnchorRuns; ++i) {
+    for (auto _ : state) {
         empty();
-        anchor += TimeCommand("cp -a " + Quoted(ListPath()) + " " +
-                              Quoted(ListPath().parent_path() / "Photo-shop") + " " + Quoted(backup) +
-                              " && sync -f " + Quoted(backup)) /
-                  kAnchorRuns;
+        const double start = Now();
+        if (engine.Run(FileSystem::FromNative(backup), false, false, false) !=
+            CBackupEngine::Outcome::Completed) {
+            state.SkipWithError("the backup did not complete");
+            return;
+        }
+        const double seconds = Seconds(start);
+        state.SetIterationTime(seconds);
+        ours += seconds;
+        empty();
+        anchor += TimeCommand(anchorCommand);
     }
+    ours /= static_cast<double>(state.iterations());
+    anchor /= static_cast<double>(state.iterations());
     fs::remove_all(backup);
     const std::string label =
         "backup of " + Size().Described() + " into an empty folder|s|cp -a of the same files, then sync -f";
-    Report(state, label.c_str(), ours, anchor, 1.5, true);
+    Report(state, label.c_str(), ours, anchor, 1.3, true);
 }
-BENCHMARK(BM_BackupOfTheRows)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_BackupOfTheRows)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 
 // Files in a folder and below it; those of the photo copies apart.
 struct WebFiles
@@ -394,18 +397,10 @@ void WebOutput(benchmark::State& state, bool intoEmpty)
     if (doc == nullptr) {
         return;
     }
-    WebOutputSettings web = doc->Settings().Web();
-    web.listName = "shop";
-    web.webFolder = FileSystem::FromNative(WebFolder());
-    // The folder lies outside the list's: the user chose it, as the dialog would have asked.
-    Shop().host->RememberChosenFolder(IListHost::FolderUse::Web, web.webFolder);
-    web.rowCount = 50;
-    doc->Settings().SetWeb(web);
     fs::remove_all(WebFolder());
     fs::create_directories(WebFolder());
     CWebFileCreator creator(*doc);
-    creator.SetBaseFolder(ZANTOBY_WEB_BASE);
-    WebCreateForm form = creator.LoadSettings();
+    WebCreateForm form = FillWebForm(creator, WebFolder(), "shop");
     // Over the files of a run before, beside the same run into an empty folder (timed twice, the
     // second leaving its files for the timed runs).
     double emptySeconds = 0;
@@ -501,26 +496,24 @@ const PrintRun& Print()
         const fs::path pdf = Folder() / "list.pdf";
         const fs::path plain = Folder() / "plain.pdf";
         constexpr int kRuns = 3;
-        int pages = 0;
-        int columns = 0;
+        const double photoPoints = doc.Settings().Print().listPhotoSize * 72.0 / 254;
+        // Each print is followed by the plain writer, so that both meet the same load on a busy
+        // machine.
         for (int i = 0; i < kRuns; ++i) {
             const double start = Now();
             CListPrintout printout(doc, CPrintJob::Form::List, {});
-            pages = PrintPrintoutToPdf(printout, FileSystem::FromNative(pdf), 2100, 2970);
+            const int pages = PrintPrintoutToPdf(printout, FileSystem::FromNative(pdf), 2100, 2970);
             made.seconds += Seconds(start) / kRuns;
             if (pages < 1) {
                 return PrintRun{};
             }
-            columns = ColumnsOnThePaper(printout.Job());
-        }
-        const double photoPoints = doc.Settings().Print().listPhotoSize * 72.0 / 254;
-        for (int i = 0; i < kRuns; ++i) {
-            const double start = Now();
+            const int columns = ColumnsOnThePaper(printout.Job());
+            const double anchorStart = Now();
             if (CPlainPageWriter::Write(doc, plain.string(), columns,
                                         (doc.Display().Count() + pages - 1) / pages, photoPoints) < 1) {
                 return PrintRun{};
             }
-            made.anchorSeconds += Seconds(start) / kRuns;
+            made.anchorSeconds += Seconds(anchorStart) / kRuns;
         }
         made.megabytes = static_cast<double>(fs::file_size(pdf)) / 1e6;
         made.anchorMegabytes = static_cast<double>(fs::file_size(plain)) / 1e6;

@@ -114,6 +114,7 @@ const CPrintBands& CPrintJob::Bands() const
 void CPrintJob::PrintPage(Canvas& canvas, int page) const
 {
     const int saved = canvas.SaveDC();
+    canvas.UseLayoutCache(&m_drawnTexts);
     canvas.SetMapMode(MM_LOMETRIC);
     const CPoint origin = canvas.LPtoDP(m_area.origin);
     canvas.SetViewportOrg(origin.x, origin.y);
@@ -125,4 +126,5 @@ void CPrintJob::PrintPage(Canvas& canvas, int page) const
         m_sheetPrinter.PrintPage(canvas, m_area, page);
     }
     canvas.RestoreDC(saved);
+    canvas.UseLayoutCache(nullptr);
 }

@@ -6,6 +6,7 @@
 #include "app/printing/SheetPageLayout.h"
 #include "app/printing/SheetPagePrinter.h"
 #include "platform/Geometry.h"
+#include "platform/canvas/TextLayoutCache.h"
 
 #include <vector>
 
@@ -68,4 +69,6 @@ class CPrintJob
     CListPagePrinter m_listPrinter;
     CSheetPageLayout m_sheetLayout;
     CSheetPagePrinter m_sheetPrinter;
+    // The texts the job's pages draw again and again: names in row after row, headings and bands.
+    mutable TextLayoutCache m_drawnTexts;
 };

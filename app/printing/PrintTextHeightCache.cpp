@@ -31,3 +31,20 @@ void CPrintTextHeightCache::Keep(const std::string& key, int height)
     const std::lock_guard<std::mutex> lock(shard.guard);
     shard.heights.emplace(key, height);
 }
+
+bool CPrintTextHeightCache::FindPair(std::uint32_t pair, bool& plain)
+{
+    const std::lock_guard<std::mutex> lock(m_pairGuard);
+    const auto found = m_plainPairs.find(pair);
+    if (found == m_plainPairs.end()) {
+        return false;
+    }
+    plain = found->second;
+    return true;
+}
+
+void CPrintTextHeightCache::KeepPair(std::uint32_t pair, bool plain)
+{
+    const std::lock_guard<std::mutex> lock(m_pairGuard);
+    m_plainPairs.emplace(pair, plain);
+}

@@ -13,6 +13,7 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 class TextLayout;
+class TextLayoutCache;
 
 // The program's drawing surface with the geometry of the drawing calls it was written against,
 // over a cairo context: a bitmap in memory, a window's paint context or a printed page.
@@ -185,6 +186,13 @@ class Canvas : public TextMeasurer
         int baseline = 0;
     };
     LineBox MeasureLine(const CString& text) const;
+    // Texts that DrawText draws are kept laid out in the cache (null: none), for canvases of a
+    // run of pages that draw the same texts again and again. The cache outlives its use here.
+    void UseLayoutCache(TextLayoutCache* cache);
+    // The width, in logical units, that DrawText with DT_WORDBREAK wraps the text of rect into:
+    // rect's width as the device takes it (a raster device in whole pixels, and no wider than
+    // glyphs may measure).
+    double WrapWidth(const CRect& rect) const;
 
     // Clipping: narrows the clip to a rectangle; SelectClipRect replaces it (null: no clip
     // beyond the surface's own). Saved and restored with the state.
@@ -251,4 +259,5 @@ class Canvas : public TextMeasurer
     int m_stylePhase = 0;
     std::vector<double> m_baseClip; // left, top, right, bottom per rectangle
     mutable std::unique_ptr<TextLayout> m_text;
+    TextLayoutCache* m_layoutCache = nullptr;
 };

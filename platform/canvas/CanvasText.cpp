@@ -15,9 +15,18 @@ TextLayout& Canvas::Text() const
 {
     if (!m_text) {
         m_text = std::make_unique<TextLayout>(m_cr);
+        m_text->UseCache(m_layoutCache);
     }
     m_text->SetFont(m_state->font, Scale(), m_state->dotsPerInch);
     return *m_text;
+}
+
+void Canvas::UseLayoutCache(TextLayoutCache* cache)
+{
+    m_layoutCache = cache;
+    if (m_text) {
+        m_text->UseCache(cache);
+    }
 }
 
 void Canvas::TextOut(int x, int y, const CString& text)
@@ -87,8 +96,6 @@ int Canvas::DrawText(const CString& text, CRect& rect, unsigned format)
     }
     TextLayout& layout = Text();
     const bool singleLine = (format & DT_SINGLELINE) != 0;
-    layout.SetText(text.view(), (singleLine ? TextLayout::kSingleLine : 0) |
-                                    ((format & DT_NOPREFIX) != 0 ? 0 : TextLayout::kPrefix));
     double l, t, r, b;
     DeviceRect(rect, l, t, r, b);
     const double stretch = layout.Stretch();
@@ -96,7 +103,10 @@ int Canvas::DrawText(const CString& text, CRect& rect, unsigned format)
     const bool wordBreak = (format & DT_WORDBREAK) != 0 && !singleLine;
     const bool ellipsis = (format & DT_END_ELLIPSIS) != 0;
     const bool limited = wordBreak || ellipsis;
-    layout.SetLimits(limited ? std::max(0.0, r - l) / stretch : -1, wordBreak, ellipsis, alignment);
+    layout.Prepare(text.view(),
+                   (singleLine ? TextLayout::kSingleLine : 0) |
+                       ((format & DT_NOPREFIX) != 0 ? 0 : TextLayout::kPrefix),
+                   limited ? std::max(0.0, r - l) / stretch : -1, wordBreak, ellipsis, alignment);
     PangoRectangle logical = layout.LogicalRect();
     double width = std::ceil(logical.width / double(PANGO_SCALE) * stretch);
     double height = std::ceil(logical.height / double(PANGO_SCALE));
@@ -192,6 +202,14 @@ Canvas::LineBox Canvas::MeasureLine(const CString& text) const
     box.height = logical.height;
     box.baseline = pango_layout_get_baseline(layout.Layout());
     return box;
+}
+
+double Canvas::WrapWidth(const CRect& rect) const
+{
+    const double stretch = Text().Stretch();
+    double l, t, r, b;
+    DeviceRect(rect, l, t, r, b);
+    return TextLayout::WrapLimit(std::max(0.0, r - l) / stretch) * stretch / Scale();
 }
 
 Canvas::TextMetrics Canvas::GetTextMetrics() const

@@ -147,9 +147,21 @@ TextLayout::TextLayout(cairo_t* cr)
         pango_context_set_round_glyph_positions(m_context, FALSE);
     }
     pango_cairo_context_set_font_options(m_context, options);
+    // The way text is laid out here: the surface's own font options as these change them, the
+    // transformation the context took from cr, its resolution and rounding.
+    m_way.options = cairo_font_options_create();
+    cairo_surface_get_font_options(cairo_get_target(cr), m_way.options);
+    cairo_font_options_merge(m_way.options, options);
     cairo_font_options_destroy(options);
+    if (const PangoMatrix* taken = pango_context_get_matrix(m_context)) {
+        const double values[] = {taken->xx, taken->yx, taken->xy, taken->yy, taken->x0, taken->y0};
+        std::copy(std::begin(values), std::end(values), std::begin(m_way.matrix));
+    }
+    m_way.resolution = pango_cairo_context_get_resolution(m_context);
+    m_way.roundedPositions = pango_context_get_round_glyph_positions(m_context) != FALSE;
     m_layout = pango_layout_new(m_context);
     pango_layout_set_auto_dir(m_layout, FALSE);
+    SetCurrent(m_layout);
 }
 
 double TextLayout::EmSize(const LogFont& font, double dotsPerInch)
@@ -164,6 +176,7 @@ double TextLayout::EmSize(const LogFont& font, double dotsPerInch)
 
 TextLayout::~TextLayout()
 {
+    g_object_unref(m_current);
     g_object_unref(m_layout);
     g_object_unref(m_context);
 }
@@ -198,6 +211,12 @@ void TextLayout::SetFont(const LogFont& font, double deviceScale, double dotsPer
 }
 
 void TextLayout::SetText(std::string_view cp932, unsigned flags)
+{
+    SetCurrent(m_layout);
+    Fill(m_layout, cp932, flags);
+}
+
+void TextLayout::Fill(PangoLayout* layout, std::string_view cp932, unsigned flags) const
 {
     bool singleLine = (flags & kSingleLine) != 0;
     PangoAttrList* attributes = pango_attr_list_new();
@@ -243,43 +262,107 @@ void TextLayout::SetText(std::string_view cp932, unsigned flags)
     if (m_font.strikeOut) {
         addAttribute(pango_attr_strikethrough_new(TRUE), 0, utf8.size());
     }
-    pango_layout_set_text(m_layout, utf8.data(), static_cast<int>(utf8.size()));
-    pango_layout_set_attributes(m_layout, attributes);
+    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+    pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 }
 
 void TextLayout::SetLimits(double width, bool wordBreak, bool ellipsis, int alignment)
 {
+    Limit(m_layout, width, wordBreak, ellipsis, alignment);
+}
+
+namespace {
+
+template <class T> void AppendBytes(std::string& key, const T& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+} // namespace
+
+void TextLayout::Prepare(std::string_view cp932, unsigned flags, double width, bool wordBreak, bool ellipsis,
+                         int alignment)
+{
+    if (m_cache == nullptr) {
+        SetText(cp932, flags);
+        SetLimits(width, wordBreak, ellipsis, alignment);
+        return;
+    }
+    // Everything the layout is made from: the font as the description and sizes take it, the
+    // text and its limits.
+    m_key.clear();
+    for (const int value : {m_font.height, m_font.width, m_font.escapement, m_font.weight, alignment}) {
+        AppendBytes(m_key, value);
+    }
+    for (const bool value : {m_font.italic, m_font.underline, m_font.strikeOut, wordBreak, ellipsis}) {
+        AppendBytes(m_key, value);
+    }
+    for (const double value : {m_deviceScale, m_dotsPerInch, width < 0 ? -1.0 : WrapLimit(width)}) {
+        AppendBytes(m_key, value);
+    }
+    AppendBytes(m_key, flags);
+    AppendBytes(m_key, m_font.faceName.GetLength());
+    m_key.append(m_font.faceName.view());
+    m_key.append(cp932);
+    PangoLayout* layout = m_cache->Find(m_way, m_key);
+    if (layout == nullptr) {
+        layout = pango_layout_new(m_context);
+        pango_layout_set_auto_dir(layout, FALSE);
+        pango_layout_set_font_description(layout, pango_layout_get_font_description(m_layout));
+        Fill(layout, cp932, flags);
+        Limit(layout, width, wordBreak, ellipsis, alignment);
+        m_cache->Keep(m_way, m_key, layout);
+        g_object_unref(layout);
+    }
+    SetCurrent(layout);
+}
+
+void TextLayout::SetCurrent(PangoLayout* layout)
+{
+    g_object_ref(layout);
+    if (m_current != nullptr) {
+        g_object_unref(m_current);
+    }
+    m_current = layout;
+}
+
+void TextLayout::Limit(PangoLayout* layout, double width, bool wordBreak, bool ellipsis, int alignment)
+{
     if (width < 0) {
-        pango_layout_set_width(m_layout, -1);
-        pango_layout_set_ellipsize(m_layout, PANGO_ELLIPSIZE_NONE);
+        pango_layout_set_width(layout, -1);
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
     } else {
-        pango_layout_set_width(m_layout,
-                               static_cast<int>(std::floor(std::min(width, kMaxDeviceSize) * PANGO_SCALE)));
-        pango_layout_set_wrap(m_layout, PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_ellipsize(m_layout,
+        pango_layout_set_width(layout, static_cast<int>(WrapLimit(width) * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_ellipsize(layout,
                                    !wordBreak && ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
     }
-    pango_layout_set_alignment(m_layout, alignment == 1   ? PANGO_ALIGN_CENTER
-                                         : alignment == 2 ? PANGO_ALIGN_RIGHT
-                                                          : PANGO_ALIGN_LEFT);
+    pango_layout_set_alignment(layout, alignment == 1   ? PANGO_ALIGN_CENTER
+                                       : alignment == 2 ? PANGO_ALIGN_RIGHT
+                                                        : PANGO_ALIGN_LEFT);
+}
+
+double TextLayout::WrapLimit(double width)
+{
+    return std::floor(std::min(width, kMaxDeviceSize) * PANGO_SCALE) / PANGO_SCALE;
 }
 
 PangoRectangle TextLayout::LogicalRect() const
 {
     PangoRectangle logical;
-    pango_layout_get_extents(m_layout, nullptr, &logical);
+    pango_layout_get_extents(m_current, nullptr, &logical);
     return logical;
 }
 
 double TextLayout::Baseline() const
 {
-    return pango_layout_get_baseline(m_layout) / double(PANGO_SCALE);
+    return pango_layout_get_baseline(m_current) / double(PANGO_SCALE);
 }
 
 void TextLayout::Show(cairo_t* cr)
 {
     // The layout as measured, turned and stretched by cr's transformation as a whole: laid out
     // again under a stretch, pango would keep the glyphs' natural advances.
-    pango_cairo_show_layout(cr, m_layout);
+    pango_cairo_show_layout(cr, m_current);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/LogFont.h"
+#include "platform/canvas/TextLayoutCache.h"
 
 #include <pango/pangocairo.h>
 #include <string>
@@ -44,19 +45,38 @@ class TextLayout
     // word boundaries when wordBreak is set, else each line is cut with an end ellipsis when
     // ellipsis is set.
     void SetLimits(double width, bool wordBreak, bool ellipsis, int alignment);
+    // The width lines wrap into for a limit of width (layout units): whole layout units, no
+    // wider than glyphs may measure.
+    static double WrapLimit(double width);
+    // SetText and SetLimits at once, for a text to be drawn: with a cache, a text laid out
+    // before in the same font and limits is taken from it rather than laid out again.
+    void Prepare(std::string_view cp932, unsigned flags, double width, bool wordBreak, bool ellipsis,
+                 int alignment);
+    // The cache Prepare takes its layouts from and gives them to; null for none.
+    void UseCache(TextLayoutCache* cache) { m_cache = cache; }
 
     // Logical extents of the laid-out text in layout units.
     PangoRectangle LogicalRect() const;
     double Baseline() const;
-    PangoLayout* Layout() const { return m_layout; }
+    PangoLayout* Layout() const { return m_current; }
 
     // Draws the layout with its top-left at the current point of cr, through cr's
     // transformation.
     void Show(cairo_t* cr);
 
   private:
+    // The text and its attributes into layout.
+    void Fill(PangoLayout* layout, std::string_view cp932, unsigned flags) const;
+    static void Limit(PangoLayout* layout, double width, bool wordBreak, bool ellipsis, int alignment);
+    // Makes layout the one measured and drawn.
+    void SetCurrent(PangoLayout* layout);
+
     PangoContext* m_context = nullptr;
-    PangoLayout* m_layout = nullptr;
+    PangoLayout* m_layout = nullptr;  // the layout's own
+    PangoLayout* m_current = nullptr; // its own or one of the cache's
+    TextLayoutCache* m_cache = nullptr;
+    TextLayoutCache::Way m_way;
+    std::string m_key;
     LogFont m_font;
     double m_deviceScale = 0;
     double m_dotsPerInch = 0;

@@ -149,6 +149,45 @@ TEST_F(FileTest, CreatedFileReplacesTheTargetOnlyWhenClosed)
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
 }
 
+TEST_F(FileTest, NewFileHasThePermissionsItKeepsWhileItIsWritten)
+{
+    // The permissions of the new file beside its target while it is written.
+    auto writtenMode = [this](const CString& name) {
+        CFile file(m_folder + "/" + name, CFile::modeCreate | CFile::modeWrite);
+        file.Write("new", 3);
+        std::vector<FileSystem::Entry> entries;
+        FileSystem::ListFolder(m_folder, entries);
+        mode_t mode = 0;
+        for (const FileSystem::Entry& entry : entries) {
+            struct stat st
+            {
+            };
+            if (CReplacingWrite::IsNewFileOf(entry.name.GetString(), name.GetString()) &&
+                stat(entry.native.c_str(), &st) == 0) {
+                mode = st.st_mode & 07777;
+            }
+        }
+        file.Close();
+        return mode;
+    };
+    const mode_t mask = umask(022);
+    const CString secret = m_folder + "/secret.txt";
+    WriteBytes(secret, "old");
+    chmod(FileSystem::ToNative(secret).c_str(), 0600);
+    EXPECT_EQ(writtenMode("secret.txt"), 0600u) << "a private file's contents are private while written";
+    const CString shared = m_folder + "/shared.txt";
+    WriteBytes(shared, "old");
+    chmod(FileSystem::ToNative(shared).c_str(), 0664);
+    EXPECT_EQ(writtenMode("shared.txt"), 0664u) << "bits the creation mask takes are given back";
+    EXPECT_EQ(writtenMode("new.txt"), 0644u) << "a new file as the creation mask makes it";
+    struct stat st
+    {
+    };
+    ASSERT_EQ(stat(FileSystem::ToNative(shared).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
+    umask(mask);
+}
+
 TEST_F(FileTest, WriteInterruptedByAnExceptionKeepsTheOldFile)
 {
     CString path = m_folder + "/list.zbk";
