@@ -1,5 +1,8 @@
 #include "app/listwindow/ListGridLayout.h"
 
+#include "grid/CellRecord.h"
+#include "grid/CheckCellType.h"
+#include "grid/DropListCellType.h"
 #include "list/ZantobyDoc.h"
 
 #include <algorithm>
@@ -20,17 +23,17 @@ CListGridLayout::CListGridLayout(const CZantobyDoc& doc, int charWidth)
         column.lower = record.subName;
         column.width = record.width * charWidth + kMargin;
         if (record.type == kTypeYesNo) {
-            column.typeIndex = kTypeCheckBox;
-            column.typeStyle = kStyleCheckBox;
+            column.typeIndex = CellTypeIndex::CheckBox;
+            column.typeStyle = CheckStyle::Tick;
         } else {
             column.align = kAlignCodes[std::clamp(record.align, 0, 2)];
             if (record.dropType != 0) {
-                column.typeIndex = kTypeDropList;
-                column.typeStyle = kStyleDropList;
+                column.typeIndex = CellTypeIndex::DropList;
+                column.typeStyle = kDropListButtonOnCurrent;
                 column.labels = DropLabels(record.dropEntries);
             }
             if (record.type == kTypeText && record.multiLine) {
-                column.typeStyle |= kStyleMultiLine;
+                column.typeStyle |= kCellStyleMultiLine;
             }
         }
         m_columns.push_back(std::move(column));
