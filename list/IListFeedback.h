@@ -1,21 +1,17 @@
 #pragma once
 
+#include "foundation/ErrorReport.h"
 #include "platform/CString.h"
 #include "res/messages/MessageNames.h"
 
 #include <cstdarg>
 
-// The feedback a list gives while it works: numbered messages, the error report, the beep,
-// progress texts and the wait of long work. The application shows it; the document never
-// touches a window itself.
-class IListFeedback
+// The feedback a list gives while it works: numbered messages, the error report (IErrorReport),
+// the beep, progress texts and the wait of long work. The application shows it; the document
+// never touches a window itself.
+class IListFeedback : public IErrorReport
 {
   public:
-    virtual ~IListFeedback() = default;
-
-    // The error report: a box with the message (a default text when null), then an error log.
-    virtual void ReportError(const char* message, const char* sourceFile, int line) = 0;
-
     // Boxes of the numbered message tables, each taking a number of its own table. The arguments
     // fill the printf-style text of the message. Each returns the button pressed (IDOK,
     // IDCANCEL, IDYES, IDNO); information boxes have the OK button only.

@@ -129,9 +129,9 @@ bool CListFileReader::Read(const CString& path, int flags)
         if (m_lineNumber > 0) {
             CString message;
             message.Format("ﾌｧｲﾙ[%s]の%d行目で読込ｴﾗｰが発生しました", path.GetString(), m_lineNumber);
-            feedback.ReportError(message, "ZantobyDoc", __LINE__);
+            feedback.ReportError(message);
         } else {
-            feedback.ReportError(nullptr, "ZantobyDoc", __LINE__);
+            feedback.ReportError();
         }
         return false;
     }

@@ -458,7 +458,7 @@ bool CListUndo::SaveSnapshot(int kind, int row, int phase)
         }
         return true;
     } catch (const std::exception&) {
-        m_doc.Feedback().ReportError(nullptr, "ZantobyDoc", __LINE__);
+        m_doc.Feedback().ReportError();
         m_on = false;
         return false;
     }
@@ -552,7 +552,7 @@ void CListUndo::Restore(int phase)
             m_on = false;
         }
     } catch (const std::exception&) {
-        m_doc.Feedback().ReportError(nullptr, "ZantobyDoc", __LINE__);
+        m_doc.Feedback().ReportError();
         m_on = false;
     }
 }

@@ -36,13 +36,13 @@ void CListPagePrinter::PrintPage(Canvas& canvas, const PrintArea& area, int page
     rows.right = area.printableWidth + kRuleReach;
     IListFeedback& feedback = m_doc.Feedback();
     const int pageCount = m_layout.PageCount();
-    CPrintGuard::Run(feedback, __LINE__, [&] { m_bands.Draw(canvas, area, page, pageCount); });
-    CPrintGuard::Run(feedback, __LINE__, [&] { DrawCells(canvas, rows); });
+    CPrintGuard::Run(feedback, [&] { m_bands.Draw(canvas, area, page, pageCount); });
+    CPrintGuard::Run(feedback, [&] { DrawCells(canvas, rows); });
     if (m_layout.HasPhotoColumn()) {
-        CPrintGuard::Run(feedback, __LINE__, [&] { DrawPhotos(canvas, rows); });
+        CPrintGuard::Run(feedback, [&] { DrawPhotos(canvas, rows); });
     }
-    CPrintGuard::Run(feedback, __LINE__, [&] { DrawRules(canvas, rows); });
-    CPrintGuard::Run(feedback, __LINE__, [&] { DrawHeadings(canvas, rows); });
+    CPrintGuard::Run(feedback, [&] { DrawRules(canvas, rows); });
+    CPrintGuard::Run(feedback, [&] { DrawHeadings(canvas, rows); });
 }
 
 void CListPagePrinter::DrawCells(Canvas& canvas, const PageRows& rows) const

@@ -76,7 +76,7 @@ int CPrintJob::Begin(Canvas& canvas, const Paper& paper)
     m_area.printableHeight =
         paper.height - margins[PrintSettings::kTopMargin] - margins[PrintSettings::kBottomMargin];
     m_area.subNames = HasSubNames();
-    CPrintGuard::Run(m_doc.Feedback(), __LINE__, [&] {
+    CPrintGuard::Run(m_doc.Feedback(), [&] {
         if (m_form == Form::List) {
             m_listLayout.Prepare(canvas, m_area);
             // The scale that fits the table to the page is the list's until it is fitted again.

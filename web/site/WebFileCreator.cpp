@@ -137,7 +137,7 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
                                            CAppBase::GetLastErrorText().GetString()) == IDYES;
         }
     } catch (const std::exception& error) {
-        feedback.ReportError(error.what(), "CreateWebDlg", __LINE__);
+        feedback.ReportError(error.what());
     }
     // The folder's descriptors are let go with the run.
     m_output = CWebOutputFolder();
@@ -738,7 +738,7 @@ bool CWebFileCreator::WriteFiles(bool rowsChanged)
         try {
             complete = writer() && complete;
         } catch (const std::exception& error) {
-            m_doc.Feedback().ReportError(error.what(), "CreateWebDlg", __LINE__);
+            m_doc.Feedback().ReportError(error.what());
             complete = false;
         }
     };
