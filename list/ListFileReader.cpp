@@ -99,6 +99,7 @@ bool CListFileReader::Read(const CString& path, int flags)
         m_line.fields.clear(); // they point into the text
         m_lineNumber = 0;
         if (flags & ReadSettings) {
+            m_columns.Finish();
             CListSettingLimits::Apply(m_doc);
         }
 

@@ -35,8 +35,6 @@ void CListSettingLimits::Apply(CZantobyDoc& doc)
     for (int i = 0; i < kMaxColumns; ++i) {
         doc.Columns().SetWidth(i, std::clamp(doc.Columns().Get(i).width, 0, kMaxColumnWidth));
     }
-    doc.Columns().SetLockedCount(
-        std::clamp(doc.Columns().LockedCount(), 0, std::clamp(doc.Columns().Count(), 0, kMaxColumns)));
 
     PhotoSizeSettings sizes = doc.Settings().PhotoSizes();
     Clamp(sizes.standardSize, 100, 1280);
@@ -45,7 +43,7 @@ void CListSettingLimits::Apply(CZantobyDoc& doc)
     doc.Settings().SetPhotoSizes(sizes);
 
     PrintSettings print = doc.Settings().Print();
-    Clamp(print.listScale, 10, 100);
+    Clamp(print.listScale, PrintSettings::kMinListScale, PrintSettings::kMaxListScale);
     Clamp(print.photosPerLine, 1, kMaxPhotosPerRow);
     Clamp(print.listFontSize, kMinFontSize, kMaxFontSize);
     Clamp(print.sheetFontSize, kMinFontSize, kMaxFontSize);

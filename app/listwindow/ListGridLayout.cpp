@@ -9,7 +9,7 @@
 
 CListGridLayout::CListGridLayout(const CZantobyDoc& doc, int charWidth)
 {
-    const int dataColumns = std::clamp(doc.Columns().Count(), 0, kMaxColumns);
+    const int dataColumns = doc.Columns().Count();
     const int photoColumns = std::clamp(doc.Columns().PhotoColumns(), 0, kMaxPhotosPerRow);
     for (int j = 0; j < dataColumns; ++j) {
         if (!doc.Columns().Get(j).subName.IsEmpty()) {

@@ -4,6 +4,7 @@
 #include "app/printing/PrintPens.h"
 #include "app/printing/PrintPhotoSize.h"
 #include "app/printing/PrintedPhoto.h"
+#include "app/printing/TextAlignment.h"
 #include "list/ZantobyDoc.h"
 #include "platform/canvas/Canvas.h"
 
@@ -59,7 +60,7 @@ void CListPagePrinter::DrawCells(Canvas& canvas, const PageRows& rows) const
             continue;
         }
         const ColumnRecord& record = m_doc.Columns().Get(column);
-        const unsigned align = record.align == 1 ? DT_CENTER : record.align == 2 ? DT_RIGHT : DT_LEFT;
+        const unsigned align = TextAlignmentFlag(record.align);
         int top = rows.top;
         for (int i = 0; i < rows.count; ++i) {
             const int displayRow = rows.first + i;
