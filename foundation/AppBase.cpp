@@ -31,11 +31,16 @@ CString MessageOrDefault(const char* message)
 
 CAppBase::CAppBase(const CString& appName) : m_appName(appName) {}
 
-CString CAppBase::FormatErrorBoxText(const CString& message, const char* sourceFile, int line)
+CString CAppBase::SourceFileName(std::source_location where)
+{
+    return GetFileNameOfPath(where.file_name());
+}
+
+CString CAppBase::FormatErrorBoxText(const CString& message, std::source_location where)
 {
     CString text;
-    text.Format("%s\n\nFILE : %s\nLINE : %d\n", message.GetString(),
-                GetFileNameOfPath(sourceFile != nullptr ? sourceFile : "").GetString(), line);
+    text.Format("%s\n\nFILE : %s\nLINE : %d\n", message.GetString(), SourceFileName(where).GetString(),
+                static_cast<int>(where.line()));
     return text;
 }
 
@@ -44,14 +49,14 @@ void CAppBase::SetIniFile(const CString& name)
     SetPath(name.IsEmpty() ? SpecialFolders::GetConfigHome() + "/zantoby/Zantoby.ini" : name);
 }
 
-void CAppBase::ReportError(const char* message, const char* sourceFile, int line)
+void CAppBase::ReportErrorAt(const char* message, std::source_location where)
 {
     CString text = MessageOrDefault(message);
-    ShowMessageBox(FormatErrorBoxText(text, sourceFile, line), m_appName, MB_OK | MB_ICONHAND);
-    WriteErrorFile(text, GetFileNameOfPath(sourceFile != nullptr ? sourceFile : ""), line);
+    ShowMessageBox(FormatErrorBoxText(text, where), m_appName, MB_OK | MB_ICONHAND);
+    WriteErrorFile(text, SourceFileName(where), static_cast<int>(where.line()));
 }
 
-void CAppBase::ReportAdoError(const CAdoErrors& errors, const char* message, const char* sourceFile, int line)
+void CAppBase::ReportAdoError(const CAdoErrors& errors, const char* message, std::source_location where)
 {
     CString collected;
     int count = errors.GetCount();
@@ -61,8 +66,8 @@ void CAppBase::ReportAdoError(const CAdoErrors& errors, const char* message, con
         collected += errors.GetDescription(i);
     }
     CString text = MessageOrDefault(message);
-    ShowMessageBox(FormatErrorBoxText(text, sourceFile, line) + collected, m_appName, MB_OK | MB_ICONHAND);
-    WriteErrorFile(text + "\n" + collected, GetFileNameOfPath(sourceFile != nullptr ? sourceFile : ""), line);
+    ShowMessageBox(FormatErrorBoxText(text, where) + collected, m_appName, MB_OK | MB_ICONHAND);
+    WriteErrorFile(text + "\n" + collected, SourceFileName(where), static_cast<int>(where.line()));
 }
 
 void CAppBase::WriteErrorFile(const char* message, const char* fileName, int line)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ErrorReport.h"
 #include "foundation/ProfileFile.h"
 
 #include "platform/CString.h"
@@ -9,7 +10,7 @@ class CAdoErrors;
 // Base of both programs' application objects: where the settings live, typed settings, and
 // the error report with its .err log files. The profile calls are the application's own, as
 // on the framework's application object.
-class CAppBase : public CProfileFile
+class CAppBase : public CProfileFile, public IErrorReport
 {
   public:
     // appName captions the error boxes.
@@ -26,12 +27,12 @@ class CAppBase : public CProfileFile
     const CString& GetIniFile() const { return GetPath(); }
 
     // Error report
-    // Shows the message (a default when empty) with the source file and line in a stop box,
-    // then writes it to an error-log file.
-    virtual void ReportError(const char* message, const char* sourceFile, int line);
+    // Shows the message (a default when empty) with the source file's name and the line in a
+    // stop box, then writes it to an error-log file.
+    void ReportErrorAt(const char* message, std::source_location where) override;
     // The same with the provider's errors appended.
-    virtual void ReportAdoError(const CAdoErrors& errors, const char* message, const char* sourceFile,
-                                int line);
+    void ReportAdoError(const CAdoErrors& errors, const char* message,
+                        std::source_location where = std::source_location::current());
     // Deletes the error logs last written before today's midnight less days, then all but the
     // keep newest of the rest; (0, 0) deletes them all.
     virtual void PurgeErrorFiles(int days, int keep);
@@ -49,8 +50,10 @@ class CAppBase : public CProfileFile
     static CString GetLastErrorText();
 
   protected:
+    // The name and extension of a report's source file, without its folders.
+    static CString SourceFileName(std::source_location where);
     // The error box's text: the message, then the source file's name and the line.
-    static CString FormatErrorBoxText(const CString& message, const char* sourceFile, int line);
+    static CString FormatErrorBoxText(const CString& message, std::source_location where);
 
   private:
     void ShowSaveFailure();

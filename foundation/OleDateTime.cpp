@@ -174,22 +174,21 @@ bool COleDateTime::ParseDateTime(std::string_view text, bool timeField, int curr
            valid;
 }
 
+std::tm COleDateTime::Parts::ToTm() const
+{
+    std::tm tm = BrokenDownTime(year, month, day, hour, minute, second);
+    tm.tm_wday = dayOfWeek - 1;
+    tm.tm_yday = static_cast<int>(DayNumber(year, month, day) - DayNumber(year, 1, 1));
+    return tm;
+}
+
 CString COleDateTime::Format(const char* pattern) const
 {
     Parts parts;
     if (pattern == nullptr || *pattern == '\0' || !GetParts(parts)) {
         return CString();
     }
-    std::tm tm{};
-    tm.tm_year = parts.year - 1900;
-    tm.tm_mon = parts.month - 1;
-    tm.tm_mday = parts.day;
-    tm.tm_hour = parts.hour;
-    tm.tm_min = parts.minute;
-    tm.tm_sec = parts.second;
-    tm.tm_wday = parts.dayOfWeek - 1;
-    tm.tm_yday =
-        static_cast<int>(DayNumber(parts.year, parts.month, parts.day) - DayNumber(parts.year, 1, 1));
+    const std::tm tm = parts.ToTm();
 
     // The program's own texts are CP932 whatever the process locale says, so names of days and
     // months come from the "C" locale. A marker byte tells an empty result from a short buffer.

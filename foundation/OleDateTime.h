@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <ctime>
 #include <string_view>
 
 // A date and time held as the OLE automation day serial (days since 1899-12-30, the time of day
@@ -28,6 +29,10 @@ class COleDateTime
         int minute = 0;
         int second = 0;
         int dayOfWeek = 0;
+
+        // The parts as the C library's broken-down time, day of the year included; daylight
+        // saving time is not in force.
+        std::tm ToTm() const;
     };
 
     COleDateTime() = default;

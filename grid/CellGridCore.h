@@ -5,6 +5,7 @@
 #include "grid/CellRangeList.h"
 #include "grid/CellRecord.h"
 #include "grid/CellType.h"
+#include "grid/CellTypeNotice.h"
 #include "grid/CheckCellType.h"
 #include "grid/DropListCellType.h"
 #include "grid/GridCells.h"
@@ -322,10 +323,10 @@ class CCellGridCore
     // Notifications, overridden by the owner's derived class. Those that may refuse allow with
     // a non-zero result; processed is the result of the cell type's own handling of the event.
     virtual void OnGridSetFocus(int /*section*/) {}
-    // Codes: 53 check box toggled, 100 drop list opening (parameter: the list, 0 cancels),
-    // 101 entry picked (parameter: the text), 102 pick finished (parameter: the line).
-    virtual int OnCellTypeNotify(int /*typeIndex*/, int /*column*/, int /*row*/, int /*code*/,
-                                 std::intptr_t /*parameter*/)
+    // A cell type of the type index tells of a cell (CellTypeNotice); a result of 0 cancels the
+    // opening of a list and keeps a cell from a picked text.
+    virtual int OnCellTypeNotify(int /*typeIndex*/, int /*column*/, int /*row*/,
+                                 const CCellTypeNotification& /*notification*/)
     {
         return 1;
     }

@@ -34,6 +34,8 @@ namespace CellAlign {
 constexpr unsigned short Left = 0x1;
 constexpr unsigned short Right = 0x2;
 constexpr unsigned short Center = 0x4;
+// Only a check box placed by its alignment reads it; other cells are at the top without Bottom or VCenter.
+constexpr unsigned short Top = 0x8;
 constexpr unsigned short Bottom = 0x10;
 constexpr unsigned short VCenter = 0x20;
 } // namespace CellAlign

@@ -149,9 +149,9 @@ int CCheckCellType::Toggle(int column, int row, const CCellRecord& shown, bool b
     m_grid->WriteCell(column, row, stored);
     if (bySpace) {
         m_grid->RepaintCell(column, row);
-        m_grid->OnCellTypeNotify(m_index, column, row, kToggled, state);
+        m_grid->OnCellTypeNotify(m_index, column, row, CCellTypeNotification::CheckToggled(state));
     } else {
-        m_grid->OnCellTypeNotify(m_index, column, row, kToggled, state);
+        m_grid->OnCellTypeNotify(m_index, column, row, CCellTypeNotification::CheckToggled(state));
         m_grid->RepaintCell(column, row);
     }
     return 1;

@@ -16,9 +16,6 @@ constexpr std::uint32_t ThreeStates = 0x2000;
 class CCheckCellType : public CCellType
 {
   public:
-    // Told to the owner with the new state after a toggle.
-    static constexpr int kToggled = 53;
-
     CCheckCellType();
 
     CString GetName() const override { return "CheckBox"; }

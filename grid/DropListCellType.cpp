@@ -80,8 +80,7 @@ bool CDropListCellType::OpenList()
     CCellRecord record;
     m_grid->ReadCellForDisplay(column, row, record);
     CStringArray choices = ParseChoices(record.GetLabel());
-    if (m_grid->OnCellTypeNotify(m_index, column, row, kOpening, reinterpret_cast<std::intptr_t>(&choices)) ==
-        0) {
+    if (m_grid->OnCellTypeNotify(m_index, column, row, CCellTypeNotification::ListOpening(choices)) == 0) {
         return false;
     }
     int longest = 0;
@@ -227,10 +226,9 @@ void CDropListCellType::Choose(int index, const CString& text)
     if (m_grid == nullptr || column < 0 || row < 0) {
         return;
     }
-    m_grid->OnCellTypeNotify(m_index, column, row, kChosen, index);
+    m_grid->OnCellTypeNotify(m_index, column, row, CCellTypeNotification::LineChosen(index));
     CString chosen = text;
-    if (m_grid->OnCellTypeNotify(m_index, column, row, kStoring, reinterpret_cast<std::intptr_t>(&chosen)) !=
-        0) {
+    if (m_grid->OnCellTypeNotify(m_index, column, row, CCellTypeNotification::EntryPicked(chosen)) != 0) {
         CCellRecord record;
         m_grid->ReadCell(column, row, record);
         record.SetTextValue(chosen);

@@ -10,12 +10,6 @@ constexpr std::uint32_t kDropListButtonOnCurrent = 0x200;
 class CDropListCellType : public CCellType
 {
   public:
-    // Told to the owner: the list is about to open (parameter: the choices, which it may
-    // change; 0 cancels), a line was chosen (parameter: its index), the chosen text is about to
-    // be stored (parameter: the text, which it may change; 0 keeps the cell as it is).
-    static constexpr int kOpening = 100;
-    static constexpr int kStoring = 101;
-    static constexpr int kChosen = 102;
     // At most this many lines show at once.
     static constexpr int kMaxRows = 16;
 

@@ -12,7 +12,7 @@ namespace {
 class SilentFeedback : public IListFeedback
 {
   public:
-    void ReportError(const char*, const char*, int) override {}
+    void ReportErrorAt(const char*, std::source_location) override {}
     int ShowMessageV(NumberedMessage, unsigned, va_list) override { return IDOK; }
     void Beep() override {}
     void SetProgressText(const CString&) override {}

@@ -1,28 +1,20 @@
 #pragma once
 
+#include "foundation/ErrorReport.h"
 #include "platform/CString.h"
 #include "res/messages/MessageNames.h"
+#include "res/messages/NumberedMessageCalls.h"
 
 #include <cstdarg>
 
-// The feedback a list gives while it works: numbered messages, the error report, the beep,
-// progress texts and the wait of long work. The application shows it; the document never
-// touches a window itself.
-class IListFeedback
+// The feedback a list gives while it works: numbered messages (CNumberedMessageCalls), the error
+// report (IErrorReport), the beep, progress texts and the wait of long work. The application
+// shows it; the document never touches a window itself.
+class IListFeedback : public IErrorReport, public CNumberedMessageCalls<IListFeedback>
 {
   public:
-    virtual ~IListFeedback() = default;
-
-    // The error report: a box with the message (a default text when null), then an error log.
-    virtual void ReportError(const char* message, const char* sourceFile, int line) = 0;
-
-    // Boxes of the numbered message tables, each taking a number of its own table. The arguments
-    // fill the printf-style text of the message. Each returns the button pressed (IDOK,
-    // IDCANCEL, IDYES, IDNO); information boxes have the OK button only.
-    int ShowInfoMessage(InformationNumber id, unsigned flags, ...);
-    int AskMessage(QuestionNumber id, unsigned buttons, ...);
-    int ShowWarningMessage(WarningNumber id, unsigned flags, ...);
-    int ShowErrorMessage(ErrorNumber id, unsigned flags, ...);
+    // A box of the message's table (IDOK, IDCANCEL, IDYES or IDNO pressed); information boxes
+    // have the OK button only.
     virtual int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) = 0;
 
     // The default beep that answers a refused or corrected input.

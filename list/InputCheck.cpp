@@ -64,7 +64,7 @@ bool CInputCheck::Run()
             return false;
         }
     } catch (const std::exception& error) {
-        feedback.ReportError(error.what(), "ZantobyDoc", __LINE__);
+        feedback.ReportError(error.what());
         return false;
     }
     try {
@@ -77,7 +77,7 @@ bool CInputCheck::Run()
         }
         ShowFlaggedRows();
     } catch (const std::exception& error) {
-        feedback.ReportError(error.what(), "ZantobyDoc", __LINE__);
+        feedback.ReportError(error.what());
     }
     return false;
 }

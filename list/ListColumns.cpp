@@ -127,6 +127,17 @@ void CListColumns::AddDropEntry(int displayColumn, const CString& entry)
     m_columns[displayColumn].dropEntries.Add(entry);
 }
 
+void CListColumns::SetCount(int count)
+{
+    m_count = std::clamp(count, 0, kMaxColumns);
+    m_lockedCount = std::min(m_lockedCount, m_count);
+}
+
+void CListColumns::SetLockedCount(int lockedCount)
+{
+    m_lockedCount = std::clamp(lockedCount, 0, m_count);
+}
+
 void CListColumns::WidenPhotoColumns(int atLeast)
 {
     m_photoColumns = std::min(std::max(m_photoColumns, atLeast), kMaxPhotosPerRow);

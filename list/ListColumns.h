@@ -8,7 +8,8 @@
 
 // The columns of a list: the 128 column definitions by display index, how many of them are in
 // use, how many are locked at the left of the grid and how many photo columns it shows, and for
-// each cell slot the column that uses it. Every change of a definition keeps the slot map in step.
+// each cell slot the column that uses it. Every change of a definition keeps the slot map in step,
+// and the counts keep locked <= in use <= 128.
 class CListColumns
 {
   public:
@@ -51,8 +52,10 @@ class CListColumns
     // The automatic drop-down list, sorted as the grid offers it.
     void SetAutoDropEntries(int displayColumn, std::vector<CString> entries);
     void AddDropEntry(int displayColumn, const CString& entry);
-    void SetCount(int count) { m_count = count; }
-    void SetLockedCount(int lockedCount) { m_lockedCount = lockedCount; }
+    // The columns in use, 0..128; the locked columns never reach past them.
+    void SetCount(int count);
+    // The columns locked at the left, 0 up to the columns in use.
+    void SetLockedCount(int lockedCount);
     void SetPhotoColumns(int photoColumns) { m_photoColumns = photoColumns; }
     // At least this many photo columns, as far as a row holds photos.
     void WidenPhotoColumns(int atLeast);

@@ -28,12 +28,12 @@ bool IsPrintMode(int commandId)
 
 CListCommands::CListCommands(CZantobyDoc& doc) : m_doc(doc) {}
 
-template <typename Action> void CListCommands::Guarded(int line, Action action)
+template <typename Action> void CListCommands::Guarded(Action action, std::source_location where)
 {
     try {
         action();
     } catch (const std::exception&) {
-        m_doc.Feedback().ReportError(nullptr, "ZantobyDoc", line);
+        m_doc.Feedback().ReportErrorAt(nullptr, where);
     }
 }
 
@@ -47,18 +47,18 @@ template <typename Change> void CListCommands::ChangeDisplay(Change change)
 
 void CListCommands::OnListProperties()
 {
-    Guarded(__LINE__, [this] { m_doc.Dialogs().RunListPropertiesDialog(m_doc); });
+    Guarded([this] { m_doc.Dialogs().RunListPropertiesDialog(m_doc); });
 }
 
 void CListCommands::OnBackup()
 {
-    Guarded(__LINE__, [this] { m_doc.RunBackup(); });
+    Guarded([this] { m_doc.RunBackup(); });
 }
 
 void CListCommands::OnImportCsv()
 {
     m_doc.UpdateAllViews(nullptr, kHintDisableGrid);
-    Guarded(__LINE__, [this] {
+    Guarded([this] {
         m_doc.Dialogs().RunImportCsvDialog(m_doc, kCsvExtension, kCsvFilter);
         m_doc.UpdateAllViews(nullptr, kHintColumnsAndRows);
     });
@@ -67,7 +67,7 @@ void CListCommands::OnImportCsv()
 
 void CListCommands::OnExportCsv()
 {
-    Guarded(__LINE__, [this] { m_doc.Dialogs().RunExportCsvDialog(m_doc, kCsvExtension, kCsvFilter); });
+    Guarded([this] { m_doc.Dialogs().RunExportCsvDialog(m_doc, kCsvExtension, kCsvFilter); });
 }
 
 void CListCommands::OnPrint(int commandId)
@@ -82,7 +82,7 @@ void CListCommands::OnPrint(int commandId)
 
 void CListCommands::OnPageSetup()
 {
-    Guarded(__LINE__, [this] {
+    Guarded([this] {
         const int result = m_doc.Dialogs().RunPageSetupDialog(m_doc);
         if (IsPrintMode(result)) {
             OnPrint(result);
@@ -92,7 +92,7 @@ void CListCommands::OnPageSetup()
 
 void CListCommands::OnFind()
 {
-    Guarded(__LINE__, [this] {
+    Guarded([this] {
         if (!m_doc.Cursor().CurrentCellText().IsEmpty()) {
             m_doc.Dialogs().SetSearchKeyword(m_doc.Cursor().CurrentCellText());
         }
@@ -118,7 +118,7 @@ void CListCommands::OnFindPrevious()
 
 void CListCommands::OnExtract()
 {
-    Guarded(__LINE__, [this] {
+    Guarded([this] {
         // The dialog and the extract after it read the conditions, made empty on first use.
         m_doc.EditExtractConditions();
         if (m_doc.Dialogs().RunExtractDialog(m_doc) != IDOK) {
@@ -146,7 +146,7 @@ void CListCommands::OnShowAll()
 
 void CListCommands::OnSortSettings()
 {
-    Guarded(__LINE__, [this] {
+    Guarded([this] {
         m_doc.UpdateAllViews(nullptr, kHintBeforeSortSettings);
         if (m_doc.Dialogs().RunSortDetailDialog(m_doc) == IDOK) {
             m_doc.SortDisplayRows();
@@ -185,7 +185,7 @@ bool CListCommands::SortByColumn(int column, bool descending)
 void CListCommands::OnBulkImport()
 {
     m_doc.Feedback().SetWaitCursor(true);
-    Guarded(__LINE__, [this] {
+    Guarded([this] {
         BulkImportLayout layout;
         if (m_doc.Dialogs().RunBulkImportDialog(m_doc, layout) != IDOK) {
             return;
@@ -281,7 +281,7 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
             }
         }
     } catch (const std::exception&) {
-        m_doc.Feedback().ReportError(nullptr, "ZantobyDoc", __LINE__);
+        m_doc.Feedback().ReportError();
     }
 
     // What was added is kept and closes the undo step, whatever stopped the adding.
@@ -304,13 +304,12 @@ void CListCommands::ImportLaidOutPhotos(BulkImportLayout& layout)
 
 void CListCommands::OnContinuousImport()
 {
-    Guarded(__LINE__,
-            [this] { m_doc.Dialogs().ShowContinuousImport(!m_doc.Dialogs().IsContinuousImportShown()); });
+    Guarded([this] { m_doc.Dialogs().ShowContinuousImport(!m_doc.Dialogs().IsContinuousImportShown()); });
 }
 
 void CListCommands::OnCreateWeb()
 {
-    Guarded(__LINE__, [this] {
+    Guarded([this] {
         if (m_doc.Place().IsUntitled()) {
             m_doc.Feedback().ShowWarningMessage(kSaveBeforeWeb, 0);
             return;
@@ -324,12 +323,12 @@ void CListCommands::OnCreateWeb()
 
 void CListCommands::OnInputCheck()
 {
-    Guarded(__LINE__, [this] { m_doc.Dialogs().RunInputCheck(m_doc); });
+    Guarded([this] { m_doc.Dialogs().RunInputCheck(m_doc); });
 }
 
 void CListCommands::OnListInfo()
 {
-    Guarded(__LINE__, [this] {
+    Guarded([this] {
         if (m_doc.Dialogs().RunListInfoDialog(m_doc) == IDOK) {
             m_doc.UpdateAllViews(nullptr, kHintColumnsAndRows);
             m_doc.SetModifiedFlag();
@@ -342,7 +341,7 @@ void CListCommands::EditColumnInfo(int column)
     if (column < 0 || column >= kMaxColumns) {
         return;
     }
-    Guarded(__LINE__, [this, column] {
+    Guarded([this, column] {
         ColumnRecord working = m_doc.Columns().Get(column);
         if (working.type < kTypeYesNo || working.type > kTypeDate) {
             return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 class CZantobyDoc;
 struct BulkImportLayout;
 
@@ -49,7 +51,8 @@ class CListCommands
 
   private:
     // Runs a command that opens a dialog, reporting what escapes it.
-    template <typename Action> void Guarded(int line, Action action);
+    template <typename Action>
+    void Guarded(Action action, std::source_location where = std::source_location::current());
     // Shows the rows anew from the display order with one undo step around the change.
     template <typename Change> void ChangeDisplay(Change change);
     void ImportLaidOutPhotos(BulkImportLayout& layout);

@@ -3,9 +3,9 @@
 #include "list/IListFeedback.h"
 #include "list/IListHost.h"
 
-void CListDrawingHost::ReportError(const char* message, const char* sourceFile, int line)
+void CListDrawingHost::ReportErrorAt(const char* message, std::source_location where)
 {
-    m_host.Feedback().ReportError(message, sourceFile, line);
+    m_host.Feedback().ReportErrorAt(message, where);
 }
 
 void CListDrawingHost::ShowErrorMessage(ErrorNumber id, const CString& argument)

@@ -10,7 +10,7 @@ class CListDrawingHost : public IDrawingHost
   public:
     explicit CListDrawingHost(IListHost& host) : m_host(host) {}
 
-    void ReportError(const char* message, const char* sourceFile, int line) override;
+    void ReportErrorAt(const char* message, std::source_location where) override;
     void ShowErrorMessage(ErrorNumber id, const CString& argument) override;
     CString GetVersionString() override;
 

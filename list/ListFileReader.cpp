@@ -101,6 +101,7 @@ bool CListFileReader::Read(const CString& path, int flags)
         m_line.fields.clear(); // they point into the text
         m_lineNumber = 0;
         if (flags & ReadSettings) {
+            m_columns.Finish();
             CListSettingLimits::Apply(m_doc.Columns(), m_doc.Settings());
         }
 
@@ -131,9 +132,9 @@ bool CListFileReader::Read(const CString& path, int flags)
         if (m_lineNumber > 0) {
             CString message;
             message.Format("ﾌｧｲﾙ[%s]の%d行目で読込ｴﾗｰが発生しました", path.GetString(), m_lineNumber);
-            feedback.ReportError(message, "ZantobyDoc", __LINE__);
+            feedback.ReportError(message);
         } else {
-            feedback.ReportError(nullptr, "ZantobyDoc", __LINE__);
+            feedback.ReportError();
         }
         return false;
     }

@@ -12,7 +12,7 @@ CListInfoApply::Outcome CListInfoApply::Run(const Input& input)
     try {
         return RunSteps(input);
     } catch (const std::exception&) {
-        m_doc.Feedback().ReportError(nullptr, "ListInfoDlg", __LINE__);
+        m_doc.Feedback().ReportError();
         return Outcome::StayOpen;
     }
 }

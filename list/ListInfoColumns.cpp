@@ -106,7 +106,7 @@ void CListInfoColumns::Load(const CZantobyDoc& doc)
     for (int i = 0; i < kMaxColumns; ++i) {
         m_records[static_cast<size_t>(i)] = doc.Columns().Get(i);
     }
-    m_count = std::clamp(doc.Columns().Count(), 0, kMaxColumns);
+    m_count = doc.Columns().Count();
     m_changed = false;
     m_freshSlots.fill(false);
     EnsureTrailingRow();
@@ -542,6 +542,6 @@ void CListInfoColumns::ApplyTo(CZantobyDoc& doc, const CString& title, int locke
         }
     }
     doc.Columns().SetCount(count);
-    doc.Columns().SetLockedCount(std::clamp(lockedColumns, 0, count));
+    doc.Columns().SetLockedCount(lockedColumns);
     doc.Settings().SetTitle(title);
 }

@@ -213,7 +213,7 @@ bool CListLifecycle::RunAutoOrganiser()
     try {
         accepted = m_doc.Dialogs().RunAutoPhotoDialog(m_doc) == IDOK;
     } catch (const std::exception&) {
-        m_doc.Feedback().ReportError(nullptr, "ZantobyDoc", __LINE__);
+        m_doc.Feedback().ReportError();
     }
     m_doc.Undo().SwitchOn();
     return accepted;

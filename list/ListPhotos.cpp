@@ -159,10 +159,10 @@ int CListPhotos::FinishRegistration(CPhotoRegistration& registration)
         feedback.ShowErrorMessage(kPhotoTooLarge, 0);
         break;
     case Outcome::kFailed:
-        feedback.ReportError(registration.error.GetString(), "ZantobyDoc", registration.line);
+        feedback.ReportErrorAt(registration.error.GetString(), registration.failedAt);
         break;
     case Outcome::kException:
-        feedback.ReportError(nullptr, "ZantobyDoc", registration.line);
+        feedback.ReportErrorAt(nullptr, registration.failedAt);
         break;
     case Outcome::kNotCopied:
     case Outcome::kReported:

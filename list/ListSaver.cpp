@@ -350,7 +350,7 @@ bool CListSaver::WriteListFile(const CString& path, bool keepViews)
         feedback.ShowErrorMessage(kFileNotSaved, 0, file.GetString(),
                                   SystemErrorText(error.m_lOsError).GetString());
     } catch (const std::exception&) {
-        feedback.ReportError(nullptr, "ZantobyDoc", __LINE__);
+        feedback.ReportError();
     }
     if (!written) {
         RestorePhotos(unused);

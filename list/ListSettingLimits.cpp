@@ -36,7 +36,6 @@ void CListSettingLimits::Apply(CListColumns& columns, CListSettings& settings)
     for (int i = 0; i < kMaxColumns; ++i) {
         columns.SetWidth(i, std::clamp(columns.Get(i).width, 0, kMaxColumnWidth));
     }
-    columns.SetLockedCount(std::clamp(columns.LockedCount(), 0, std::clamp(columns.Count(), 0, kMaxColumns)));
 
     PhotoSizeSettings sizes = settings.PhotoSizes();
     Clamp(sizes.standardSize, 100, 1280);
@@ -45,7 +44,7 @@ void CListSettingLimits::Apply(CListColumns& columns, CListSettings& settings)
     settings.SetPhotoSizes(sizes);
 
     PrintSettings print = settings.Print();
-    Clamp(print.listScale, 10, 100);
+    Clamp(print.listScale, PrintSettings::kMinListScale, PrintSettings::kMaxListScale);
     Clamp(print.photosPerLine, 1, kMaxPhotosPerRow);
     Clamp(print.listFontSize, kMinFontSize, kMaxFontSize);
     Clamp(print.sheetFontSize, kMinFontSize, kMaxFontSize);

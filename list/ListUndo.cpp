@@ -463,7 +463,7 @@ bool CListUndo::SaveSnapshot(int kind, int row, int phase)
         }
         return true;
     } catch (const std::exception&) {
-        m_feedback.ReportError(nullptr, "ZantobyDoc", __LINE__);
+        m_feedback.ReportError();
         m_on = false;
         return false;
     }
@@ -559,7 +559,7 @@ void CListUndo::Restore(int phase)
             m_on = false;
         }
     } catch (const std::exception&) {
-        m_feedback.ReportError(nullptr, "ZantobyDoc", __LINE__);
+        m_feedback.ReportError();
         m_on = false;
     }
 }

@@ -13,10 +13,10 @@
 #include <optional>
 #include <unistd.h>
 
-void CPhotoRegistration::Fail(Outcome kind, int where)
+void CPhotoRegistration::Fail(Outcome kind, std::source_location where)
 {
     outcome = kind;
-    line = where;
+    failedAt = where;
 }
 
 void CPhotoRegistration::Run()
@@ -36,7 +36,7 @@ void CPhotoRegistration::Run()
         }
         Render();
     } catch (const std::exception&) {
-        Fail(Outcome::kException, __LINE__);
+        Fail(Outcome::kException);
     }
 }
 
@@ -57,7 +57,7 @@ bool CPhotoRegistration::CopyIn()
         if (photoFolderRefused) {
             reason += "\nﾌｫﾙﾀﾞ名 : " + GetFolderOfPath(originalPath.Path());
         }
-        Fail(Outcome::kNotCopied, __LINE__);
+        Fail(Outcome::kNotCopied);
         return false;
     }
     // A copied photo may come from a read-only medium; the list must be able to replace it later.
@@ -88,7 +88,7 @@ void CPhotoRegistration::Render()
 {
     JpegHeader header;
     if (!CBitmapEx::ReadJpegHeader(originalPath, header)) {
-        Fail(Outcome::kUnreadable, __LINE__);
+        Fail(Outcome::kUnreadable);
         return;
     }
     const CSize photo(header.width, header.height);
@@ -99,13 +99,13 @@ void CPhotoRegistration::Render()
     if (!source.IsEmpty() && drawingSource.IsEmpty() && header.orientation != 1) {
         drawing.SetOrientation(header.orientation);
         if (!drawing.Write(drawingPath, drawingReports)) {
-            Fail(Outcome::kReported, __LINE__);
+            Fail(Outcome::kReported);
             return;
         }
     }
     if (rotation != 0 && (!hasDrawing || !TurnDrawing(drawing, photo))) {
         // Without its drawing data the turn could not be kept; the failure was reported.
-        Fail(Outcome::kReported, __LINE__);
+        Fail(Outcome::kReported);
         return;
     }
 
@@ -115,20 +115,20 @@ void CPhotoRegistration::Render()
     CPhotoRenderer renderer(sizes);
     const int reduction = renderer.ChooseReduction(photo, frame);
     if (!CBitmapEx::FitsInMemory(photo, reduction)) {
-        Fail(Outcome::kTooLarge, __LINE__);
+        Fail(Outcome::kTooLarge);
         return;
     }
     CBitmapEx image;
     if (!image.ReadJpeg(originalPath, reduction)) {
-        Fail(Outcome::kUnreadable, __LINE__);
+        Fail(Outcome::kUnreadable);
         return;
     }
     if (hasDrawing && !CPhotoRenderer::ApplyDrawing(image, drawing, frame, error, reduction)) {
-        Fail(Outcome::kFailed, __LINE__);
+        Fail(Outcome::kFailed);
         return;
     }
     size = frame.Size();
     if (!renderer.WriteImages(image, frame, standardPath, thumbnailPath, error, reduction)) {
-        Fail(Outcome::kFailed, __LINE__);
+        Fail(Outcome::kFailed);
     }
 }

@@ -7,6 +7,8 @@
 #include "platform/Geometry.h"
 #include "platform/UnsyncedFolders.h"
 
+#include <source_location>
+
 class CDrawingData;
 
 // One photo taken into a list's photo folder, or rendered there again: the copies, the drawing
@@ -55,7 +57,7 @@ class CPhotoRegistration
     // written) while the photo itself could be read, so that every photo after it would fail too.
     bool photoFolderRefused = false;
     CString error;
-    int line = 0;
+    std::source_location failedAt; // where the failure was met, for the error report
     // The size of the rendered photo after its crop; 0 x 0 when it was not rendered.
     CSize size;
     CDeferredDrawingHost drawingReports;
@@ -64,7 +66,7 @@ class CPhotoRegistration
     CUnsyncedFolders unsynced;
 
   private:
-    void Fail(Outcome kind, int where);
+    void Fail(Outcome kind, std::source_location where = std::source_location::current());
     bool CopyIn();
     // Turns the shapes with the photo by the rotation and stores the new turn in the drawing's
     // file; photo is the size of the photo as stored.

@@ -19,6 +19,9 @@ struct PrintSettings
         kHeaderHeight, // the header band of both forms
         kFooterHeight,
     };
+    // The range of the list's printed scale, in percent.
+    static constexpr int kMinListScale = 10;
+    static constexpr int kMaxListScale = 100;
     // Indexes of a column's pair.
     enum ColumnEntry
     {
@@ -42,7 +45,7 @@ struct PrintSettings
     int orientation = 1; // 1 portrait, other landscape
 
     // List printing, in file order.
-    int listScale = 100; // percent, 10..100; fitting to the width overwrites it
+    int listScale = kMaxListScale; // percent; fitting to the width overwrites it
     bool fitToWidth = false;
     CString listFont = "ＭＳ 明朝";
     int listFontSize = 100;

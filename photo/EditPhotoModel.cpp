@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr char kSource[] = "EditPhotoDoc";
-
 CString SystemText(int error)
 {
     return error != 0 ? SystemErrorText(error) : CString();
@@ -71,7 +69,7 @@ bool CEditPhotoModel::Open(const CString& path)
                 return false;
             }
         } catch (const std::exception& e) {
-            m_host.ReportError(e.what(), kSource, __LINE__);
+            m_host.ReportError(e.what());
             return false;
         }
     }
@@ -101,7 +99,7 @@ bool CEditPhotoModel::Open(const CString& path)
         RenderImage();
         return true;
     } catch (const std::exception& e) {
-        m_host.ReportError(e.what(), kSource, __LINE__);
+        m_host.ReportError(e.what());
         return false;
     }
 }
@@ -276,7 +274,7 @@ void CEditPhotoModel::WriteDerivedImages(const CLinksMet& links)
     } else if (!written && !links.FirstNotPlainFile().IsEmpty()) {
         m_host.ShowWarningMessage(kNotPlainFileMet, links.FirstNotPlainFile(), CString());
     } else if (!written) {
-        m_host.ReportError(error.GetString(), "EditPhotoView", __LINE__);
+        m_host.ReportError(error.GetString());
     }
 }
 
@@ -302,7 +300,7 @@ bool CEditPhotoModel::Save()
             return false;
         }
     } catch (const std::exception& e) {
-        m_host.ReportError(e.what(), kSource, __LINE__);
+        m_host.ReportError(e.what());
         return false;
     }
 
@@ -319,7 +317,7 @@ bool CEditPhotoModel::Save()
             list->Photos().TakeEditorSave(photoIndex, comment, shown.Size());
             list->OnPhotoEdited(photoIndex);
         } catch (const std::exception& e) {
-            m_host.ReportError(e.what(), kSource, __LINE__);
+            m_host.ReportError(e.what());
             return false;
         }
     }
@@ -342,7 +340,7 @@ void CEditPhotoModel::Close()
             list->OnPhotoEditorClosed(photoIndex);
         }
     } catch (const std::exception& e) {
-        m_host.ReportError(e.what(), kSource, __LINE__);
+        m_host.ReportError(e.what());
     }
     ResetUndo();
 }

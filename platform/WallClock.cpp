@@ -17,16 +17,22 @@ std::time_t WallClockNow()
     return fixed == kNotFixed ? std::time(nullptr) : static_cast<std::time_t>(fixed);
 }
 
+std::tm BrokenDownTime(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    return tm;
+}
+
 FixedWallClock::FixedWallClock(int year, int month, int day, int hour, int minute, int second)
 {
     // A local moment, so that it reads the same in every time zone the tests run in.
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
+    std::tm local = BrokenDownTime(year, month, day, hour, minute, second);
     local.tm_isdst = -1;
     g_fixedMoment.store(static_cast<long long>(std::mktime(&local)), std::memory_order_relaxed);
 }

@@ -1,12 +1,15 @@
 #include "app/listwindow/ListGridLayout.h"
 
+#include "grid/CellRecord.h"
+#include "grid/CheckCellType.h"
+#include "grid/DropListCellType.h"
 #include "list/ZantobyDoc.h"
 
 #include <algorithm>
 
 CListGridLayout::CListGridLayout(const CZantobyDoc& doc, int charWidth)
 {
-    const int dataColumns = std::clamp(doc.Columns().Count(), 0, kMaxColumns);
+    const int dataColumns = doc.Columns().Count();
     const int photoColumns = std::clamp(doc.Columns().PhotoColumns(), 0, kMaxPhotosPerRow);
     for (int j = 0; j < dataColumns; ++j) {
         if (!doc.Columns().Get(j).subName.IsEmpty()) {
@@ -20,17 +23,17 @@ CListGridLayout::CListGridLayout(const CZantobyDoc& doc, int charWidth)
         column.lower = record.subName;
         column.width = record.width * charWidth + kMargin;
         if (record.type == kTypeYesNo) {
-            column.typeIndex = kTypeCheckBox;
-            column.typeStyle = kStyleCheckBox;
+            column.typeIndex = CellTypeIndex::CheckBox;
+            column.typeStyle = CheckStyle::Tick;
         } else {
             column.align = kAlignCodes[std::clamp(record.align, 0, 2)];
             if (record.dropType != 0) {
-                column.typeIndex = kTypeDropList;
-                column.typeStyle = kStyleDropList;
+                column.typeIndex = CellTypeIndex::DropList;
+                column.typeStyle = kDropListButtonOnCurrent;
                 column.labels = DropLabels(record.dropEntries);
             }
             if (record.type == kTypeText && record.multiLine) {
-                column.typeStyle |= kStyleMultiLine;
+                column.typeStyle |= kCellStyleMultiLine;
             }
         }
         m_columns.push_back(std::move(column));

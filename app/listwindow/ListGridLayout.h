@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/CellType.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
 
@@ -14,14 +15,10 @@ class CZantobyDoc;
 class CListGridLayout
 {
   public:
-    // Grid alignment codes of the columns' alignments 0 left, 1 centre, 2 right.
-    static constexpr int kAlignCodes[3] = {9, 12, 10};
-    static constexpr int kTypeNormal = 0;
-    static constexpr int kTypeDropList = 1;
-    static constexpr int kTypeCheckBox = 2;
-    static constexpr std::uint32_t kStyleDropList = 512;
-    static constexpr std::uint32_t kStyleCheckBox = 4096;
-    static constexpr std::uint32_t kStyleMultiLine = 2;
+    // The grid's alignments of the columns' alignments 0 left, 1 centre, 2 right.
+    static constexpr int kAlignCodes[3] = {CellAlign::Left | CellAlign::Top,
+                                           CellAlign::Center | CellAlign::Top,
+                                           CellAlign::Right | CellAlign::Top};
     // Pixels added to every column, heading row and line.
     static constexpr int kMargin = 8;
 
@@ -31,8 +28,8 @@ class CListGridLayout
         CString lower;
         int width = 0;
         bool photo = false;
-        int align = 9; // 0 for none (photo columns)
-        int typeIndex = kTypeNormal;
+        int align = kAlignCodes[0]; // 0 for none (photo columns)
+        int typeIndex = CellTypeIndex::Normal;
         std::uint32_t typeStyle = 0;
         CString labels; // drop-list lines, each ended by "\n"
     };

@@ -62,7 +62,7 @@ void CListPageLayout::Prepare(Canvas& canvas, const PrintArea& area)
     m_fontSize = m_settings.listFontSize;
     m_photosPerLine = std::clamp(m_settings.photosPerLine, 1, kMaxPhotosPerRow);
     // A stored scale outside its range would shrink the table to nothing.
-    m_scale = std::clamp(m_settings.listScale, 10, 100);
+    m_scale = std::clamp(m_settings.listScale, PrintSettings::kMinListScale, PrintSettings::kMaxListScale);
     MeasureColumns();
     MeasurePhotoColumn();
     if (m_settings.fitToWidth) {
@@ -85,7 +85,7 @@ void CListPageLayout::MeasureColumns()
 {
     // A character of an automatic column is half the font's height, plus a little room.
     const int character = PointsToTenthMm(m_settings.listFontSize) + 2;
-    const int columns = std::clamp(m_doc.Columns().Count(), 0, kMaxColumns);
+    const int columns = m_doc.Columns().Count();
     m_columnWidths.assign(columns, 0);
     for (int i = 0; i < columns; ++i) {
         const ColumnRecord& column = m_doc.Columns().Get(i);
@@ -115,12 +115,12 @@ void CListPageLayout::FitToWidth(const PrintArea& area)
 {
     const int total = std::accumulate(m_columnWidths.begin(), m_columnWidths.end(), m_photoColumnWidth);
     const int width = area.printableWidth;
-    if (width * 10 < total) {
-        m_scale = 10;
+    if (width * 100 < total * PrintSettings::kMinListScale) {
+        m_scale = PrintSettings::kMinListScale;
     } else if (width < total) {
         m_scale = 100 * width / total;
     } else {
-        m_scale = 100;
+        m_scale = PrintSettings::kMaxListScale;
     }
 }
 

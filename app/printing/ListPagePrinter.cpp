@@ -4,6 +4,7 @@
 #include "app/printing/PrintPens.h"
 #include "app/printing/PrintPhotoSize.h"
 #include "app/printing/PrintedPhoto.h"
+#include "app/printing/TextAlignment.h"
 #include "list/ZantobyDoc.h"
 #include "platform/canvas/Canvas.h"
 
@@ -36,13 +37,13 @@ void CListPagePrinter::PrintPage(Canvas& canvas, const PrintArea& area, int page
     rows.right = area.printableWidth + kRuleReach;
     IListFeedback& feedback = m_doc.Feedback();
     const int pageCount = m_layout.PageCount();
-    CPrintGuard::Run(feedback, __LINE__, [&] { m_bands.Draw(canvas, area, page, pageCount); });
-    CPrintGuard::Run(feedback, __LINE__, [&] { DrawCells(canvas, rows); });
+    CPrintGuard::Run(feedback, [&] { m_bands.Draw(canvas, area, page, pageCount); });
+    CPrintGuard::Run(feedback, [&] { DrawCells(canvas, rows); });
     if (m_layout.HasPhotoColumn()) {
-        CPrintGuard::Run(feedback, __LINE__, [&] { DrawPhotos(canvas, rows); });
+        CPrintGuard::Run(feedback, [&] { DrawPhotos(canvas, rows); });
     }
-    CPrintGuard::Run(feedback, __LINE__, [&] { DrawRules(canvas, rows); });
-    CPrintGuard::Run(feedback, __LINE__, [&] { DrawHeadings(canvas, rows); });
+    CPrintGuard::Run(feedback, [&] { DrawRules(canvas, rows); });
+    CPrintGuard::Run(feedback, [&] { DrawHeadings(canvas, rows); });
 }
 
 void CListPagePrinter::DrawCells(Canvas& canvas, const PageRows& rows) const
@@ -59,7 +60,7 @@ void CListPagePrinter::DrawCells(Canvas& canvas, const PageRows& rows) const
             continue;
         }
         const ColumnRecord& record = m_doc.Columns().Get(column);
-        const unsigned align = record.align == 1 ? DT_CENTER : record.align == 2 ? DT_RIGHT : DT_LEFT;
+        const unsigned align = TextAlignmentFlag(record.align);
         int top = rows.top;
         for (int i = 0; i < rows.count; ++i) {
             const int displayRow = rows.first + i;

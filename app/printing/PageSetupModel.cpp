@@ -12,7 +12,7 @@
 CPageSetupModel::CPageSetupModel(CZantobyDoc& doc) : m_doc(doc), m_settings(doc.Settings().Print())
 {
     m_printers.EnumPrinters();
-    for (int column = 0; column < std::clamp(doc.Columns().Count(), 0, kMaxColumns); ++column) {
+    for (int column = 0; column < doc.Columns().Count(); ++column) {
         const ColumnRecord& record = doc.Columns().Get(column);
         ColumnRow row;
         row.slot = record.slot;

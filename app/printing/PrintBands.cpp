@@ -1,5 +1,6 @@
 #include "app/printing/PrintBands.h"
 
+#include "app/printing/TextAlignment.h"
 #include "list/HeaderFooterSettings.h"
 #include "list/ZantobyDoc.h"
 #include "platform/canvas/Canvas.h"
@@ -54,6 +55,6 @@ void CPrintBands::DrawBand(Canvas& canvas, const HeaderFooterSettings& band, CRe
     canvas.SelectFont(font);
     canvas.SetBkMode(TRANSPARENT);
     canvas.SetTextColor(RGB(0, 0, 0));
-    const unsigned align = band.align == 1 ? DT_CENTER : band.align == 2 ? DT_RIGHT : DT_LEFT;
+    const unsigned align = TextAlignmentFlag(band.align);
     canvas.DrawText(text, box, DT_SINGLELINE | DT_NOPREFIX | align);
 }

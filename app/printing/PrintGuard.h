@@ -3,21 +3,24 @@
 #include "list/IListFeedback.h"
 
 #include <exception>
+#include <source_location>
 
 // Runs one step of printing; what the step throws is reported and the step is abandoned, so that
 // the rest of the page or job still prints.
 class CPrintGuard
 {
   public:
-    template <typename Step> static bool Run(IListFeedback& feedback, int line, Step step)
+    template <typename Step>
+    static bool Run(IListFeedback& feedback, Step step,
+                    std::source_location where = std::source_location::current())
     {
         try {
             step();
             return true;
         } catch (const std::exception& error) {
-            feedback.ReportError(error.what(), "GridView", line);
+            feedback.ReportErrorAt(error.what(), where);
         } catch (...) {
-            feedback.ReportError(nullptr, "GridView", line);
+            feedback.ReportErrorAt(nullptr, where);
         }
         return false;
     }

@@ -52,7 +52,7 @@ bool CPrintJob::HasSubNames() const
 {
     // Only the columns this form prints make room for sub-names.
     const PrintSettings& settings = m_doc.Settings().Print();
-    for (int column = 0; column < std::clamp(m_doc.Columns().Count(), 0, kMaxColumns); ++column) {
+    for (int column = 0; column < m_doc.Columns().Count(); ++column) {
         const ColumnRecord record = m_doc.Columns().Get(column);
         const int entry = settings.ColumnEntryOf(record.slot, m_form == Form::List ? PrintSettings::kListWidth
                                                                                    : PrintSettings::kOnSheet);
@@ -76,7 +76,7 @@ int CPrintJob::Begin(Canvas& canvas, const Paper& paper)
     m_area.printableHeight =
         paper.height - margins[PrintSettings::kTopMargin] - margins[PrintSettings::kBottomMargin];
     m_area.subNames = HasSubNames();
-    CPrintGuard::Run(m_doc.Feedback(), __LINE__, [&] {
+    CPrintGuard::Run(m_doc.Feedback(), [&] {
         if (m_form == Form::List) {
             m_listLayout.Prepare(canvas, m_area);
             // The scale that fits the table to the page is the list's until it is fitted again.

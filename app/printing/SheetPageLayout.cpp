@@ -62,7 +62,7 @@ void CSheetPageLayout::MeasureLabels(Canvas& canvas)
 {
     int widestName = 0;
     int widestSubName = 0;
-    for (int column = 0; column < std::clamp(m_doc.Columns().Count(), 0, kMaxColumns); ++column) {
+    for (int column = 0; column < m_doc.Columns().Count(); ++column) {
         if (IsOnSheet(column)) {
             const ColumnRecord& record = m_doc.Columns().Get(column);
             widestName = std::max(widestName, canvas.GetTextExtent(record.name).cx);
@@ -77,7 +77,7 @@ SheetPage& CSheetPageLayout::StartPage(int record)
 {
     SheetPage& page = m_pages.emplace_back();
     page.record = record;
-    page.blockHeights.assign(std::clamp(m_doc.Columns().Count(), 0, kMaxColumns), 0);
+    page.blockHeights.assign(m_doc.Columns().Count(), 0);
     return page;
 }
 

@@ -51,13 +51,13 @@ void CSheetPagePrinter::PrintPage(Canvas& canvas, const PrintArea& area, int pag
     canvas.SetBkMode(TRANSPARENT);
     canvas.SetTextColor(RGB(0, 0, 0));
     const int pageCount = static_cast<int>(pages.size());
-    CPrintGuard::Run(feedback, __LINE__, [&] { m_bands.Draw(canvas, area, pageNumber, pageCount); });
+    CPrintGuard::Run(feedback, [&] { m_bands.Draw(canvas, area, pageNumber, pageCount); });
     if (page.BlocksHeight() > 0) {
-        CPrintGuard::Run(feedback, __LINE__, [&] { DrawValues(canvas, area, page, displayRow); });
-        CPrintGuard::Run(feedback, __LINE__, [&] { DrawRules(canvas, area, page); });
-        CPrintGuard::Run(feedback, __LINE__, [&] { DrawLabels(canvas, area, page); });
+        CPrintGuard::Run(feedback, [&] { DrawValues(canvas, area, page, displayRow); });
+        CPrintGuard::Run(feedback, [&] { DrawRules(canvas, area, page); });
+        CPrintGuard::Run(feedback, [&] { DrawLabels(canvas, area, page); });
     }
-    CPrintGuard::Run(feedback, __LINE__, [&] { DrawPhotos(canvas, page); });
+    CPrintGuard::Run(feedback, [&] { DrawPhotos(canvas, page); });
 }
 
 void CSheetPagePrinter::DrawValues(Canvas& canvas, const PrintArea& area, const SheetPage& page,
@@ -212,7 +212,7 @@ bool CSheetPagePrinter::DrawPhoto(Canvas& canvas, int slot, const CRect& rect) c
         if (photo.Decode(image)) {
             CString error;
             if (drawn && !CPhotoRenderer::ApplyDrawing(image, drawing, frame, error)) {
-                m_doc.Feedback().ReportError(error.GetString(), "GridView", __LINE__);
+                m_doc.Feedback().ReportError(error.GetString());
                 return false;
             }
             canvas.StretchBitmap(image, target, frame);

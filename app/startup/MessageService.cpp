@@ -21,42 +21,6 @@ unsigned IconOf(MessageKind kind)
 
 } // namespace
 
-int CMessageService::ShowInfoMessage(InformationNumber number, ...)
-{
-    va_list args;
-    va_start(args, number);
-    int result = ShowMessageV(number, MB_OK, args);
-    va_end(args);
-    return result;
-}
-
-int CMessageService::AskMessage(QuestionNumber number, unsigned buttons, ...)
-{
-    va_list args;
-    va_start(args, buttons);
-    int result = ShowMessageV(number, buttons, args);
-    va_end(args);
-    return result;
-}
-
-int CMessageService::ShowWarningMessage(WarningNumber number, unsigned buttons, ...)
-{
-    va_list args;
-    va_start(args, buttons);
-    int result = ShowMessageV(number, buttons, args);
-    va_end(args);
-    return result;
-}
-
-int CMessageService::ShowErrorMessage(ErrorNumber number, unsigned buttons, ...)
-{
-    va_list args;
-    va_start(args, buttons);
-    int result = ShowMessageV(number, buttons, args);
-    va_end(args);
-    return result;
-}
-
 int CMessageService::ShowMessageV(NumberedMessage message, unsigned buttons, va_list args)
 {
     CString text;

@@ -3,24 +3,21 @@
 #include "app/settings/VersionInfo.h"
 #include "platform/CString.h"
 #include "res/messages/MessageNames.h"
+#include "res/messages/NumberedMessageCalls.h"
 
 #include <cstdarg>
 
 // Shows the program's numbered messages in boxes captioned with the product, version and number.
-class CMessageService
+class CMessageService : public CNumberedMessageCalls<CMessageService>
 {
   public:
     explicit CMessageService(CVersionInfo version = CVersionInfo::Compiled()) : m_version(version) {}
 
     const CVersionInfo& GetVersion() const { return m_version; }
 
-    // Each shows the text of a number of its own table with the placeholders filled from the
-    // arguments, and returns the pressed button. Information boxes have the OK button only; the
-    // others take the caller's buttons.
-    int ShowInfoMessage(InformationNumber number, ...);
-    int AskMessage(QuestionNumber number, unsigned buttons, ...);
-    int ShowWarningMessage(WarningNumber number, unsigned buttons, ...);
-    int ShowErrorMessage(ErrorNumber number, unsigned buttons, ...);
+    // Shows the text of the message with the placeholders filled from the arguments, and returns
+    // the pressed button. Information boxes have the OK button only; the others take the caller's
+    // buttons.
     int ShowMessageV(NumberedMessage message, unsigned buttons, va_list args);
 
   private:

@@ -6,7 +6,7 @@
 
 CZantobyAppCore::CZantobyAppCore(CVersionInfo version) : CAppBase(kProductName), m_messages(version) {}
 
-void CZantobyAppCore::ReportError(const char* message, const char* sourceFile, int line)
+void CZantobyAppCore::ReportErrorAt(const char* message, std::source_location where)
 {
     // Taken first, before anything below can change the pending error.
     CString systemText = GetLastErrorText();
@@ -21,11 +21,8 @@ void CZantobyAppCore::ReportError(const char* message, const char* sourceFile, i
         text += "\n\n";
         text += systemText;
     }
-    CString fileName = GetFileNameOfPath(sourceFile != nullptr ? sourceFile : "");
-
-    ShowMessageBox(FormatErrorBoxText(text, sourceFile, line), caption,
-                   MB_OK | MB_ICONHAND | MB_TASKMODAL | MB_TOPMOST);
-    WriteErrorFile(text, fileName, line);
+    ShowMessageBox(FormatErrorBoxText(text, where), caption, MB_OK | MB_ICONHAND | MB_TASKMODAL | MB_TOPMOST);
+    WriteErrorFile(text, SourceFileName(where), static_cast<int>(where.line()));
 }
 
 CString CZantobyAppCore::GetResourceFolder()

@@ -25,7 +25,7 @@ class CZantobyAppCore : public CAppBase
     // Shows the message (a default when empty), the system's text for a pending error, and the
     // source file name and line in a stop box captioned with the product and version, then
     // writes the report to an error-log file once error files are switched on.
-    void ReportError(const char* message, const char* sourceFile, int line) override;
+    void ReportErrorAt(const char* message, std::source_location where) override;
 
     // The folder of the program's Sample and Template folders: the installed program's data
     // folder, else "res" beside the program's own folder, where the build puts them.

@@ -48,6 +48,14 @@ class ErrorReportTest : public ::testing::Test
     MessageBoxHandler m_previous;
 };
 
+// The lines the box gives a report made on a line of this file.
+CString FileAndLine(int line)
+{
+    CString text;
+    text.Format("FILE : ErrorReportTest.cpp\nLINE : %d\n", line);
+    return text;
+}
+
 class FakeAdoErrors : public CAdoErrors
 {
   public:
@@ -58,23 +66,25 @@ class FakeAdoErrors : public CAdoErrors
 
 } // namespace
 
-TEST_F(ErrorReportTest, ShowsTheStopBoxWithFileAndLine)
+TEST_F(ErrorReportTest, ShowsTheStopBoxWithTheCallersFileAndLine)
 {
-    m_app.ReportError("保存できません", "/src/list/ZantobyDoc.cpp", 120);
+    const int line = __LINE__ + 1;
+    m_app.ReportError("保存できません");
     ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_EQ(m_boxes[0].text, "保存できません\n\nFILE : ZantobyDoc.cpp\nLINE : 120\n");
+    EXPECT_EQ(m_boxes[0].text, "保存できません\n\n" + FileAndLine(line));
     EXPECT_EQ(m_boxes[0].caption, "Zantoby");
     EXPECT_EQ(m_boxes[0].style & MB_ICONMASK, MB_ICONHAND);
 
-    m_app.ReportError(nullptr, "a.cpp", 1);
-    m_app.ReportError("", "a.cpp", 1);
-    EXPECT_EQ(m_boxes[1].text, "実行時にｴﾗｰが発生しました\n\nFILE : a.cpp\nLINE : 1\n");
-    EXPECT_EQ(m_boxes[2].text, m_boxes[1].text);
+    const int defaultLine = __LINE__ + 1;
+    m_app.ReportError();
+    m_app.ReportError("");
+    EXPECT_EQ(m_boxes[1].text, "実行時にｴﾗｰが発生しました\n\n" + FileAndLine(defaultLine));
+    EXPECT_EQ(m_boxes[2].text, "実行時にｴﾗｰが発生しました\n\n" + FileAndLine(defaultLine + 1));
 }
 
 TEST_F(ErrorReportTest, WritesNoFileWhileTheFlagIsOff)
 {
-    m_app.ReportError("x", "a.cpp", 1);
+    m_app.ReportError("x");
     EXPECT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(Logs().GetSize(), 0);
 }
@@ -82,13 +92,14 @@ TEST_F(ErrorReportTest, WritesNoFileWhileTheFlagIsOff)
 TEST_F(ErrorReportTest, LogHoldsFileLineAndMessageWithCrLf)
 {
     m_app.SetWriteErrorFiles(true);
-    m_app.ReportError("一行目\n二行目", "/src/ZantobyDoc.cpp", 7);
+    const int line = __LINE__ + 1;
+    m_app.ReportError("一行目\n二行目");
     CStringArray logs = Logs();
     ASSERT_EQ(logs.GetSize(), 1);
     EXPECT_EQ(logs[0].GetLength(), 23) << logs[0].GetString(); // "YYYY-MM-DD HH-MM-SS.err"
     EXPECT_EQ(logs[0].Mid(10, 1), " ");
     EXPECT_EQ(ScratchFolder::ReadBytes(CAppBase::GetErrorFolder() + "/" + logs[0]),
-              std::string("file=ZantobyDoc.cpp\r\nline=7\r\n一行目\r\n二行目"));
+              "file=ErrorReportTest.cpp\r\nline=" + std::to_string(line) + "\r\n一行目\r\n二行目");
 }
 
 TEST_F(ErrorReportTest, TwoReportsInOneSecondAreBothKept)
@@ -96,7 +107,7 @@ TEST_F(ErrorReportTest, TwoReportsInOneSecondAreBothKept)
     m_app.SetWriteErrorFiles(true);
     // Enough reports that at least two fall in the same second.
     for (int i = 0; i < 3; ++i) {
-        m_app.ReportError("report", "a.cpp", i);
+        m_app.ReportError("report");
     }
     CStringArray logs = Logs();
     ASSERT_EQ(logs.GetSize(), 3);
@@ -113,7 +124,7 @@ TEST_F(ErrorReportTest, SaveFailureIsShownAndTheProgramGoesOn)
     m_app.SetWriteErrorFiles(true);
     // A file where the log folder should be.
     ScratchFolder::WriteBytes(CAppBase::GetErrorFolder(), "in the way");
-    m_app.ReportError("x", "a.cpp", 1);
+    m_app.ReportError("x");
     ASSERT_EQ(m_boxes.size(), 2u);
     EXPECT_EQ(m_boxes[1].text, "ｴﾗｰﾒｯｾｰｼﾞを保存することが出来ませんでした");
     EXPECT_EQ(m_boxes[1].style & MB_ICONMASK, MB_ICONHAND);
@@ -122,15 +133,16 @@ TEST_F(ErrorReportTest, SaveFailureIsShownAndTheProgramGoesOn)
 TEST_F(ErrorReportTest, ProviderErrorsAreAppended)
 {
     m_app.SetWriteErrorFiles(true);
-    m_app.ReportAdoError(FakeAdoErrors(), "読めません", "Db.cpp", 5);
+    const int line = __LINE__ + 1;
+    m_app.ReportAdoError(FakeAdoErrors(), "読めません");
     ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_EQ(m_boxes[0].text, "読めません\n\nFILE : Db.cpp\nLINE : 5\n\nADO Error : 80040e14\n構文エラー"
-                               "\nADO Error : 11\nsecond");
+    EXPECT_EQ(m_boxes[0].text, "読めません\n\n" + FileAndLine(line) +
+                                   "\nADO Error : 80040e14\n構文エラー\nADO Error : 11\nsecond");
     CStringArray logs = Logs();
     ASSERT_EQ(logs.GetSize(), 1);
     EXPECT_EQ(ScratchFolder::ReadBytes(CAppBase::GetErrorFolder() + "/" + logs[0]),
-              std::string("file=Db.cpp\r\nline=5\r\n読めません\r\n\r\nADO Error : 80040e14\r\n構文エラー"
-                          "\r\nADO Error : 11\r\nsecond"));
+              "file=ErrorReportTest.cpp\r\nline=" + std::to_string(line) +
+                  "\r\n読めません\r\n\r\nADO Error : 80040e14\r\n構文エラー\r\nADO Error : 11\r\nsecond");
 }
 
 TEST_F(ErrorReportTest, PurgeKeepsTheNewestAndDropsTheOld)

@@ -60,19 +60,22 @@ class TypedGrid : public RecordingGrid
         LayoutParts();
     }
 
-    int OnCellTypeNotify(int type, int column, int row, int code, std::intptr_t parameter) override
+    int OnCellTypeNotify(int type, int column, int row, const CCellTypeNotification& notification) override
     {
-        notices.push_back(code);
-        if (code == CDropListCellType::kChosen) {
-            chosenLine = static_cast<int>(parameter);
+        notices.push_back(notification.Notice());
+        if (notification.Notice() == CellTypeNotice::CheckToggled) {
+            toggledState = notification.State();
         }
-        if (code == CDropListCellType::kOpening && addChoice) {
-            reinterpret_cast<CStringArray*>(parameter)->Add("追加");
+        if (notification.Notice() == CellTypeNotice::LineChosen) {
+            chosenLine = notification.Line();
+        }
+        if (notification.Notice() == CellTypeNotice::ListOpening && addChoice) {
+            notification.Choices()->Add("追加");
         }
         (void)type;
         (void)column;
         (void)row;
-        return code == CDropListCellType::kStoring ? allowStore : 1;
+        return notification.Notice() == CellTypeNotice::EntryPicked ? allowStore : 1;
     }
 
     void MakeCheckBox(int column, int row, std::uint32_t style, int state, bool readOnly = false)
@@ -116,8 +119,9 @@ class TypedGrid : public RecordingGrid
     }
 
     ListHost listHost;
-    std::vector<int> notices;
+    std::vector<CellTypeNotice> notices;
     int chosenLine = -1;
+    int toggledState = -1;
     int allowStore = 1;
     bool addChoice = false;
 };
@@ -140,11 +144,12 @@ TEST(CheckCellType, ThreeStatesCycleAndTwoStatesAlternate)
     unsigned int space = ' ';
     EXPECT_EQ(grid.Type(CellTypeIndex::CheckBox).OnChar(2, 1, &space), 1);
     EXPECT_EQ(grid.State(2, 1), 1);
+    EXPECT_EQ(grid.toggledState, 1) << "the owner is told the state stored";
     // An input method in kana mode types Space full-width.
     unsigned int fullWidthSpace = 0x8140;
     grid.Type(CellTypeIndex::CheckBox).OnChar(2, 1, &fullWidthSpace);
     EXPECT_EQ(grid.State(2, 1), 0);
-    EXPECT_EQ(grid.notices.back(), CCheckCellType::kToggled);
+    EXPECT_EQ(grid.notices.back(), CellTypeNotice::CheckToggled);
 }
 
 TEST(CheckCellType, DoubleClickDoesNotToggle)
@@ -222,7 +227,7 @@ TEST(DropListCellType, SpaceOpensTheListWithTheLabelsChoices)
     EXPECT_EQ(grid.Type(CellTypeIndex::DropList).OnChar(2, 3, &space), 1);
     ASSERT_TRUE(grid.listHost.list.open);
     EXPECT_EQ(grid.listHost.list.shown.GetSize(), 4) << "the owner may add to the choices";
-    EXPECT_EQ(grid.notices.front(), CDropListCellType::kOpening);
+    EXPECT_EQ(grid.notices.front(), CellTypeNotice::ListOpening);
     EXPECT_EQ(grid.listHost.list.current, -1) << "an empty cell names no line";
 
     // A cell's value opens the list on its line, a value that is no choice on none.

@@ -7,6 +7,7 @@
 #include "grid/ui/GridFonts.h"
 #include "grid/ui/GridSideHeading.h"
 #include "grid/ui/GridTopHeading.h"
+#include "platform/ui/OpenModalDialogs.h"
 #include "platform/ui/TypedTextCheck.h"
 #include "platform/ui/WxText.h"
 
@@ -25,8 +26,7 @@ constexpr int kFocusPollMs = 50;
 // Ends the open in-cell edits, keeping their text as losing the focus does, before anything that
 // would find the cells without it: a command (but those that work on an edit itself), a window
 // closing, a modal dialog or message box opening. Menus, toolbar buttons and accelerators leave
-// the keyboard in the edit, and a dialog may read the cells before it takes the keyboard. Counts
-// the modal dialogs and message boxes that are open.
+// the keyboard in the edit, and a dialog may read the cells before it takes the keyboard.
 class EditEndings : public wxModalDialogHook, public wxEventFilter
 {
   public:
@@ -39,11 +39,12 @@ class EditEndings : public wxModalDialogHook, public wxEventFilter
 
     void Add(CCellEditBase* edit) { m_edits.push_back(edit); }
     void Remove(CCellEditBase* edit) { std::erase(m_edits, edit); }
-    int OpenModals() const { return m_open; }
 
   private:
     EditEndings()
     {
+        // The edits ask it whether a dialog is open; it follows them from its first call on.
+        COpenModalDialogs::Get();
         Register();
         wxEvtHandler::AddFilter(this);
     }
@@ -51,10 +52,9 @@ class EditEndings : public wxModalDialogHook, public wxEventFilter
     int Enter(wxDialog*) override
     {
         EndEdits(wxID_NONE);
-        ++m_open;
         return wxID_NONE;
     }
-    void Exit(wxDialog*) override { --m_open; }
+    void Exit(wxDialog*) override {}
 
     int FilterEvent(wxEvent& event) override
     {
@@ -80,7 +80,6 @@ class EditEndings : public wxModalDialogHook, public wxEventFilter
     }
 
     std::vector<CCellEditBase*> m_edits;
-    int m_open = 0;
 };
 
 } // namespace
@@ -407,7 +406,7 @@ void CCellEditBase::OnFocusTimer(wxTimerEvent&)
         return;
     }
     wxWindow* focus = wxWindow::FindFocus();
-    const bool modal = EditEndings::Get().OpenModals() > 0;
+    const bool modal = COpenModalDialogs::Get().AnyOpen();
     const bool elsewhere = focus != nullptr && wxGetTopLevelParent(focus) != wxGetTopLevelParent(this);
     if (modal || elsewhere || focus == this) {
         if (focus == this) {

@@ -1,14 +1,14 @@
 #include "list/drawing/DeferredDrawingHost.h"
 
-void CDeferredDrawingHost::ReportError(const char* message, const char* sourceFile, int line)
+void CDeferredDrawingHost::ReportErrorAt(const char* message, std::source_location where)
 {
-    m_reports.push_back({std::nullopt, message != nullptr, message != nullptr ? CString(message) : CString(),
-                         sourceFile != nullptr ? CString(sourceFile) : CString(), line});
+    m_reports.push_back(
+        {std::nullopt, message != nullptr, message != nullptr ? CString(message) : CString(), where});
 }
 
 void CDeferredDrawingHost::ShowErrorMessage(ErrorNumber id, const CString& argument)
 {
-    m_reports.push_back({id, true, argument, CString(), 0});
+    m_reports.push_back({id, true, argument, {}});
 }
 
 void CDeferredDrawingHost::ReplayTo(IDrawingHost& host)
@@ -17,8 +17,7 @@ void CDeferredDrawingHost::ReplayTo(IDrawingHost& host)
         if (report.box) {
             host.ShowErrorMessage(*report.box, report.message);
         } else {
-            host.ReportError(report.hasMessage ? report.message.GetString() : nullptr,
-                             report.sourceFile.GetString(), report.line);
+            host.ReportErrorAt(report.hasMessage ? report.message.GetString() : nullptr, report.where);
         }
     }
     m_reports.clear();

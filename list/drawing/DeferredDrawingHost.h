@@ -12,7 +12,7 @@ class CDeferredDrawingHost : public IDrawingHost
   public:
     explicit CDeferredDrawingHost(const CString& versionString) : m_versionString(versionString) {}
 
-    void ReportError(const char* message, const char* sourceFile, int line) override;
+    void ReportErrorAt(const char* message, std::source_location where) override;
     void ShowErrorMessage(ErrorNumber id, const CString& argument) override;
     CString GetVersionString() override { return m_versionString; }
 
@@ -26,8 +26,7 @@ class CDeferredDrawingHost : public IDrawingHost
         std::optional<ErrorNumber> box; // a numbered error box; otherwise an error report
         bool hasMessage = false;
         CString message; // or the box's argument
-        CString sourceFile;
-        int line = 0;
+        std::source_location where;
     };
 
     CString m_versionString;

@@ -21,7 +21,7 @@ bool CDrawShape::Properties(IDrawPropertyDialogs& dialogs)
     try {
         return RunPropertyDialog(dialogs);
     } catch (...) {
-        dialogs.ReportError(nullptr, "EditPhotoDoc", __LINE__);
+        dialogs.ReportError();
         return true;
     }
 }

@@ -49,7 +49,7 @@ bool CDrawingData::Read(const CFilePlace& filePath, IDrawingHost& host)
         ReadText(text);
         return true;
     } catch (const std::exception& e) {
-        host.ReportError(e.what(), "EditPhotoDoc", __LINE__);
+        host.ReportError(e.what());
         return false;
     }
 }
@@ -74,7 +74,7 @@ bool CDrawingData::Write(const CFilePlace& filePath, IDrawingHost& host)
         return false;
     } catch (const std::exception& e) {
         file.Abort();
-        host.ReportError(e.what(), "EditPhotoDoc", __LINE__);
+        host.ReportError(e.what());
         return false;
     }
 }

@@ -52,7 +52,7 @@ void CListColumnsSection::Read()
     const int index = m_line.KeyNumber(*key);
     switch (key->id) {
     case Key::Locks:
-        m_columns.SetLockedCount(m_line.Int(0));
+        m_lockedCount = m_line.Int(0);
         break;
     case Key::Column:
         if (IsColumnIndex(index)) {
@@ -66,6 +66,13 @@ void CListColumnsSection::Read()
             }
         }
         break;
+    }
+}
+
+void CListColumnsSection::Finish()
+{
+    if (m_lockedCount) {
+        m_columns.SetLockedCount(*m_lockedCount);
     }
 }
 

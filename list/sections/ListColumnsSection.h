@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ class CListColumnsSection
     static std::vector<std::string_view> Keys();
     // Reads a key line, in every layout.
     void Read();
+    // Locks the columns the file gave, once all its columns are read: the locks come before the
+    // columns they lock, and the list keeps no more locked columns than it has.
+    void Finish();
     // Writes the section's keys and the empty line after them, in today's layout.
     static void Write(const CListColumns& columns, CListFileText& out);
 
@@ -33,4 +37,5 @@ class CListColumnsSection
 
     CListColumns& m_columns;
     const CListFileLine& m_line;
+    std::optional<int> m_lockedCount; // the file's locks, until Finish
 };

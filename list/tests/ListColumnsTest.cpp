@@ -44,6 +44,26 @@ TEST(ListColumns, TheSlotMapFollowsEveryReplacedColumn)
     }
 }
 
+TEST(ListColumns, LockedColumnsStayWithinTheColumnsInUse)
+{
+    CListColumns columns;
+    columns.SetCount(kMaxColumns + 5);
+    EXPECT_EQ(columns.Count(), kMaxColumns);
+    columns.SetCount(-1);
+    EXPECT_EQ(columns.Count(), 0);
+
+    columns.SetCount(5);
+    columns.SetLockedCount(9);
+    EXPECT_EQ(columns.LockedCount(), 5);
+    columns.SetLockedCount(-2);
+    EXPECT_EQ(columns.LockedCount(), 0);
+    columns.SetLockedCount(4);
+    columns.SetCount(2);
+    EXPECT_EQ(columns.LockedCount(), 2) << "fewer columns unlock the ones gone";
+    columns.SetCount(6);
+    EXPECT_EQ(columns.LockedCount(), 2) << "more columns lock nothing more";
+}
+
 TEST(ListColumns, PhotoColumnsWidenToARowsPhotosButNoFurtherThanARowHolds)
 {
     CListColumns columns;

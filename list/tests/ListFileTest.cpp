@@ -467,7 +467,6 @@ TEST_F(ListFile, SettingsOfADamagedFileAreBroughtIntoTheirRanges)
     ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.width = -5; });
     ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.width = 100000; });
     ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.width = 40; });
-    doc->Columns().SetLockedCount(99);
     doc->Settings().SetPhotoSizes(PhotoSizeSettings{0, 250, 0, false});
     PrintSettings print = doc->Settings().Print();
     print.listScale = 0;
@@ -488,7 +487,12 @@ TEST_F(ListFile, SettingsOfADamagedFileAreBroughtIntoTheirRanges)
     web.style.photoBlankX = -1;
     doc->Settings().SetWeb(web);
     CString path = temp.Path() + "damaged.zbk";
-    Written(*doc, path);
+    std::string text = Written(*doc, path);
+    // The list keeps its locked columns within its columns; only a file can lock more.
+    const size_t locks = text.find("\r\nlocks=0\r\n");
+    ASSERT_NE(locks, std::string::npos);
+    text.replace(locks + 2, 7, "locks=99");
+    WriteFileBytes(path, text);
 
     auto read = NewDoc();
     ASSERT_TRUE(read->ReadListFile(path, CListFileReader::ReadAll));

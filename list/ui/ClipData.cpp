@@ -63,7 +63,7 @@ bool CClipData::Read(const COleDataObject* data)
         m_table.ReadFrom(*m_data);
         return true;
     } catch (const std::exception&) {
-        m_feedback.ReportError(nullptr, "ClipData", __LINE__);
+        m_feedback.ReportError();
         return false;
     }
 }

@@ -48,7 +48,7 @@ bool CClipSource::CacheFormat(COleDataObject::Format format)
         }
         return true;
     } catch (const std::exception&) {
-        m_feedback.ReportError(nullptr, "ClipSource", __LINE__);
+        m_feedback.ReportError();
         return false;
     }
 }
@@ -63,7 +63,7 @@ bool CClipSource::CacheDib(const Bitmap& image)
         Add(new wxBitmapDataObject(wxBitmap(ToWxImage(image))));
         return true;
     } catch (const std::exception&) {
-        m_feedback.ReportError(nullptr, "ClipSource", __LINE__);
+        m_feedback.ReportError();
         return false;
     }
 }

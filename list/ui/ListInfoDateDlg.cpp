@@ -141,7 +141,7 @@ void CListInfoDateDlg::UpdatePreviews(int focusId)
             break;
         }
     } catch (const std::exception&) {
-        m_host.Feedback().ReportError(nullptr, "ListInfoDateDlg", __LINE__);
+        m_host.Feedback().ReportError();
     }
 }
 

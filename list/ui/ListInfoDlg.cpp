@@ -321,7 +321,7 @@ void CListInfoDlg::OpenColumnDetailDlg(int row)
             m_grid->RepaintRow(row);
         }
     } catch (const std::exception&) {
-        m_host.Feedback().ReportError(nullptr, "ListInfoDlg", __LINE__);
+        m_host.Feedback().ReportError();
     }
 }
 

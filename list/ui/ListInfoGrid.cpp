@@ -74,17 +74,16 @@ bool CListInfoGrid::IsTypedColumn(int column)
            column == CListInfoColumns::kWidth;
 }
 
-int CListInfoGrid::OnCellTypeNotify(int, int column, int row, int code, std::intptr_t parameter)
+int CListInfoGrid::OnCellTypeNotify(int, int column, int row, const CCellTypeNotification& notification)
 {
-    if (code != CDropListCellType::kStoring || column != CListInfoColumns::kType || !m_columns.IsRow(row)) {
+    if (notification.Notice() != CellTypeNotice::EntryPicked || column != CListInfoColumns::kType ||
+        !m_columns.IsRow(row)) {
         return 1;
     }
-    auto* chosen = reinterpret_cast<CString*>(parameter);
-    if (chosen != nullptr) {
-        m_columns.SetTypeByName(row, *chosen);
-        *chosen = m_columns.GetCellText(row, column);
-        Refill();
-    }
+    CString& chosen = *notification.PickedText();
+    m_columns.SetTypeByName(row, chosen);
+    chosen = m_columns.GetCellText(row, column);
+    Refill();
     return 1;
 }
 

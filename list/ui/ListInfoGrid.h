@@ -26,7 +26,8 @@ class CListInfoGrid : public CGridList
     bool HasCurrentRow() const;
 
     // Notifications of the grid control
-    int OnCellTypeNotify(int typeIndex, int column, int row, int code, std::intptr_t parameter) override;
+    int OnCellTypeNotify(int typeIndex, int column, int row,
+                         const CCellTypeNotification& notification) override;
     void OnCellChanged(int oldColumn, int newColumn, int oldRow, int newRow) override;
     void OnGridSetFocus(int section) override;
     void OnCellDblClick(int column, int row, const CRect& rect, CPoint point, int processed) override;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kSourceName = "OutputPhotoDlg";
 constexpr int kFreeSizeQuality = 80;
 
 CString SystemReason()
@@ -124,20 +123,20 @@ bool CPhotoOutput::WriteFreeSize(const CFilePlace& source, const CFilePlace& dra
         data.bright = data.shade = data.red = data.green = data.blue = 0;
         CString error;
         if (!CPhotoRenderer::ApplyDrawing(photo, data, frame, error)) {
-            feedback.ReportError(error, kSourceName, __LINE__);
+            feedback.ReportError(error);
             return false;
         }
     }
     const CSize size = FreeSize(frame.Size(), length, base);
     CBitmapEx output;
     if (size.cx <= 0 || size.cy <= 0 || !output.Create(size.cx, size.cy, 24)) {
-        feedback.ReportError("ﾌﾘｰｻｲｽﾞのﾋﾞｯﾄﾏｯﾌﾟを作成できません", kSourceName, __LINE__);
+        feedback.ReportError("ﾌﾘｰｻｲｽﾞのﾋﾞｯﾄﾏｯﾌﾟを作成できません");
         return false;
     }
     {
         Canvas dc(output);
         if (!dc.IsValid()) {
-            feedback.ReportError("ﾌﾘｰｻｲｽﾞのﾋﾞｯﾄﾏｯﾌﾟを作成できません", kSourceName, __LINE__);
+            feedback.ReportError("ﾌﾘｰｻｲｽﾞのﾋﾞｯﾄﾏｯﾌﾟを作成できません");
             return false;
         }
         dc.SetStretchBltMode(HALFTONE);

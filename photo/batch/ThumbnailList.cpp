@@ -52,7 +52,7 @@ void CThumbnailList::LoadFolder(const CString& folder, ILumpLoadMonitor& monitor
             CString message;
             message.Format("[%s]は読み込めませんでした\n\nﾘｿｰｽ不足または画像ﾌｧｲﾙの破損と思われます",
                            names[i].GetString());
-            feedback.ReportError(message, "LumpPhotoDlg", __LINE__);
+            feedback.ReportError(message);
             if (!monitor.AskToGoOnAfter(path)) {
                 break;
             }

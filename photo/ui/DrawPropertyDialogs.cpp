@@ -130,9 +130,9 @@ void CDrawPropertyDialogs::EditListPhoto(wxWindow* parent, CZantobyDoc& list, in
     }
 }
 
-void CDrawPropertyDialogs::ReportError(const char* message, const char* sourceFile, int line)
+void CDrawPropertyDialogs::ReportErrorAt(const char* message, std::source_location where)
 {
-    CEditorServices::Host().ReportError(message, sourceFile, line);
+    CEditorServices::Host().ReportErrorAt(message, where);
 }
 
 void CDrawPropertyDialogs::ShowErrorMessage(ErrorNumber id, const CString& argument)

@@ -25,7 +25,7 @@ class CDrawPropertyDialogs : public IDrawPropertyDialogs
     // list, or the photo opened in the editor when asked for.
     static void EditListPhoto(wxWindow* parent, CZantobyDoc& list, int photo);
 
-    void ReportError(const char* message, const char* sourceFile, int line) override;
+    void ReportErrorAt(const char* message, std::source_location where) override;
     void ShowErrorMessage(ErrorNumber id, const CString& argument) override;
     CString GetVersionString() override;
 };

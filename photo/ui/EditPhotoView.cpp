@@ -101,12 +101,12 @@ CEditPhotoModel& CEditPhotoView::Model() const
     return m_doc->Model();
 }
 
-template <typename Action> void CEditPhotoView::Guarded(int line, Action action)
+template <typename Action> void CEditPhotoView::Guarded(Action action, std::source_location where)
 {
     try {
         action();
     } catch (const std::exception& e) {
-        m_doc->Host().ReportError(e.what(), "EditPhotoView", line);
+        m_doc->Host().ReportErrorAt(e.what(), where);
     }
 }
 
@@ -197,7 +197,7 @@ void CEditPhotoView::SetZoom(bool redraw, int mode, int zoom)
         return;
     }
     s_settingZoom = true;
-    Guarded(__LINE__, [&] {
+    Guarded([&] {
         SyncScroll();
         const wxSize size = m_window->GetClientSize();
         const CSize client(size.x, size.y);
@@ -319,7 +319,7 @@ void CEditPhotoView::OnPointer(const wxMouseEvent& event)
     const CPoint view = ToView(event.GetPosition());
     const wxEventType type = event.GetEventType();
     const DrawingDefaults& defaults = CEditorServices::Windows().GetDrawingDefaults();
-    Guarded(__LINE__, [&] {
+    Guarded([&] {
         if (type == wxEVT_LEFT_DOWN) {
             m_window->SetFocus();
             if (!m_window->HasCapture()) {
@@ -564,7 +564,7 @@ void CEditPhotoView::RunCommand(int id)
 
 void CEditPhotoView::OnCommand(wxCommandEvent& event)
 {
-    Guarded(__LINE__, [&] { RunCommand(event.GetId()); });
+    Guarded([&] { RunCommand(event.GetId()); });
 }
 
 void CEditPhotoView::OnUpdateCommand(wxUpdateUIEvent& event)

@@ -8,6 +8,7 @@
 #include <wx/docview.h>
 
 #include <memory>
+#include <source_location>
 
 class Canvas;
 class CEditPhotoDoc;
@@ -67,7 +68,8 @@ class CEditPhotoView : public wxView
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
     // Runs an action, reporting what it throws.
-    template <typename Action> void Guarded(int line, Action action);
+    template <typename Action>
+    void Guarded(Action action, std::source_location where = std::source_location::current());
 
     CEditPhotoDoc* m_doc = nullptr;
     CEditPhotoWindow* m_window = nullptr;

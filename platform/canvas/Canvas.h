@@ -243,6 +243,10 @@ class Canvas : public TextMeasurer
     void StrokeOutline(const std::vector<DevicePoint>& points, bool closed);
     void StrokePath();
     void DrawTextLine(int x, int y, const CString& text, const CRect* clip);
+    // Shows the laid-out text at the origin in the text colour, over the background colour when
+    // the background is opaque: behind the whole text, or behind each line's text only. Ends the
+    // drawing that the caller began with cairo_save.
+    void ShowTextAndRestore(TextLayout& layout, bool lineBackgrounds);
     // Fills the device rectangle with the area of a picture stretched by the stretch mode;
     // padded, the picture's edge pixels reach out to the rectangle's edges.
     void FillStretched(cairo_surface_t* picture, const CRect& area, double l, double t, double r, double b,

@@ -74,8 +74,26 @@ void Canvas::DrawTextLine(int x, int y, const CString& text, const CRect* clip)
     cairo_rotate(m_cr, -layout.Angle());
     cairo_scale(m_cr, layout.Stretch(), 1);
     cairo_translate(m_cr, dx, dy);
+    ShowTextAndRestore(layout, false);
+}
+
+void Canvas::ShowTextAndRestore(TextLayout& layout, bool lineBackgrounds)
+{
     if (m_state->bkMode == OPAQUE) {
-        cairo_rectangle(m_cr, 0, 0, width, height);
+        if (lineBackgrounds) {
+            PangoLayoutIter* lines = pango_layout_get_iter(layout.Layout());
+            do {
+                PangoRectangle line;
+                pango_layout_iter_get_line_extents(lines, nullptr, &line);
+                cairo_rectangle(m_cr, line.x / double(PANGO_SCALE), line.y / double(PANGO_SCALE),
+                                line.width / double(PANGO_SCALE), line.height / double(PANGO_SCALE));
+            } while (pango_layout_iter_next_line(lines));
+            pango_layout_iter_free(lines);
+        } else {
+            const PangoRectangle logical = layout.LogicalRect();
+            cairo_rectangle(m_cr, 0, 0, logical.width / double(PANGO_SCALE),
+                            logical.height / double(PANGO_SCALE));
+        }
         SetColor(m_state->bkColor);
         cairo_fill(m_cr);
     }
@@ -143,23 +161,8 @@ int Canvas::DrawText(const CString& text, CRect& rect, unsigned format)
     }
     cairo_translate(m_cr, x, y);
     cairo_scale(m_cr, stretch, 1);
-    if (m_state->bkMode == OPAQUE) {
-        // Behind each line's text only, not the whole rectangle.
-        PangoLayoutIter* lines = pango_layout_get_iter(layout.Layout());
-        do {
-            PangoRectangle line;
-            pango_layout_iter_get_line_extents(lines, nullptr, &line);
-            cairo_rectangle(m_cr, line.x / double(PANGO_SCALE), line.y / double(PANGO_SCALE),
-                            line.width / double(PANGO_SCALE), line.height / double(PANGO_SCALE));
-        } while (pango_layout_iter_next_line(lines));
-        pango_layout_iter_free(lines);
-        SetColor(m_state->bkColor);
-        cairo_fill(m_cr);
-    }
-    SetColor(m_state->textColor);
-    cairo_move_to(m_cr, 0, 0);
-    layout.Show(m_cr);
-    cairo_restore(m_cr);
+    // Behind each line's text only, not the whole rectangle.
+    ShowTextAndRestore(layout, true);
     return logicalHeight;
 }
 

@@ -53,9 +53,9 @@ bool CTutorialApp::OnExceptionInMainLoop()
     try {
         throw;
     } catch (const std::exception& error) {
-        m_base.ReportError(error.what(), __FILE__, __LINE__);
+        m_base.ReportError(error.what());
     } catch (...) {
-        m_base.ReportError(nullptr, __FILE__, __LINE__);
+        m_base.ReportError();
     }
     return true;
 }

@@ -102,7 +102,7 @@ CBackupEngine::Outcome CBackupEngine::Run(const CString& destination, bool sever
     try {
         done = CopyAll();
     } catch (const std::exception&) {
-        feedback.ReportError(nullptr, "BackupDlg", __LINE__);
+        feedback.ReportError();
     }
     // The copies of a stopped run reach the disk too before the run says so.
     m_sync.reset();

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char* kSource = "ExportCsvDlg";
-
 // A field written without quotes. The delimiter and the quotes are all below 0x40, so a byte
 // equal to one of them is never the second byte of a double-byte character.
 void AppendBare(std::string& line, const CString& text, char delimiter)
@@ -141,7 +139,7 @@ bool CCsvExporter::Write(const CString& path)
     CTextFile file;
     CFileException error(CFileException::none, 0, path);
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &error)) {
-        feedback.ReportError("CSVﾌｧｲﾙを開くことは出来ませんでした", kSource, __LINE__);
+        feedback.ReportError("CSVﾌｧｲﾙを開くことは出来ませんでした");
         return false;
     }
     try {
@@ -161,7 +159,7 @@ bool CCsvExporter::Write(const CString& path)
         file.Close();
     } catch (const std::exception&) {
         file.Abort();
-        feedback.ReportError("CSVﾌｧｲﾙは作成出来ませんでした", kSource, __LINE__);
+        feedback.ReportError("CSVﾌｧｲﾙは作成出来ませんでした");
         return false;
     }
     return true;

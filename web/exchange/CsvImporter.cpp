@@ -283,7 +283,7 @@ bool CCsvImporter::Import(const CString& path)
         m_doc.HideAllRows();
         ReadRows(records, fitting, photoFolder);
     } catch (const std::exception&) {
-        feedback.ReportError("CSVﾌｧｲﾙはｲﾝﾎﾟｰﾄ出来ませんでした", "ImportCsvDlg", __LINE__);
+        feedback.ReportError("CSVﾌｧｲﾙはｲﾝﾎﾟｰﾄ出来ませんでした");
     }
     // Whatever was read stays, however the import ended, and must be saved like any change.
     if (stepOpen) {

@@ -84,6 +84,26 @@ template <class T> bool Update(T& stored, const T& value)
     return true;
 }
 
+// Hands visit each of the list's Web settings with the form's field that shows it: the one list
+// of the fields the form is loaded from and stored into. The rows a page, shown as text, go apart.
+template <class Web, class Form, class Visit> void VisitSharedFields(Web& web, Form& form, Visit visit)
+{
+    visit(web.outputMode, form.outputMode);
+    visit(web.webFolder, form.folder);
+    visit(web.listName, form.listName);
+    visit(web.fullName, form.fullName);
+    visit(web.webTitle, form.title);
+    visit(web.message, form.message);
+    visit(web.style, form.style);
+    visit(web.extList, form.extList);
+    visit(web.extPage, form.extPage);
+    visit(web.extCgi, form.extCgi);
+    visit(web.pageView, form.pageView);
+    visit(web.findCase, form.findCase);
+    visit(web.findWord, form.findWord);
+    visit(web.findMulti, form.findMulti);
+}
+
 } // namespace
 
 CWebFileCreator::CWebFileCreator(CZantobyDoc& doc) : m_doc(doc)
@@ -97,21 +117,8 @@ WebCreateForm CWebFileCreator::LoadSettings()
         CListFileNames::ResolveWebFolder(m_doc.Settings().Web().webFolder, m_doc.Place().Folder()));
     const WebOutputSettings& web = m_doc.Settings().Web();
     WebCreateForm form;
-    form.outputMode = web.outputMode;
-    form.folder = web.webFolder;
-    form.listName = web.listName;
-    form.fullName = web.fullName;
-    form.title = web.webTitle;
+    VisitSharedFields(web, form, [](const auto& setting, auto& field) { field = setting; });
     form.rowsPerPage.Format("%d", web.rowCount);
-    form.message = web.message;
-    form.extList = web.extList;
-    form.extPage = web.extPage;
-    form.extCgi = web.extCgi;
-    form.pageView = web.pageView;
-    form.findWord = web.findWord;
-    form.findCase = web.findCase;
-    form.findMulti = web.findMulti;
-    form.style = web.style;
     form.columns = CWebColumnTable::Load(m_doc);
     m_status.Show(CString());
     return form;
@@ -137,7 +144,7 @@ bool CWebFileCreator::CreateWebFiles(WebCreateForm& form, bool recreate)
                                            CAppBase::GetLastErrorText().GetString()) == IDYES;
         }
     } catch (const std::exception& error) {
-        feedback.ReportError(error.what(), "CreateWebDlg", __LINE__);
+        feedback.ReportError(error.what());
     }
     // The folder's descriptors are let go with the run.
     m_output = CWebOutputFolder();
@@ -318,21 +325,9 @@ void CWebFileCreator::StoreForm(const WebCreateForm& form)
 {
     WebOutputSettings web = m_doc.Settings().Web();
     bool changed = false;
-    changed |= Update(web.outputMode, form.outputMode);
-    changed |= Update(web.webFolder, form.folder);
-    changed |= Update(web.listName, form.listName);
-    changed |= Update(web.fullName, form.fullName);
-    changed |= Update(web.webTitle, form.title);
+    VisitSharedFields(web, form,
+                      [&changed](auto& setting, const auto& field) { changed |= Update(setting, field); });
     changed |= Update(web.rowCount, CTextHelper(form.rowsPerPage).ToInt());
-    changed |= Update(web.message, form.message);
-    changed |= Update(web.style, form.style);
-    changed |= Update(web.extList, form.extList);
-    changed |= Update(web.extPage, form.extPage);
-    changed |= Update(web.extCgi, form.extCgi);
-    changed |= Update(web.pageView, form.pageView);
-    changed |= Update(web.findCase, form.findCase);
-    changed |= Update(web.findWord, form.findWord);
-    changed |= Update(web.findMulti, form.findMulti);
     m_doc.Settings().SetWeb(web);
     changed |= CWebColumnTable::Store(m_doc, form.columns);
     if (changed) {
@@ -740,7 +735,7 @@ bool CWebFileCreator::WriteFiles(bool rowsChanged)
         try {
             complete = writer() && complete;
         } catch (const std::exception& error) {
-            m_doc.Feedback().ReportError(error.what(), "CreateWebDlg", __LINE__);
+            m_doc.Feedback().ReportError(error.what());
             complete = false;
         }
     };

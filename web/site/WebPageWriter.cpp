@@ -26,14 +26,8 @@ std::time_t ToTime(const CDateEx& date)
     if (!date.IsValid() || !date.GetValue().GetParts(parts)) {
         return 0;
     }
-    std::tm local{};
-    local.tm_year = parts.year - 1900;
-    local.tm_mon = parts.month - 1;
-    local.tm_mday = parts.day;
-    local.tm_hour = parts.hour;
-    local.tm_min = parts.minute;
-    local.tm_sec = parts.second;
-    local.tm_isdst = -1;
+    std::tm local = parts.ToTm();
+    local.tm_isdst = -1; // whichever is in force then
     return std::mktime(&local);
 }
 

@@ -1,12 +1,12 @@
 #include "app/find/ui/GlobalFindDlg.h"
 
 #include "app/find/GlobalFindForm.h"
+#include "app/find/ui/ExtractButtons.h"
 #include "app/startup/ui/ZantobyApp.h"
 #include "list/GlobalFindSettings.h"
 #include "platform/ui/WxText.h"
 #include "shell/ui/ResourceBitmaps.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
@@ -63,11 +63,7 @@ CGlobalFindDlg::CGlobalFindDlg(wxWindow* parent, CGlobalFindForm& form)
     new wxRadioButton(this, IDC_OR, ToWx("OR検索"), wxPoint(180, 106));
     new wxCheckBox(this, IDC_WHOLE, ToWx("単語単位で検索"), wxPoint(10, 136));
     new wxCheckBox(this, IDC_CASE, ToWx("大文字と小文字を区別する"), wxPoint(10, 162));
-    auto* extract = new wxButton(this, IDC_EXTRACT, ToWx("抽出(&F)"), wxPoint(230, 160), wxSize(64, 28));
-    new wxButton(this, IDC_CANCEL, ToWx("取消(&C)"), wxPoint(298, 160), wxSize(64, 28));
-    new wxButton(this, kHelpButtonId, ToWx("ﾍﾙﾌﾟ(&H)"), wxPoint(366, 160), wxSize(64, 28));
-    extract->SetDefault();
-    SetEscapeId(IDC_CANCEL);
+    AddExtractButtons(*this, IDC_EXTRACT, IDC_CANCEL, wxPoint(230, 160));
     Bind(wxEVT_BUTTON, &CGlobalFindDlg::OnExtract, this, IDC_EXTRACT);
 }
 

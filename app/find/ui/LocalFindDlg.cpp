@@ -1,13 +1,13 @@
 #include "app/find/ui/LocalFindDlg.h"
 
 #include "app/find/ExtractForm.h"
+#include "app/find/ui/ExtractButtons.h"
 #include "app/find/ui/KeywordExtractPage.h"
 #include "app/find/ui/RangeExtractGrid.h"
 #include "app/find/ui/RangeExtractPage.h"
 #include "platform/ui/WxText.h"
 #include "shell/ui/ResourceBitmaps.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 
@@ -54,11 +54,7 @@ CLocalFindDlg::CLocalFindDlg(wxWindow* parent, CExtractForm& form)
     new wxWindow(this, IDC_PLACEHOLDER, wxPoint(10, 36), wxSize(540, 240));
     new wxCheckBox(this, IDC_WHOLE, ToWx("単語単位で検索"), wxPoint(10, 288));
     new wxCheckBox(this, IDC_CASE, ToWx("大文字と小文字を区別する"), wxPoint(10, 314));
-    auto* extract = new wxButton(this, kExtractButtonId, ToWx("抽出(&F)"), wxPoint(350, 322), wxSize(64, 28));
-    new wxButton(this, IDC_CANCEL, ToWx("取消(&C)"), wxPoint(418, 322), wxSize(64, 28));
-    new wxButton(this, kHelpButtonId, ToWx("ﾍﾙﾌﾟ(&H)"), wxPoint(486, 322), wxSize(64, 28));
-    extract->SetDefault();
-    SetEscapeId(IDC_CANCEL);
+    AddExtractButtons(*this, kExtractButtonId, IDC_CANCEL, wxPoint(350, 322));
     m_keywordPage = new CKeywordExtractPage(this, [this] { RunExtraction(); });
     m_rangePage = new CRangeExtractPage(this, form, [this] { RunExtraction(); });
     Bind(wxEVT_RADIOBUTTON, &CLocalFindDlg::OnModeButton, this, IDC_KEYWORD_MODE, IDC_RANGE_MODE);

@@ -1,10 +1,10 @@
 #include "app/find/ui/RangeExtractGrid.h"
 
 #include "app/find/ExtractForm.h"
-#include "app/listwindow/ListGridLayout.h"
 #include "app/settings/VersionInfo.h"
 #include "foundation/GridColumnDef.h"
 #include "grid/CheckCellType.h"
+#include "grid/DropListCellType.h"
 #include "platform/MessageBox.h"
 #include "platform/VirtualKeys.h"
 
@@ -41,7 +41,7 @@ void CRangeExtractGrid::Fill()
             } else {
                 if (!values.choices.IsEmpty()) {
                     cell.SetTypeIndex(CellTypeIndex::DropList);
-                    cell.SetTypeStyle(CListGridLayout::kStyleDropList);
+                    cell.SetTypeStyle(kDropListButtonOnCurrent);
                     cell.SetLabelString(values.choices);
                 }
                 cell.SetTextValue(column == 1 ? values.lower : values.upper);

@@ -1,7 +1,6 @@
 #include "app/find/ui/SortKeyGrid.h"
 
 #include "app/find/SortKeyEditor.h"
-#include "app/listwindow/ListGridLayout.h"
 #include "foundation/GridColumnDef.h"
 #include "grid/DropListCellType.h"
 
@@ -14,7 +13,7 @@ constexpr int kDirectionColumn = 2;
 const GridColumnDef kColumns[] = {
     {"№", 0, 2, kCentre, 0, 0},
     {"名称", 0, 20, kLeft, 0, 0},
-    {"並替", 0, 8, kCentre, CellTypeIndex::DropList, static_cast<int>(CListGridLayout::kStyleDropList)},
+    {"並替", 0, 8, kCentre, CellTypeIndex::DropList, static_cast<int>(kDropListButtonOnCurrent)},
     {nullptr, 0, 0, 0, 0, 0},
 };
 
@@ -41,11 +40,11 @@ void CSortKeyGrid::FillRow(int row)
                 CSortKeyEditor::DirectionText(m_editor.Rows()[static_cast<size_t>(row)].descending));
 }
 
-int CSortKeyGrid::OnCellTypeNotify(int, int column, int row, int code, std::intptr_t parameter)
+int CSortKeyGrid::OnCellTypeNotify(int, int column, int row, const CCellTypeNotification& notification)
 {
-    if (code == CDropListCellType::kStoring && column == kDirectionColumn && row >= 0 &&
-        row < GetRowCount() && parameter != 0) {
-        m_editor.SetDescending(row, CSortKeyEditor::IsDescendingText(*reinterpret_cast<CString*>(parameter)));
+    if (notification.Notice() == CellTypeNotice::EntryPicked && column == kDirectionColumn && row >= 0 &&
+        row < GetRowCount()) {
+        m_editor.SetDescending(row, CSortKeyEditor::IsDescendingText(*notification.PickedText()));
     }
     return 1;
 }

@@ -15,7 +15,8 @@ class CSortKeyGrid : public CGridList
     // Shows a row as the editor holds it.
     void FillRow(int row);
 
-    int OnCellTypeNotify(int typeIndex, int column, int row, int code, std::intptr_t parameter) override;
+    int OnCellTypeNotify(int typeIndex, int column, int row,
+                         const CCellTypeNotification& notification) override;
     int OnEditStart(int column, int row, CGridEditWindow** edit) override;
 
   private:

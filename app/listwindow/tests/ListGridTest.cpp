@@ -87,9 +87,9 @@ TEST_F(ListGrid, ColumnTypesGiveCheckBoxesDropListsAlignmentAndWrap)
     ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.multiLine = true; });
     CListGridLayout layout(*doc, 7);
 
-    EXPECT_EQ(layout.Columns()[0].typeIndex, CListGridLayout::kTypeCheckBox);
+    EXPECT_EQ(layout.Columns()[0].typeIndex, CellTypeIndex::CheckBox);
     EXPECT_EQ(layout.Columns()[0].typeStyle, 4096u);
-    EXPECT_EQ(layout.Columns()[1].typeIndex, CListGridLayout::kTypeDropList);
+    EXPECT_EQ(layout.Columns()[1].typeIndex, CellTypeIndex::DropList);
     EXPECT_EQ(layout.Columns()[1].align, 10);
     EXPECT_EQ(layout.Columns()[1].labels, "赤\n青\n");
     EXPECT_EQ(layout.Columns()[2].typeStyle, 2u);

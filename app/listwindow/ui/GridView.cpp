@@ -435,9 +435,9 @@ void CGridView::SaveSplitterPos()
     m_list->Settings().SetSplitterPosition(frame->GetGridPaneHeight());
 }
 
-void CGridView::ReportFault(int line)
+void CGridView::ReportFault(std::source_location where)
 {
-    wxGetApp().ReportError(nullptr, "GridView", line);
+    wxGetApp().ReportErrorAt(nullptr, where);
 }
 
 void CGridView::RunCommand(int id)
@@ -468,8 +468,7 @@ void CGridView::StartPrinting()
         }
         return;
     }
-    Guarded(__LINE__,
-            [this, mode] { CListPrintRunner::Run(*m_list, m_grid, wxGetApp().GetMainFrame(), mode); });
+    Guarded([this, mode] { CListPrintRunner::Run(*m_list, m_grid, wxGetApp().GetMainFrame(), mode); });
 }
 
 void CGridView::OnPreviewTimer(wxTimerEvent&)
@@ -479,6 +478,5 @@ void CGridView::OnPreviewTimer(wxTimerEvent&)
     if (command == 0 || m_list == nullptr) {
         return;
     }
-    Guarded(__LINE__,
-            [this, command] { CListPrintRunner::Run(*m_list, m_grid, wxGetApp().GetMainFrame(), command); });
+    Guarded([this, command] { CListPrintRunner::Run(*m_list, m_grid, wxGetApp().GetMainFrame(), command); });
 }

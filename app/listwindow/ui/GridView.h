@@ -12,6 +12,7 @@
 #include <wx/timer.h>
 
 #include <exception>
+#include <source_location>
 #include <vector>
 
 class CListGrid;
@@ -63,12 +64,13 @@ class CGridView : public wxView, public IListView, public IListPanes
     // Runs one of the view's menu commands, as the menu does.
     void RunCommand(int id);
     // Runs a command, reporting what it throws.
-    template <typename Action> static void Guarded(int line, Action action)
+    template <typename Action>
+    static void Guarded(Action action, std::source_location where = std::source_location::current())
     {
         try {
             action();
         } catch (const std::exception&) {
-            ReportFault(line);
+            ReportFault(where);
         }
     }
 
@@ -82,7 +84,7 @@ class CGridView : public wxView, public IListView, public IListPanes
     CListPhotoCommands& PhotoCommands() { return m_photoCommands; }
 
   private:
-    static void ReportFault(int line);
+    static void ReportFault(std::source_location where);
     // The columns whose cells set a line's automatic height: the text columns that wrap.
     std::vector<int> WrappedColumns() const;
     void FillGridRow(int line, bool redraw, const std::vector<int>& wrapped);

@@ -37,7 +37,7 @@ CListEditCommands::CListEditCommands(CGridView& view) : CListCommandGroup(view)
 
 void CListEditCommands::OnUndo(wxCommandEvent&)
 {
-    CGridView::Guarded(__LINE__, [this] {
+    CGridView::Guarded([this] {
         if (List() != nullptr) {
             List()->OnUndo();
         }
@@ -46,7 +46,7 @@ void CListEditCommands::OnUndo(wxCommandEvent&)
 
 void CListEditCommands::OnRedo(wxCommandEvent&)
 {
-    CGridView::Guarded(__LINE__, [this] {
+    CGridView::Guarded([this] {
         if (List() != nullptr) {
             List()->OnRedo();
         }
@@ -79,7 +79,7 @@ void CListEditCommands::OnUpdateEditAtCursor(wxUpdateUIEvent& event)
 
 void CListEditCommands::OnClipboard(wxCommandEvent& event)
 {
-    CGridView::Guarded(__LINE__, [this, &event] {
+    CGridView::Guarded([this, &event] {
         if (!HasList()) {
             return;
         }
@@ -110,7 +110,7 @@ void CListEditCommands::OnUpdatePhotoCell(wxUpdateUIEvent& event)
 
 void CListEditCommands::OnAutoInput(wxCommandEvent&)
 {
-    CGridView::Guarded(__LINE__, [this] {
+    CGridView::Guarded([this] {
         if (Grid() != nullptr) {
             Grid()->AutoInput(-1);
         }
@@ -159,7 +159,7 @@ void CListEditCommands::DeleteSelectedRows()
 
 void CListEditCommands::OnRowCommand(wxCommandEvent& event)
 {
-    CGridView::Guarded(__LINE__, [this, &event] {
+    CGridView::Guarded([this, &event] {
         if (!HasList()) {
             return;
         }
@@ -251,7 +251,7 @@ void CListEditCommands::DeleteCells(int choice)
 
 void CListEditCommands::OnCellDialog(wxCommandEvent& event)
 {
-    CGridView::Guarded(__LINE__, [this, &event] {
+    CGridView::Guarded([this, &event] {
         if (!HasList()) {
             return;
         }

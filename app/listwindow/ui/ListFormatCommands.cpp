@@ -47,7 +47,7 @@ void CListFormatCommands::ApplyColor(COLORREF color, bool back)
 
 void CListFormatCommands::OnTextColor(wxCommandEvent& event)
 {
-    CGridView::Guarded(__LINE__, [this, &event] {
+    CGridView::Guarded([this, &event] {
         CZantobyApp& app = wxGetApp();
         if (event.GetId() != ID_TEXT_COLOR_CURRENT) {
             app.SetGridTextColor(kColors[event.GetId() - ID_TEXT_COLOR_FIRST]);
@@ -58,7 +58,7 @@ void CListFormatCommands::OnTextColor(wxCommandEvent& event)
 
 void CListFormatCommands::OnBackColor(wxCommandEvent& event)
 {
-    CGridView::Guarded(__LINE__, [this, &event] {
+    CGridView::Guarded([this, &event] {
         CZantobyApp& app = wxGetApp();
         if (event.GetId() != ID_BACK_COLOR_CURRENT) {
             app.SetGridBackColor(kColors[event.GetId() - ID_BACK_COLOR_FIRST]);

@@ -147,16 +147,23 @@ bool CListGrid::PreTranslateMessage(wxEvent& event)
     return CGridList::PreTranslateMessage(event);
 }
 
-int CListGrid::OnCellTypeNotify(int, int column, int row, int code, std::intptr_t parameter)
+int CListGrid::OnCellTypeNotify(int, int column, int row, const CCellTypeNotification& notification)
 {
-    if (m_doc == nullptr || (code != 53 && code != 101)) {
+    if (m_doc == nullptr) {
         return 1;
     }
-    CListGridEdits edits(*m_doc);
-    if (code == 53) {
-        edits.StoreCellText(column, row, parameter != 0 ? "1" : "0", false);
-    } else if (auto* picked = reinterpret_cast<CString*>(parameter)) {
-        *picked = edits.StoreCellText(column, row, *picked, false);
+    switch (notification.Notice()) {
+    case CellTypeNotice::CheckToggled:
+        CListGridEdits(*m_doc).StoreCellText(column, row, notification.State() != 0 ? "1" : "0", false);
+        break;
+    case CellTypeNotice::EntryPicked: {
+        CString& picked = *notification.PickedText();
+        picked = CListGridEdits(*m_doc).StoreCellText(column, row, picked, false);
+        break;
+    }
+    case CellTypeNotice::ListOpening:
+    case CellTypeNotice::LineChosen:
+        break;
     }
     return 1;
 }

@@ -85,7 +85,8 @@ class CListGrid : public CGridList
     bool PreTranslateMessage(wxEvent& event) override;
     void OnSetup() override;
     void OnGridSetFocus(int section) override;
-    int OnCellTypeNotify(int typeIndex, int column, int row, int code, std::intptr_t parameter) override;
+    int OnCellTypeNotify(int typeIndex, int column, int row,
+                         const CCellTypeNotification& notification) override;
     void OnTopRowChanged(int oldRow, int newRow) override;
     void OnColumnSized(int column, int* width) override;
     void OnRowSized(int row, int* height) override;

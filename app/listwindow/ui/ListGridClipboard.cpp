@@ -86,7 +86,7 @@ int CListGridClipboard::Copy()
         }
         return CClipSource::PutOnClipboard(source) ? 0 : 1;
     } catch (const std::exception&) {
-        wxGetApp().ReportError(nullptr, "ListGrid", __LINE__);
+        wxGetApp().ReportError();
         return 1;
     }
 }
@@ -180,7 +180,7 @@ bool CListGridClipboard::PasteCells(const COleDataObject* data, int column, int 
             result = transfer.PasteFiles(files, column, line);
         }
     } catch (const std::exception&) {
-        wxGetApp().ReportError(nullptr, "ListGrid", __LINE__);
+        wxGetApp().ReportError();
     }
     if (!picture.IsEmpty()) {
         std::error_code ignored;

@@ -129,7 +129,7 @@ int CListGridDrags::StartDrag()
                  : result == wxDragCopy ? CGridDragState::kCopy
                                         : CGridDragState::kNone;
     } catch (const std::exception&) {
-        wxGetApp().ReportError(nullptr, "ListGrid", __LINE__);
+        wxGetApp().ReportError();
     }
     m_drag.EndDrag();
     return effect;

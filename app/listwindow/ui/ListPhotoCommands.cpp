@@ -105,7 +105,7 @@ void CListPhotoCommands::ShowPhotoProperties()
 
 void CListPhotoCommands::OnPhotoCommand(wxCommandEvent& event)
 {
-    CGridView::Guarded(__LINE__, [this, &event] {
+    CGridView::Guarded([this, &event] {
         if (!HasList()) {
             return;
         }

@@ -37,7 +37,7 @@ void CListViewCommands::OnUpdateListToolbar(wxUpdateUIEvent& event)
 
 void CListViewCommands::OnSort(wxCommandEvent& event)
 {
-    CGridView::Guarded(__LINE__, [this, &event] {
+    CGridView::Guarded([this, &event] {
         if (HasList() && Grid()->CurrentColumn() >= 0) {
             List()->SortByColumn(Grid()->CurrentColumn(), event.GetId() == ID_SORT_DESCENDING);
         }
@@ -97,7 +97,7 @@ void CListViewCommands::OnNavigate(wxCommandEvent& event)
 
 void CListViewCommands::OnAutoHeight(wxCommandEvent& event)
 {
-    CGridView::Guarded(__LINE__, [this, &event] {
+    CGridView::Guarded([this, &event] {
         if (!HasList()) {
             return;
         }

@@ -1,5 +1,6 @@
 #include "app/printing/ui/BandPreview.h"
 
+#include "app/printing/TextAlignment.h"
 #include "platform/ui/DcCanvas.h"
 
 namespace {
@@ -49,7 +50,7 @@ void CBandPreview::OnPaint(wxPaintEvent&)
     dc.SelectFont(font);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
-    const unsigned align = m_alignment == 1 ? DT_CENTER : m_alignment == 2 ? DT_RIGHT : DT_LEFT;
+    const unsigned align = TextAlignmentFlag(m_alignment);
     CRect box(sheet.left + kInset, sheet.top + kInset, sheet.right - kInset, sheet.bottom - kInset);
     dc.DrawText(m_text, box, align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }

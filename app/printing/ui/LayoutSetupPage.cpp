@@ -3,6 +3,7 @@
 #include "app/printing/PageSetupModel.h"
 #include "foundation/PaperList.h"
 #include "foundation/TypedEditFormats.h"
+#include "list/PrintSettings.h"
 #include "platform/canvas/FontMapper.h"
 #include "platform/ui/WxText.h"
 
@@ -39,7 +40,8 @@ enum : int
     idCaptionSample = 1148,
 };
 
-const IntegerFormat kScale{NF_SHOW_ZERO | NF_MAXIMUM | NF_MINIMUM, 100, 10};
+const IntegerFormat kScale{NF_SHOW_ZERO | NF_MAXIMUM | NF_MINIMUM, PrintSettings::kMaxListScale,
+                           PrintSettings::kMinListScale};
 const IntegerFormat kPhotosPerLine{NF_SHOW_ZERO | NF_MAXIMUM | NF_MINIMUM, 20, 1};
 const RealFormat kFontSize{NF_MAXIMUM | NF_MINIMUM, 1, 12.0, 6.0};
 const RealFormat kListPhotoSize{NF_MAXIMUM | NF_MINIMUM, 1, 50.0, 8.0};

@@ -70,10 +70,11 @@ void CPrintColumnGrid::ShowRow(int row)
     }
 }
 
-int CPrintColumnGrid::OnCellTypeNotify(int, int column, int row, int code, std::intptr_t parameter)
+int CPrintColumnGrid::OnCellTypeNotify(int, int column, int row, const CCellTypeNotification& notification)
 {
-    if (m_model != nullptr && code == CDropListCellType::kStoring && EntryOf(column) >= 0 && row >= 0) {
-        m_model->ChooseMode(row, EntryOf(column), *reinterpret_cast<CString*>(parameter));
+    if (m_model != nullptr && notification.Notice() == CellTypeNotice::EntryPicked && EntryOf(column) >= 0 &&
+        row >= 0) {
+        m_model->ChooseMode(row, EntryOf(column), *notification.PickedText());
         ShowRow(row);
     }
     return 1;

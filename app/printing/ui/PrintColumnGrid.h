@@ -19,7 +19,8 @@ class CPrintColumnGrid : public CGridList
     // Enter moves along the row and on to the next one, back to the first after the last row.
     void MoveOnEnter();
 
-    int OnCellTypeNotify(int typeIndex, int column, int row, int code, std::intptr_t parameter) override;
+    int OnCellTypeNotify(int typeIndex, int column, int row,
+                         const CCellTypeNotification& notification) override;
     int OnEditStart(int column, int row, CGridEditWindow** edit) override;
     int OnEditFinish(int column, int row, CGridEditWindow* edit, CString& text, int cancelled) override;
     void OnGridKeyDown(unsigned int* key, int processed) override;

@@ -26,14 +26,23 @@ class ErrorReportTest : public testing::Test
     CMessageBoxRecorder boxes;
 };
 
+// The lines the box gives a report made on a line of this file.
+CString FileAndLine(int line)
+{
+    CString text;
+    text.Format("FILE : ErrorReportTest.cpp\nLINE : %d\n", line);
+    return text;
+}
+
 } // namespace
 
-TEST_F(ErrorReportTest, EmptyTextShowsTheDefaultWithFileAndLine)
+TEST_F(ErrorReportTest, EmptyTextShowsTheDefaultWithTheCallersFileAndLine)
 {
     errno = 0;
-    app.ReportError("", "/src/zantoby/list/ZantobyDoc.cpp", 120);
+    const int line = __LINE__ + 1;
+    app.ReportError("");
     const auto& box = boxes.Only();
-    EXPECT_EQ(box.text, "実行時に予期しないエラーが発生しました\n\nFILE : ZantobyDoc.cpp\nLINE : 120\n");
+    EXPECT_EQ(box.text, "実行時に予期しないエラーが発生しました\n\n" + FileAndLine(line));
     EXPECT_EQ(box.caption, "Zantoby 2.103.4");
     EXPECT_EQ(box.style, MB_OK | MB_ICONHAND | MB_TASKMODAL | MB_TOPMOST);
 }
@@ -41,9 +50,10 @@ TEST_F(ErrorReportTest, EmptyTextShowsTheDefaultWithFileAndLine)
 TEST_F(ErrorReportTest, PendingSystemErrorIsAppendedAfterAnEmptyLine)
 {
     errno = ENOENT;
-    app.ReportError(nullptr, "ListInfoDlg", 7);
+    const int line = __LINE__ + 1;
+    app.ReportError();
     CString expected = CString("実行時に予期しないエラーが発生しました\n\n") +
-                       Cp932::FromUtf8(std::strerror(ENOENT)) + "\n\nFILE : ListInfoDlg\nLINE : 7\n";
+                       Cp932::FromUtf8(std::strerror(ENOENT)) + "\n\n" + FileAndLine(line);
     EXPECT_EQ(boxes.Only().text, expected);
 }
 
@@ -51,25 +61,27 @@ TEST_F(ErrorReportTest, TheBaseReportReachesTheApplicationsOwn)
 {
     errno = 0;
     CAppBase& base = app;
-    base.ReportError("保存できません", "EditPhotoDoc.cpp", 3);
-    EXPECT_EQ(boxes.Only().text, "保存できません\n\nFILE : EditPhotoDoc.cpp\nLINE : 3\n");
+    const int line = __LINE__ + 1;
+    base.ReportError("保存できません");
+    EXPECT_EQ(boxes.Only().text, "保存できません\n\n" + FileAndLine(line));
     EXPECT_EQ(boxes.Only().caption, "Zantoby 2.103.4");
 }
 
 TEST_F(ErrorReportTest, ReportIsLoggedOnlyOnceErrorFilesAreOn)
 {
     errno = 0;
-    app.ReportError("first", "a/b/GridView.cpp", 1);
+    app.ReportError("first");
     EXPECT_EQ(Logs().GetSize(), 0);
 
     app.SetWriteErrorFiles(true);
     errno = EACCES;
-    app.ReportError("書けません", "a/b/GridView.cpp", 42);
+    const int line = __LINE__ + 1;
+    app.ReportError("書けません");
     CStringArray logs = Logs();
     ASSERT_EQ(logs.GetSize(), 1);
     std::string content = ScratchFolder::ReadBytes(CAppBase::GetErrorFolder() + "/" + logs[0]);
-    std::string expected =
-        "file=GridView.cpp\r\nline=42\r\n書けません\r\n\r\n" + Cp932::FromUtf8(std::strerror(EACCES));
+    std::string expected = "file=ErrorReportTest.cpp\r\nline=" + std::to_string(line) +
+                           "\r\n書けません\r\n\r\n" + Cp932::FromUtf8(std::strerror(EACCES));
     EXPECT_EQ(content, expected);
     EXPECT_EQ(boxes.Boxes().size(), 2u);
 }

@@ -29,7 +29,7 @@ TEST_F(MessageServiceTest, QuestionShowsItsTextIconButtonsAndCaption)
 TEST_F(MessageServiceTest, EachTableCarriesItsIcon)
 {
     CMessageBoxRecorder boxes;
-    service.ShowInfoMessage(kInputCheckFoundNoError);
+    service.ShowInfoMessage(kInputCheckFoundNoError, MB_OK);
     service.ShowWarningMessage(kNothingToPrint, MB_OK);
     service.ShowErrorMessage(kNoRoomForRow, MB_OK);
     ASSERT_EQ(boxes.Boxes().size(), 3u);
@@ -101,7 +101,7 @@ TEST(MessageServiceCompiled, CaptionCarriesTheBuiltVersion)
 {
     CMessageService service;
     CMessageBoxRecorder boxes;
-    service.ShowInfoMessage(kPhotoOutputDone);
+    service.ShowInfoMessage(kPhotoOutputDone, MB_OK);
     EXPECT_EQ(boxes.Only().caption,
               "Zantoby v" + CVersionInfo::Compiled().GetVersionString() + " : MSG=10700");
 }

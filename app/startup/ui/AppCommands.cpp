@@ -103,7 +103,7 @@ void CAppCommands::RunOpenNavigator(int mode)
             break;
         }
     } catch (const std::exception&) {
-        m_app.ReportError(nullptr, __FILE__, __LINE__);
+        m_app.ReportError();
     }
     // The main window takes the keyboard back from the navigator only once the navigator has
     // gone, and gives it to the window that had it before: the list just opened takes it then.
@@ -130,7 +130,7 @@ void CAppCommands::OnGlobalExtract(wxCommandEvent&)
         }
         ApplyGlobalExtract();
     } catch (const std::exception&) {
-        m_app.ReportError(nullptr, __FILE__, __LINE__);
+        m_app.ReportError();
     }
 }
 
@@ -201,7 +201,7 @@ void CAppCommands::OnErrorLog(wxCommandEvent&)
         CErrorLogDlg dialog(m_app.GetMainFrame(), m_app.Core());
         dialog.ShowModal();
     } catch (const std::exception&) {
-        m_app.ReportError(nullptr, __FILE__, __LINE__);
+        m_app.ReportError();
     }
 }
 

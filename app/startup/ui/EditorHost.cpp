@@ -41,9 +41,9 @@ CString CEditorHost::GetTempFolder()
     return ::GetTempFolder();
 }
 
-void CEditorHost::ReportError(const char* message, const char* sourceFile, int line)
+void CEditorHost::ReportErrorAt(const char* message, std::source_location where)
 {
-    wxGetApp().ReportError(message, sourceFile, line);
+    wxGetApp().ReportErrorAt(message, where);
 }
 
 void CEditorHost::ShowErrorMessage(ErrorNumber id, const CString& argument)

@@ -11,7 +11,7 @@ class CEditorHost : public IPhotoEditorHost
     void ShowWarningMessage(WarningNumber id, const CString& first, const CString& second) override;
     void Beep() override;
     CString GetTempFolder() override;
-    void ReportError(const char* message, const char* sourceFile, int line) override;
+    void ReportErrorAt(const char* message, std::source_location where) override;
     void ShowErrorMessage(ErrorNumber id, const CString& argument) override;
     CString GetVersionString() override;
 };

@@ -3,7 +3,6 @@
 #include "app/frame/ui/MainFrame.h"
 #include "app/startup/FileHandOver.h"
 #include "app/startup/StartupPlan.h"
-#include "app/startup/ui/OpenModalDialogs.h"
 #include "app/startup/ui/OutsideLogs.h"
 #include "app/startup/ui/ZantobyApp.h"
 #include "app/startup/ui/ZantobyDocManager.h"
@@ -13,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/GtkGlue.h"
+#include "platform/ui/OpenModalDialogs.h"
 #include "platform/ui/WxReadWatch.h"
 
 #include <wx/dialog.h>

@@ -11,7 +11,6 @@
 #include "app/printing/ui/PageSetupDlg.h"
 #include "app/settings/VersionInfo.h"
 #include "app/startup/ui/FeatureHosts.h"
-#include "app/startup/ui/OpenModalDialogs.h"
 #include "app/startup/ui/ZantobyDocManager.h"
 #include "foundation/FileUtility.h"
 #include "foundation/ui/AnchorDialog.h"
@@ -35,6 +34,7 @@
 #include "platform/PrivateTempFolder.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/GtkGlue.h"
+#include "platform/ui/OpenModalDialogs.h"
 #include "platform/ui/WindowPlatform.h"
 #include "platform/ui/WxText.h"
 #include "res/menus/CommandIds.h"
@@ -236,7 +236,7 @@ void CZantobyApp::RefreshListFrames(int mode)
     try {
         m_mainFrame->RefreshListFrames(mode);
     } catch (const std::exception&) {
-        ReportError(nullptr, __FILE__, __LINE__);
+        ReportError();
     }
 }
 
@@ -306,9 +306,9 @@ wxDocument* CZantobyApp::FindEditorDocument(const CString& path) const
 
 // IListFeedback
 
-void CZantobyApp::ReportError(const char* message, const char* sourceFile, int line)
+void CZantobyApp::ReportErrorAt(const char* message, std::source_location where)
 {
-    m_core.ReportError(message, sourceFile, line);
+    m_core.ReportErrorAt(message, where);
 }
 
 int CZantobyApp::ShowMessageV(NumberedMessage message, unsigned flags, va_list args)

@@ -130,7 +130,7 @@ class CZantobyApp : public wxApp, public IListHost, public IListFeedback, public
     void MovePhotoEditorDocument(const CString& from, const CString& to) override;
 
     // IListFeedback
-    void ReportError(const char* message, const char* sourceFile, int line) override;
+    void ReportErrorAt(const char* message, std::source_location where) override;
     int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override;
     void Beep() override;
     void SetProgressText(const CString& text) override;

@@ -195,5 +195,5 @@ TEST(DrawShape, AFailingDialogIsReportedAndCountsAsDone)
     CDrawEllipse ellipse;
     EXPECT_TRUE(ellipse.Properties(host));
     ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_EQ(host.reports[0].sourceFile, "EditPhotoDoc");
+    EXPECT_TRUE(host.reports[0].sourceFile.ends_with("/DrawShape.cpp")) << host.reports[0].sourceFile;
 }

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-void FakeListHost::ReportError(const char* message, const char* sourceFile, int line)
+void FakeListHost::ReportErrorAt(const char* message, std::source_location where)
 {
     CString report;
-    report.Format("%s (%s:%d)", message != nullptr ? message : "", sourceFile, line);
+    report.Format("%s (%s:%d)", message != nullptr ? message : "", where.file_name(),
+                  static_cast<int>(where.line()));
     errorReports.push_back(report);
 }
 

@@ -63,7 +63,7 @@ class FakeListHost : public IListHost, public IListFeedback, public IListDialogs
     void MovePhotoEditorDocument(const CString& from, const CString& to) override;
 
     // IListFeedback
-    void ReportError(const char* message, const char* sourceFile, int line) override;
+    void ReportErrorAt(const char* message, std::source_location where) override;
     int ShowMessageV(NumberedMessage message, unsigned flags, va_list args) override;
     void Beep() override { ++beeps; }
     void SetProgressText(const CString& text) override { progressTexts.push_back(text); }

@@ -35,7 +35,7 @@ enum : int
 };
 
 constexpr unsigned kFocusKeys = DIF_UP_PREVIOUS | DIF_DOWN_NEXT | DIF_ENTER_NEXT;
-constexpr const char* kSourceName = "AutoPhotoDlg";
+constexpr const char* kHelpTopic = "AutoPhotoDlg";
 
 const IntegerFormat kPerRowFormat{NF_MAXIMUM | NF_MINIMUM, kMaxPhotosPerRow, 1};
 
@@ -53,7 +53,7 @@ const DialogItemInfo kItems[] = {
 CAutoPhotoDlg::CAutoPhotoDlg(wxWindow* parent, CZantobyDoc& doc)
     : CListDialog(parent, 503, "一発写真整理"), m_doc(doc)
 {
-    SetHelpTopic(kSourceName);
+    SetHelpTopic(kHelpTopic);
     SetClientSize(wxSize(560, 330));
     new wxStaticText(this, wxID_ANY, ToWx("整理したい写真があるフォルダ"), wxPoint(12, 12));
     new wxWindow(this, idFolder, wxPoint(12, 34), wxSize(536, 26));
@@ -111,7 +111,7 @@ void CAutoPhotoDlg::RunBuild()
         CAutoPhotoBuilder builder(m_doc, *this);
         built = builder.Build(folder, subFolders, perRow);
     } catch (const std::exception&) {
-        m_doc.Feedback().ReportError(nullptr, kSourceName, __LINE__);
+        m_doc.Feedback().ReportError();
         m_doc.Undo().SwitchOn();
         m_doc.DeleteWorkFolders();
     }

@@ -33,7 +33,7 @@ enum : int
     idBreakRow = 1105,
 };
 
-constexpr const char* kSourceName = "LumpPhotoDlg";
+constexpr const char* kHelpTopic = "LumpPhotoDlg";
 constexpr unsigned kFocusKeys = DIF_UP_PREVIOUS | DIF_DOWN_NEXT | DIF_ENTER_NEXT;
 constexpr unsigned kCorner = DIF_MOVE_BOTTOM | DIF_MOVE_RIGHT;
 
@@ -64,7 +64,7 @@ CLumpPhotoDlg::CLumpPhotoDlg(wxWindow* parent, IListHost& host, IPhotoProfile& s
     : CListDialog(parent, 208, "新規写真の一括追加"), m_host(host), m_settings(settings),
       m_grid(new CLumpPhotoGrid(*this))
 {
-    SetHelpTopic(kSourceName);
+    SetHelpTopic(kHelpTopic);
     SetClientSize(wxSize(760, 520));
     new wxWindow(this, idFolder, wxPoint(10, 10), wxSize(740, 26));
     new wxWindow(this, idGrid, wxPoint(10, 44), wxSize(740, 370));
@@ -107,7 +107,7 @@ CLumpPhotoDlg::CLumpPhotoDlg(wxWindow* parent, IListHost& host, IPhotoProfile& s
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnGridButton([this] { m_grid->Zoom(); }); }, idZoom);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { m_host.ShowHelpPage(kSourceName); }, idHelp);
+        wxEVT_BUTTON, [this](wxCommandEvent&) { m_host.ShowHelpPage(kHelpTopic); }, idHelp);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, idOk);
     Bind(
@@ -138,7 +138,7 @@ template <typename Command> void CLumpPhotoDlg::OnGridButton(Command command)
     try {
         command();
     } catch (const std::exception&) {
-        m_host.Feedback().ReportError(nullptr, kSourceName, __LINE__);
+        m_host.Feedback().ReportError();
     }
     m_grid->SetFocus();
 }
@@ -174,7 +174,7 @@ void CLumpPhotoDlg::ShowFolder(const CString& folder)
         SetItemText(idStatus, CString());
         m_grid->SetFocus();
     } catch (const std::exception&) {
-        m_host.Feedback().ReportError(nullptr, kSourceName, __LINE__);
+        m_host.Feedback().ReportError();
     }
     m_loading = false;
     m_cancelled = false;

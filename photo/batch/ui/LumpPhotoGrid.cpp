@@ -241,7 +241,7 @@ void CLumpPhotoGrid::Copy()
         }
         CClipSource::PutOnClipboard(source);
     } catch (const std::exception&) {
-        m_dialog.Feedback().ReportError(nullptr, "LumpPhotoDlg", __LINE__);
+        m_dialog.Feedback().ReportError();
     }
 }
 
@@ -257,7 +257,7 @@ void CLumpPhotoGrid::Cut()
             DeleteCells();
         }
     } catch (const std::exception&) {
-        m_dialog.Feedback().ReportError(nullptr, "LumpPhotoDlg", __LINE__);
+        m_dialog.Feedback().ReportError();
     }
     RepaintGrid();
 }
@@ -279,7 +279,7 @@ void CLumpPhotoGrid::InsertPhotos(const COleDataObject* data, int column, int ro
             m_cells.InsertClip(column, row, clip.Table(), m_photos);
         }
     } catch (const std::exception&) {
-        m_dialog.Feedback().ReportError(nullptr, "LumpPhotoDlg", __LINE__);
+        m_dialog.Feedback().ReportError();
     }
     ShowCells();
 }
@@ -307,7 +307,7 @@ void CLumpPhotoGrid::StartDrag()
             DeleteCells();
         }
     } catch (const std::exception&) {
-        m_dialog.Feedback().ReportError(nullptr, "LumpPhotoDlg", __LINE__);
+        m_dialog.Feedback().ReportError();
     }
     m_drag.EndDrag();
     RepaintGrid();

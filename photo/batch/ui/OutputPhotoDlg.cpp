@@ -174,7 +174,7 @@ void COutputPhotoDlg::RunOutput()
             m_settings = settings;
         }
     } catch (const std::exception&) {
-        m_doc.Feedback().ReportError(nullptr, kHelpTopic, __LINE__);
+        m_doc.Feedback().ReportError();
     }
     EnableControls(true);
     SetItemText(idStatus, CString());

@@ -36,7 +36,7 @@ enum : int
 };
 
 constexpr int kPreviewTicks = 4;
-constexpr const char* kSourceName = "SequencePhotoDlg";
+constexpr const char* kHelpTopic = "SequencePhotoDlg";
 constexpr unsigned kButton = DIF_MOVE_RIGHT | DIF_MOVE_BOTTOM;
 
 const DialogItemInfo kItems[] = {
@@ -59,7 +59,7 @@ const DialogItemInfo kItems[] = {
 CSequencePhotoDlg::CSequencePhotoDlg(wxWindow* parent, IListHost& host, IPhotoProfile& settings)
     : CListDialog(parent, 212, "連続取込"), m_host(host), m_settings(settings), m_timer(this, idTimer)
 {
-    SetHelpTopic(kSourceName);
+    SetHelpTopic(kHelpTopic);
     SetClientSize(wxSize(640, 400));
     new wxWindow(this, idFolder, wxPoint(10, 10), wxSize(420, 26));
     new wxCheckBox(this, idSubFolders, ToWx("ｻﾌﾞﾌｫﾙﾀﾞの写真も表示"), wxPoint(444, 14));
@@ -97,7 +97,7 @@ CSequencePhotoDlg::CSequencePhotoDlg(wxWindow* parent, IListHost& host, IPhotoPr
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Hide(); }, idClose);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { m_host.ShowHelpPage(kSourceName); }, idHelp);
+        wxEVT_BUTTON, [this](wxCommandEvent&) { m_host.ShowHelpPage(kHelpTopic); }, idHelp);
     Bind(
         wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { OnSelectionChanged(); }, idList);
     Bind(
@@ -182,7 +182,7 @@ void CSequencePhotoDlg::Zoom()
             CZoomPhotoDlg::Open(m_files.Items().at(index).path);
         }
     } catch (const std::exception&) {
-        m_host.Feedback().ReportError(nullptr, kSourceName, __LINE__);
+        m_host.Feedback().ReportError();
     }
 }
 
@@ -202,7 +202,7 @@ void CSequencePhotoDlg::DeleteSelected()
     if (!CContinuousImportList::DeleteFiles(paths, failed)) {
         CString message;
         message.Format("ﾌｧｲﾙを削除できません\n\n%s", failed.GetString());
-        m_host.Feedback().ReportError(message, kSourceName, __LINE__);
+        m_host.Feedback().ReportError(message);
         return;
     }
     Refresh();

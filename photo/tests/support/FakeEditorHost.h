@@ -22,7 +22,7 @@ class FakeEditorHost : public IPhotoEditorHost
     }
     void Beep() override { ++beeps; }
     CString GetTempFolder() override { return tempFolder; }
-    void ReportError(const char* message, const char*, int) override { reports.push_back(message); }
+    void ReportErrorAt(const char* message, std::source_location) override { reports.push_back(message); }
     void ShowErrorMessage(ErrorNumber id, const CString&) override { messages.push_back(id.Number()); }
     CString GetVersionString() override { return "2.108.0"; }
 
@@ -50,7 +50,7 @@ class FakePropertyDialogs : public IDrawPropertyDialogs
     bool EditShade(CDrawShade&) override { return Answer(nullptr); }
     bool EditText(CDrawText& text) override { return Answer(&text); }
     bool EditGroup(CDrawGroup&) override { return Answer(nullptr); }
-    void ReportError(const char*, const char*, int) override {}
+    void ReportErrorAt(const char*, std::source_location) override {}
     void ShowErrorMessage(ErrorNumber, const CString&) override {}
     CString GetVersionString() override { return "2.108.0"; }
 

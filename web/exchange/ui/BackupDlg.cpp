@@ -82,7 +82,7 @@ int CBackupDlg::Run(wxWindow* parent, CZantobyDoc& doc)
         CBackupDlg dialog(parent, doc);
         return dialog.DoModal() == IDOK ? IDOK : IDCANCEL;
     } catch (const std::exception&) {
-        doc.Feedback().ReportError(nullptr, kHelpTopic, __LINE__);
+        doc.Feedback().ReportError();
     }
     return IDCANCEL;
 }
@@ -119,7 +119,7 @@ void CBackupDlg::RunBackup()
         outcome = engine.Run(destination, IsItemChecked(idSeveralDisks), IsItemChecked(idChangedOnly),
                              settingsChanged);
     } catch (const std::exception&) {
-        m_doc.Feedback().ReportError(nullptr, kHelpTopic, __LINE__);
+        m_doc.Feedback().ReportError();
     }
     if (outcome != CBackupEngine::Outcome::NotStarted) {
         // The outcome stays in view a moment before the dialog may close.

@@ -42,7 +42,7 @@ int CExportCsvDlg::Run(wxWindow* parent, CZantobyDoc& doc, ICsvProfile& profile)
         CExportCsvDlg dialog(parent);
         return dialog.RunExport(doc, profile);
     } catch (const std::exception&) {
-        doc.Feedback().ReportError(nullptr, kHelpTopic, __LINE__);
+        doc.Feedback().ReportError();
     }
     return IDCANCEL;
 }

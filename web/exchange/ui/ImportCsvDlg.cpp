@@ -45,7 +45,7 @@ int CImportCsvDlg::Run(wxWindow* parent, CZantobyDoc& doc, ICsvProfile& profile)
         leftOut = dialog.m_leftOut;
         doc.UpdateAllViews(nullptr, kHintColumnsAndRows);
     } catch (const std::exception&) {
-        doc.Feedback().ReportError(nullptr, kHelpTopic, __LINE__);
+        doc.Feedback().ReportError();
     }
     doc.UpdateAllViews(nullptr, kHintEnableGrid);
     CCsvImporter::ReportLeftOut(doc.Feedback(), leftOut);

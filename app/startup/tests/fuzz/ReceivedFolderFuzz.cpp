@@ -133,7 +133,7 @@ class EditorHost : public IPhotoEditorHost
     void ShowWarningMessage(WarningNumber, const CString&, const CString&) override {}
     void Beep() override {}
     CString GetTempFolder() override { return m_temp; }
-    void ReportError(const char*, const char*, int) override {}
+    void ReportErrorAt(const char*, std::source_location) override {}
     void ShowErrorMessage(ErrorNumber, const CString&) override {}
     CString GetVersionString() override { return "2.108.0"; }
 

@@ -1,8 +1,8 @@
 #include "FakeDrawingHost.h"
 
-void FakeDrawingHost::ReportError(const char* message, const char* sourceFile, int)
+void FakeDrawingHost::ReportErrorAt(const char* message, std::source_location where)
 {
-    reports.push_back({message != nullptr ? message : "", sourceFile});
+    reports.push_back({message != nullptr ? message : "", where.file_name()});
 }
 
 void FakeDrawingHost::ShowErrorMessage(ErrorNumber id, const CString& argument)

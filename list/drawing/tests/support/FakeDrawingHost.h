@@ -23,7 +23,7 @@ class FakeDrawingHost : public IDrawPropertyDialogs
     std::function<void()> onDialog;
     bool answer = true;
 
-    void ReportError(const char* message, const char* sourceFile, int line) override;
+    void ReportErrorAt(const char* message, std::source_location where) override;
     void ShowErrorMessage(ErrorNumber id, const CString& argument) override;
     CString GetVersionString() override { return "2.108.0"; }
 

@@ -1,4 +1,4 @@
-#include "app/startup/ui/OpenModalDialogs.h"
+#include "platform/ui/OpenModalDialogs.h"
 
 #include <wx/dialog.h>
 
