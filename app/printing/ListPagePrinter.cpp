@@ -59,7 +59,9 @@ void CListPagePrinter::DrawCells(Canvas& canvas, const PageRows& rows) const
             continue;
         }
         const ColumnRecord& record = m_doc.Columns().Get(column);
-        const unsigned align = record.align == 1 ? DT_CENTER : record.align == 2 ? DT_RIGHT : DT_LEFT;
+        const unsigned align = record.align == Alignment::Center  ? DT_CENTER
+                               : record.align == Alignment::Right ? DT_RIGHT
+                                                                  : DT_LEFT;
         int top = rows.top;
         for (int i = 0; i < rows.count; ++i) {
             const int displayRow = rows.first + i;

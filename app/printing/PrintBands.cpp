@@ -54,6 +54,8 @@ void CPrintBands::DrawBand(Canvas& canvas, const HeaderFooterSettings& band, CRe
     canvas.SelectFont(font);
     canvas.SetBkMode(TRANSPARENT);
     canvas.SetTextColor(RGB(0, 0, 0));
-    const unsigned align = band.align == 1 ? DT_CENTER : band.align == 2 ? DT_RIGHT : DT_LEFT;
+    const unsigned align = band.align == Alignment::Center  ? DT_CENTER
+                           : band.align == Alignment::Right ? DT_RIGHT
+                                                            : DT_LEFT;
     canvas.DrawText(text, box, DT_SINGLELINE | DT_NOPREFIX | align);
 }

@@ -438,7 +438,7 @@ void CListOutputSection::Write(CZantobyDoc& doc, CListFileText& out)
     for (int i = 0; i < kMaxColumns; ++i) {
         const OutputSortEntry& entry = web.sortEntries[i];
         const bool inUse = entry.column >= 0 && entry.column < kMaxColumns &&
-                           doc.Columns().Get(entry.column).type != kTypeNone;
+                           doc.Columns().Get(entry.column).type != ColumnType::None;
         if (!inUse && entry == standard.sortEntries[i]) {
             continue;
         }

@@ -57,7 +57,7 @@ class UnsoundListFile : public ::testing::Test
     {
         auto list = NewDoc();
         list->Columns().SetCount(1);
-        ChangeColumn(*list, 0, [&](ColumnRecord& definition) { definition.type = kTypeText; });
+        ChangeColumn(*list, 0, [&](ColumnRecord& definition) { definition.type = ColumnType::Text; });
         for (int row = 0; row < 3; ++row) {
             list->GetRow(row).inUse = true;
             list->GetRow(row).EditCells().SetText(list->Columns().Get(0).slot, "品" + std::to_string(row));

@@ -17,7 +17,7 @@ CBandPreview::CBandPreview(wxWindow* parent, int id, const wxPoint& position, co
     Bind(wxEVT_PAINT, &CBandPreview::OnPaint, this);
 }
 
-void CBandPreview::SetSample(const CString& text, int alignment, const CString& face, bool shown)
+void CBandPreview::SetSample(const CString& text, Alignment alignment, const CString& face, bool shown)
 {
     m_text = text;
     m_alignment = alignment;
@@ -49,7 +49,9 @@ void CBandPreview::OnPaint(wxPaintEvent&)
     dc.SelectFont(font);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
-    const unsigned align = m_alignment == 1 ? DT_CENTER : m_alignment == 2 ? DT_RIGHT : DT_LEFT;
+    const unsigned align = m_alignment == Alignment::Center  ? DT_CENTER
+                           : m_alignment == Alignment::Right ? DT_RIGHT
+                                                             : DT_LEFT;
     CRect box(sheet.left + kInset, sheet.top + kInset, sheet.right - kInset, sheet.bottom - kInset);
     dc.DrawText(m_text, box, align | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
