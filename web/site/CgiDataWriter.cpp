@@ -99,7 +99,9 @@ void CCgiDataWriter::AppendColumns(CString& out, bool allColumns) const
         }
     }
 
+    // By the alignment's number.
     static const char* const alignments[] = {",align=left", ",align=center", ",align=right"};
+    static_assert(std::size(alignments) == kKindCount<Alignment>);
     for (int c = 0; c < kMaxColumns; ++c) {
         const ColumnRecord& column = m_doc.Columns().Get(c);
         if (column.type == ColumnType::None) {
@@ -142,9 +144,7 @@ void CCgiDataWriter::AppendColumns(CString& out, bool allColumns) const
         if (header[index]) {
             out += ",head=1";
         }
-        if (const int align = CodeOf(column.align); align >= 0 && align < std::ssize(alignments)) {
-            out += alignments[align];
-        }
+        out += alignments[CodeOf(column.align)];
         out += "\n";
     }
 }

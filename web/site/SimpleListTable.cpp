@@ -272,7 +272,9 @@ void CSimpleListTable::AppendRecordRow(std::string& out, int record, const Texts
         Append(out, "    <TD nowrap>" +
                         InColor(SinglePageLink(record, target, m_linkText), style.topTextColor) + "</TD>\n");
     }
+    // By the alignment's number.
     static const char* const alignments[] = {" align=left", " align=center", " align=right"};
+    static_assert(std::size(alignments) == kKindCount<Alignment>);
     for (int c = 0; c < kMaxColumns; ++c) {
         unsigned char mark = m_marks[static_cast<size_t>(c)];
         if ((mark & kShown) == 0) {
@@ -285,9 +287,7 @@ void CSimpleListTable::AppendRecordRow(std::string& out, int record, const Texts
         if (cell.backColor != kDefaultColor) {
             attributes.Format(" bgcolor=#%06x", ToHtmlColor(cell.backColor));
         }
-        if (const int align = CodeOf(column.align); align >= 0 && align < std::ssize(alignments)) {
-            attributes += alignments[align];
-        }
+        attributes += alignments[CodeOf(column.align)];
         // Straight into the page: a list page has a cell for every row and column shown.
         out += "    <TD";
         Append(out, attributes);
