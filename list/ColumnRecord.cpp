@@ -8,7 +8,7 @@ namespace {
 
 // By the type's number.
 const char* const kTypeNames[] = {"", "Yes/No", "文字", "記号", "数値", "日付"};
-static_assert(std::size(kTypeNames) == kKindCount<ColumnType>);
+static_assert(std::size(kTypeNames) == kKindCount<ColumnType>, "a name for each column type");
 
 } // namespace
 

@@ -17,7 +17,7 @@ namespace {
 
 template <typename Kind, size_t N> CString WordOf(const char* const (&table)[N], Kind kind)
 {
-    static_assert(N == kKindCount<Kind>);
+    static_assert(N == kKindCount<Kind>, "a word for each kind");
     const int code = CodeOf(kind);
     return code >= 0 && code < static_cast<int>(N) ? CString(table[code]) : CString();
 }
@@ -31,7 +31,7 @@ template <size_t N> int IndexOf(const char* const (&table)[N], std::string_view 
 template <typename Kind, size_t N>
 Kind KindOfWord(const char* const (&table)[N], std::string_view word, Kind otherwise)
 {
-    static_assert(N == kKindCount<Kind>);
+    static_assert(N == kKindCount<Kind>, "a word for each kind");
     return KindOfCode(IndexOf(table, word), otherwise);
 }
 

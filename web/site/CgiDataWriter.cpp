@@ -101,7 +101,7 @@ void CCgiDataWriter::AppendColumns(CString& out, bool allColumns) const
 
     // By the alignment's number.
     static const char* const alignments[] = {",align=left", ",align=center", ",align=right"};
-    static_assert(std::size(alignments) == kKindCount<Alignment>);
+    static_assert(std::size(alignments) == kKindCount<Alignment>, "a word for each alignment");
     for (int c = 0; c < kMaxColumns; ++c) {
         const ColumnRecord& column = m_doc.Columns().Get(c);
         if (column.type == ColumnType::None) {

@@ -274,7 +274,7 @@ void CSimpleListTable::AppendRecordRow(std::string& out, int record, const Texts
     }
     // By the alignment's number.
     static const char* const alignments[] = {" align=left", " align=center", " align=right"};
-    static_assert(std::size(alignments) == kKindCount<Alignment>);
+    static_assert(std::size(alignments) == kKindCount<Alignment>, "a word for each alignment");
     for (int c = 0; c < kMaxColumns; ++c) {
         unsigned char mark = m_marks[static_cast<size_t>(c)];
         if ((mark & kShown) == 0) {
