@@ -135,36 +135,48 @@ CDateEx BoundDate(const ColumnRecord& column, CDateEx date, IListFeedback& feedb
     return date;
 }
 
+const char* DateKindName(DateKind kind)
+{
+    switch (kind) {
+    case DateKind::Time:
+        return "時刻";
+    case DateKind::DateAndTime:
+        return "日付時刻";
+    case DateKind::Date:
+        break;
+    }
+    return "日付";
+}
+
 CString DateRefusal(const ColumnRecord& column, const CString& text)
 {
-    static const char* const kinds[] = {"日付", "時刻", "日付時刻"};
-    const int kind = column.dateKind >= 0 && column.dateKind <= 2 ? column.dateKind : 0;
     CString reason;
-    reason.Format("%s は%sとして変換できません", text.GetString(), kinds[kind]);
+    reason.Format("%s は%sとして変換できません", text.GetString(), DateKindName(column.dateKind));
     return reason;
 }
 
 CString CanonicalText(const ColumnRecord& column, const CellValue& value, int mode)
 {
     switch (column.type) {
-    case kTypeYesNo:
+    case ColumnType::YesNo:
         return value.yesNo ? "true" : "false";
-    case kTypeText:
-    case kTypeMark:
+    case ColumnType::Text:
+    case ColumnType::Mark:
         return value.text;
-    case kTypeNumber:
+    case ColumnType::Number:
         return value.number.Format(column.thousands, column.decimals,
                                    mode == kOutputFind ? true : column.showZero);
-    case kTypeDate:
+    case ColumnType::Date:
         if (!value.date.IsValid()) {
             return CString();
         }
         return column.datePattern.IsEmpty()
                    ? value.date.Format(CCellCodec::DefaultStrftimePattern(column.dateKind))
                    : value.date.FormatDate(column.datePattern);
-    default:
-        return CString();
+    case ColumnType::None:
+        break;
     }
+    return CString();
 }
 
 } // namespace
@@ -172,19 +184,20 @@ CString CanonicalText(const ColumnRecord& column, const CellValue& value, int mo
 CString CCellCodec::Format(const ColumnRecord& column, const CellValue& cell, int mode)
 {
     switch (column.type) {
-    case kTypeYesNo:
+    case ColumnType::YesNo:
         return FormatYesNo(column, cell.yesNo, mode);
-    case kTypeText:
+    case ColumnType::Text:
         return cell.text;
-    case kTypeMark:
+    case ColumnType::Mark:
         return mode == kOutputWeb ? MarkForWeb(cell.text) : cell.text;
-    case kTypeNumber:
+    case ColumnType::Number:
         return FormatNumber(column, cell.number, mode);
-    case kTypeDate:
+    case ColumnType::Date:
         return FormatDate(column, cell.date, mode);
-    default:
-        return CString();
+    case ColumnType::None:
+        break;
     }
+    return CString();
 }
 
 CString CCellCodec::Parse(const ColumnRecord& column, CellValue& target, const CString& text, int mode,
@@ -199,16 +212,16 @@ bool CCellCodec::ParseValue(const ColumnRecord& column, CellValue& target, std::
 {
     CString reason;
     switch (column.type) {
-    case kTypeYesNo: {
+    case ColumnType::YesNo: {
         const CString word(text);
         target.yesNo = std::atoi(word) != 0 || word.CompareNoCase("true") == 0;
         break;
     }
-    case kTypeText:
-    case kTypeMark:
+    case ColumnType::Text:
+    case ColumnType::Mark:
         target.text = CString(text);
         break;
-    case kTypeNumber: {
+    case ColumnType::Number: {
         // A blank text stores 0.
         const CString expression(text);
         CNumber value(0);
@@ -228,10 +241,10 @@ bool CCellCodec::ParseValue(const ColumnRecord& column, CellValue& target, std::
         }
         break;
     }
-    case kTypeDate: {
+    case ColumnType::Date: {
         // A blank text empties the cell.
         CDateEx date;
-        if (date.ParseDateTime(text, column.dateKind == 1)) {
+        if (date.ParseDateTime(text, column.dateKind == DateKind::Time)) {
             target.date = BoundDate(column, date, feedback);
         } else if (CString(text).Trim().IsEmpty()) {
             target.date = date;
@@ -240,7 +253,7 @@ bool CCellCodec::ParseValue(const ColumnRecord& column, CellValue& target, std::
         }
         break;
     }
-    default:
+    case ColumnType::None:
         break;
     }
     if (!reason.IsEmpty()) {
@@ -255,7 +268,7 @@ bool CCellCodec::ParseValue(const ColumnRecord& column, CellValue& target, std::
 CString CCellCodec::PasteRefusal(const ColumnRecord& column, const CString& text)
 {
     CString reason;
-    if (column.type == kTypeYesNo) {
+    if (column.type == ColumnType::YesNo) {
         // A whole number may stand between spaces, which Parse passes over; a word may not.
         CString number = text;
         number.Trim();
@@ -266,7 +279,7 @@ CString CCellCodec::PasteRefusal(const ColumnRecord& column, const CString& text
             text.CompareNoCase("false") != 0) {
             reason.Format("%s はYes/Noとして変換できません", text.GetString());
         }
-    } else if (column.type == kTypeMark && text.FindOneOf("\r\n") >= 0) {
+    } else if (column.type == ColumnType::Mark && text.FindOneOf("\r\n") >= 0) {
         reason = "記号の項目には改行を入力できません";
     }
     return reason;
@@ -283,33 +296,35 @@ CString CCellCodec::PastedTextRefusal(const ColumnRecord& column, const CString&
     return reason;
 }
 
-const char* CCellCodec::DefaultDatePattern(int dateKind)
+const char* CCellCodec::DefaultDatePattern(DateKind dateKind)
 {
     switch (dateKind) {
-    case 1:
+    case DateKind::Time:
         return "HH:NN:SS";
-    case 2:
+    case DateKind::DateAndTime:
         return "YYYY/MM/DD HH:NN:SS";
-    default:
-        return "YYYY/MM/DD";
+    case DateKind::Date:
+        break;
     }
+    return "YYYY/MM/DD";
 }
 
-const char* CCellCodec::DefaultStrftimePattern(int dateKind)
+const char* CCellCodec::DefaultStrftimePattern(DateKind dateKind)
 {
     switch (dateKind) {
-    case 1:
+    case DateKind::Time:
         return "%H:%M:%S";
-    case 2:
+    case DateKind::DateAndTime:
         return "%Y/%m/%d %H:%M:%S";
-    default:
-        return "%Y/%m/%d";
+    case DateKind::Date:
+        break;
     }
+    return "%Y/%m/%d";
 }
 
 CString CCellCodec::Format(const ColumnRecord& column, const RowCells& cells, int slot, int mode)
 {
-    if (column.type == kTypeText || (column.type == kTypeMark && mode != kOutputWeb)) {
+    if (column.type == ColumnType::Text || (column.type == ColumnType::Mark && mode != kOutputWeb)) {
         return CString(cells.Text(slot));
     }
     CellValue value;

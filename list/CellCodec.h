@@ -38,8 +38,8 @@ class CCellCodec
     // one Parse would give, without its beep; empty when the cell takes the text.
     static CString PastedTextRefusal(const ColumnRecord& column, const CString& text);
 
-    // The FormatDate pattern (0 date, 1 time, 2 date and time) used where a column names none,
-    // and the strftime pattern of the same kind.
-    static const char* DefaultDatePattern(int dateKind);
-    static const char* DefaultStrftimePattern(int dateKind);
+    // The FormatDate pattern of a date kind, used where a column names none, and the strftime
+    // pattern of the same kind.
+    static const char* DefaultDatePattern(DateKind dateKind);
+    static const char* DefaultStrftimePattern(DateKind dateKind);
 };

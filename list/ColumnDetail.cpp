@@ -5,14 +5,14 @@ namespace {
 struct InputModeChoice
 {
     const char* name;
-    int mode;
+    InputMode mode;
 };
 
 const InputModeChoice kInputModes[CColumnDetail::kInputModeRows] = {
-    {"ｺﾝﾄﾛｰﾙなし", 0},
-    {"off", 1},
-    {"ひらがな", 5},
-    {"カタカナ", 4},
+    {"ｺﾝﾄﾛｰﾙなし", InputMode::Untouched},
+    {"off", InputMode::Off},
+    {"ひらがな", InputMode::Hiragana},
+    {"カタカナ", InputMode::Katakana},
 };
 
 } // namespace
@@ -22,7 +22,7 @@ const char* CColumnDetail::InputModeName(int row)
     return row >= 0 && row < kInputModeRows ? kInputModes[row].name : "";
 }
 
-int CColumnDetail::InputModeRow(int mode)
+int CColumnDetail::InputModeRow(InputMode mode)
 {
     for (int row = 0; row < kInputModeRows; ++row) {
         if (kInputModes[row].mode == mode) {
@@ -32,7 +32,7 @@ int CColumnDetail::InputModeRow(int mode)
     return -1;
 }
 
-int CColumnDetail::InputModeOfRow(int row, int keptMode)
+InputMode CColumnDetail::InputModeOfRow(int row, InputMode keptMode)
 {
     return row >= 0 && row < kInputModeRows ? kInputModes[row].mode : keptMode;
 }
@@ -49,23 +49,23 @@ void CColumnDetail::Apply(const ColumnRecord& form, ColumnRecord& record)
     record.remark = form.remark;
     record.align = form.align;
     record.width = form.width;
-    if (record.type != kTypeYesNo) {
+    if (record.type != ColumnType::YesNo) {
         record.required = form.required;
         record.unique = form.unique;
     }
     switch (record.type) {
-    case kTypeYesNo:
-        record.dropType = 0;
+    case ColumnType::YesNo:
+        record.dropType = DropListKind::None;
         record.yesHtml = form.yesHtml;
         record.noHtml = form.noHtml;
         record.yesPrint = form.yesPrint;
         record.noPrint = form.noPrint;
         break;
-    case kTypeText:
+    case ColumnType::Text:
         record.multiLine = form.multiLine;
         record.inputMode = form.inputMode;
         [[fallthrough]];
-    case kTypeMark:
+    case ColumnType::Mark:
         record.dropType = form.dropType;
         record.dropEntries.RemoveAll();
         for (int i = 0; i < form.dropEntries.GetSize(); ++i) {
@@ -74,11 +74,11 @@ void CColumnDetail::Apply(const ColumnRecord& form, ColumnRecord& record)
             }
         }
         break;
-    case kTypeNumber:
+    case ColumnType::Number:
         record.decimals = form.decimals;
         record.serialStep = form.serialStep;
         record.nextSerial = form.nextSerial;
-        record.dropType = 0;
+        record.dropType = DropListKind::None;
         record.showZero = form.showZero;
         record.thousands = form.thousands;
         record.hasMin = form.hasMin;
@@ -86,8 +86,8 @@ void CColumnDetail::Apply(const ColumnRecord& form, ColumnRecord& record)
         record.minValue = form.minValue;
         record.maxValue = form.maxValue;
         break;
-    case kTypeDate:
-        record.dropType = 0;
+    case ColumnType::Date:
+        record.dropType = DropListKind::None;
         record.dateKind = form.dateKind;
         record.datePattern = form.datePattern;
         record.dateHtmlPattern = form.dateHtmlPattern;
@@ -97,7 +97,7 @@ void CColumnDetail::Apply(const ColumnRecord& form, ColumnRecord& record)
         record.minDate = form.minDate;
         record.maxDate = form.maxDate;
         break;
-    default:
+    case ColumnType::None:
         break;
     }
 }

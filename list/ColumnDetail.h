@@ -13,9 +13,9 @@ class CColumnDetail
     // The name of an input-method row: none, off, hiragana, katakana.
     static const char* InputModeName(int row);
     // The row that shows a record's mode; -1 for a mode no row stands for.
-    static int InputModeRow(int mode);
+    static int InputModeRow(InputMode mode);
     // The mode a row stores; with no row chosen the record keeps its own mode.
-    static int InputModeOfRow(int row, int keptMode);
+    static InputMode InputModeOfRow(int row, InputMode keptMode);
 
     // What a preview of a date format shows for the moment given: its own format, or the
     // display format while its own is empty.

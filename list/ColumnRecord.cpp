@@ -2,10 +2,13 @@
 
 #include "foundation/TextHelper.h"
 
+#include <iterator>
+
 namespace {
 
+// By the type's number.
 const char* const kTypeNames[] = {"", "Yes/No", "文字", "記号", "数値", "日付"};
-constexpr int kTypeNameCount = 6;
+static_assert(std::size(kTypeNames) == kKindCount<ColumnType>, "a name for each column type");
 
 } // namespace
 
@@ -16,16 +19,16 @@ ColumnRecord::ColumnRecord() : maxValue(0), minValue(0), serialStep(0), nextSeri
 
 void ColumnRecord::Reset()
 {
-    type = kTypeText;
+    type = ColumnType::Text;
     name.Empty();
     subName.Empty();
-    align = 0;
+    align = Alignment::Left;
     width = 10;
     unique = false;
     required = false;
-    dropType = 0;
+    dropType = DropListKind::None;
     multiLine = false;
-    inputMode = 0;
+    inputMode = InputMode::Untouched;
     showZero = false;
     thousands = false;
     decimals = 0;
@@ -35,7 +38,7 @@ void ColumnRecord::Reset()
     minValue = CNumber(0);
     serialStep = CNumber(0);
     nextSerial = CNumber(0);
-    dateKind = 0;
+    dateKind = DateKind::Date;
     datePattern.Empty();
     hasMaxDate = false;
     maxDate.SetDate(0, 0, 0);
@@ -51,23 +54,17 @@ CString ColumnRecord::DefaultName(int displayColumn)
     return name;
 }
 
-CString ColumnRecord::GetTypeName(int typeCode) const
+CString ColumnRecord::TypeName(ColumnType type)
 {
-    if (typeCode == -1) {
-        typeCode = type;
-    }
-    if (typeCode < 0 || typeCode >= kTypeNameCount) {
-        return CString();
-    }
-    return kTypeNames[typeCode];
+    return kTypeNames[CodeOf(type)];
 }
 
 void ColumnRecord::SetTypeByName(const CString& typeName)
 {
-    type = kTypeNone;
-    for (int i = 0; i < kTypeNameCount; ++i) {
+    type = ColumnType::None;
+    for (int i = 0; i < kKindCount<ColumnType>; ++i) {
         if (typeName == kTypeNames[i]) {
-            type = i;
+            type = static_cast<ColumnType>(i);
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/DateEx.h"
 #include "foundation/Number.h"
+#include "list/ColumnKinds.h"
 #include "list/ListLimits.h"
 #include "platform/Arrays.h"
 
@@ -13,19 +14,19 @@ class ColumnRecord
     ColumnRecord();
 
     int slot = 0; // cell slot 0..127 that holds this column's value in every row
-    int type = kTypeText;
+    ColumnType type = ColumnType::Text;
     CString name;
     CString subName; // a column is addressed by its name, "::" and its sub-name
     CString remark;
-    int align = 0;  // 0 left, 1 centre, 2 right
+    Alignment align = Alignment::Left;
     int width = 10; // in characters
     bool unique = false;
     bool required = false;
-    int dropType = 0; // 0 none, 1 automatic, 2 manual
+    DropListKind dropType = DropListKind::None;
     CStringArray dropEntries;
     CString yesHtml, noHtml, yesPrint, noPrint;
     bool multiLine = false;
-    int inputMode = 0;
+    InputMode inputMode = InputMode::Untouched;
     bool showZero = false;
     bool thousands = false;
     int decimals = 0;
@@ -35,7 +36,7 @@ class ColumnRecord
     CNumber minValue;
     CNumber serialStep;
     CNumber nextSerial;
-    int dateKind = 0; // 0 date, 1 time, 2 date and time
+    DateKind dateKind = DateKind::Date;
     CString datePattern, dateHtmlPattern, datePrintPattern;
     bool hasMaxDate = false;
     CDateEx maxDate;
@@ -50,9 +51,9 @@ class ColumnRecord
     void Reset();
     void CopyFrom(const ColumnRecord& other) { *this = other; }
 
-    // The type's name ("Yes/No", "文字", "記号", "数値", "日付"; empty for none); -1 names the
-    // column's own type.
-    CString GetTypeName(int typeCode = -1) const;
-    // Sets the type by its name; a name not in the table gives type 0.
+    // A type's name: "Yes/No", "文字", "記号", "数値", "日付"; empty for none.
+    static CString TypeName(ColumnType type);
+    CString GetTypeName() const { return TypeName(type); }
+    // Sets the type by its name; a name not in the table gives none.
     void SetTypeByName(const CString& typeName);
 };

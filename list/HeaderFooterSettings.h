@@ -1,5 +1,6 @@
 #pragma once
 
+#include "list/ColumnKinds.h"
 #include "platform/CString.h"
 
 // A printed header or footer: whether it shows, its text with & tokens, alignment and font.
@@ -7,7 +8,7 @@ struct HeaderFooterSettings
 {
     bool shown = true;
     CString text;
-    int align = 1; // 0 left, 1 centre, 2 right
+    Alignment align = Alignment::Center;
     CString fontName = "ＭＳ 明朝";
     int fontSize = 100;
 };

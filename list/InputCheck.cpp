@@ -15,10 +15,25 @@
 
 namespace {
 
+// The types whose cells the checks read: every type with a value but Yes/No.
+bool IsCheckedType(ColumnType type)
+{
+    switch (type) {
+    case ColumnType::Text:
+    case ColumnType::Mark:
+    case ColumnType::Number:
+    case ColumnType::Date:
+        return true;
+    case ColumnType::None:
+    case ColumnType::YesNo:
+        break;
+    }
+    return false;
+}
+
 bool TakesPart(const ColumnRecord& column)
 {
-    return column.type >= kTypeText && column.type <= kTypeDate && column.slot >= 0 &&
-           column.slot < kMaxColumns;
+    return IsCheckedType(column.type) && column.slot >= 0 && column.slot < kMaxColumns;
 }
 
 // The value by which two cells of a unique column count as equal; false for a cell that never
@@ -26,7 +41,7 @@ bool TakesPart(const ColumnRecord& column)
 bool UniqueKey(const ColumnRecord& column, const CellRecord& cell, std::string& key)
 {
     switch (column.type) {
-    case kTypeNumber: {
+    case ColumnType::Number: {
         if (!cell.number.IsValid()) {
             return false;
         }
@@ -34,7 +49,7 @@ bool UniqueKey(const ColumnRecord& column, const CellRecord& cell, std::string& 
         key.assign(reinterpret_cast<const char*>(&units), sizeof units);
         return true;
     }
-    case kTypeDate: {
+    case ColumnType::Date: {
         if (!cell.date.IsValid()) {
             return false;
         }
@@ -42,10 +57,14 @@ bool UniqueKey(const ColumnRecord& column, const CellRecord& cell, std::string& 
         key.assign(reinterpret_cast<const char*>(&value), sizeof value);
         return true;
     }
-    default:
-        key = cell.text.str();
-        return !key.empty();
+    case ColumnType::Text:
+    case ColumnType::Mark:
+    case ColumnType::None:
+    case ColumnType::YesNo:
+        break;
     }
+    key = cell.text.str();
+    return !key.empty();
 }
 
 // A lead byte of the character test; its range includes 0x80.
@@ -155,13 +174,16 @@ bool CInputCheck::FailsRequired(const ProductRecord& row) const
         const CellRecord& cell = row.GetCell(column.slot);
         bool empty = false;
         switch (column.type) {
-        case kTypeNumber:
+        case ColumnType::Number:
             empty = !cell.number.IsValid() || cell.number.GetValue().GetUnits() == 0;
             break;
-        case kTypeDate:
+        case ColumnType::Date:
             empty = !cell.date.IsValid();
             break;
-        default:
+        case ColumnType::Text:
+        case ColumnType::Mark:
+        case ColumnType::None:
+        case ColumnType::YesNo:
             empty = cell.text.IsEmpty();
             break;
         }
@@ -176,7 +198,7 @@ bool CInputCheck::FailsCharacters(const ProductRecord& row, const InputCheckSwit
 {
     for (int c = 0; c < m_doc.Columns().Count() && c < kMaxColumns; ++c) {
         const ColumnRecord& column = m_doc.Columns().Get(c);
-        if (!TakesPart(column) || (column.type != kTypeText && column.type != kTypeMark)) {
+        if (!TakesPart(column) || (column.type != ColumnType::Text && column.type != ColumnType::Mark)) {
             continue;
         }
         const std::string_view text = row.Cells().Text(column.slot);

@@ -22,7 +22,7 @@ const std::array<ColumnRecord, kMaxColumns>& NewListColumns()
             column.slot = n;
             column.name = ColumnRecord::DefaultName(n);
             if (n >= 3) {
-                column.type = kTypeNone;
+                column.type = ColumnType::None;
             }
         }
         return made;
@@ -50,7 +50,7 @@ const ColumnRecord& CListColumns::Empty()
 {
     static const ColumnRecord empty = [] {
         ColumnRecord column;
-        column.type = kTypeNone;
+        column.type = ColumnType::None;
         return column;
     }();
     return empty;
@@ -73,7 +73,7 @@ std::vector<int> CListColumns::TypedSlots() const
 {
     std::vector<int> slots;
     for (int slot = 0; slot < kMaxColumns; ++slot) {
-        if (m_columnOfSlot[slot]->type != kTypeNone) {
+        if (m_columnOfSlot[slot]->type != ColumnType::None) {
             slots.push_back(slot);
         }
     }

@@ -343,14 +343,14 @@ void CListCommands::EditColumnInfo(int column)
     }
     Guarded([this, column] {
         ColumnRecord working = m_doc.Columns().Get(column);
-        if (working.type < kTypeYesNo || working.type > kTypeDate) {
+        if (working.type == ColumnType::None) {
             return;
         }
         if (m_doc.Dialogs().RunColumnDetailDialog(working) != IDOK) {
             return;
         }
         m_doc.Columns().Replace(column, working);
-        if (working.dropType == 1) {
+        if (working.dropType == DropListKind::Automatic) {
             m_doc.RebuildAutoDropList(column);
         }
         m_doc.UpdateAllViews(nullptr, kHintColumnsAndRows);

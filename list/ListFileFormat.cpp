@@ -15,14 +15,24 @@ const char* const CListFileFormat::kPageViewWords[3] = {"none", "html", "cgi"};
 
 namespace {
 
-template <size_t N> CString WordOf(const char* const (&table)[N], int value)
+template <typename Kind, size_t N> CString WordOf(const char* const (&table)[N], Kind kind)
 {
-    return value >= 0 && value < static_cast<int>(N) ? CString(table[value]) : CString();
+    static_assert(N == kKindCount<Kind>, "a word for each kind");
+    const int code = CodeOf(kind);
+    return code >= 0 && code < static_cast<int>(N) ? CString(table[code]) : CString();
 }
 
 template <size_t N> int IndexOf(const char* const (&table)[N], std::string_view word)
 {
     return CTextHelper::FindInList(word, table, static_cast<int>(N));
+}
+
+// The kind a word of its table names; otherwise for a word the table lacks.
+template <typename Kind, size_t N>
+Kind KindOfWord(const char* const (&table)[N], std::string_view word, Kind otherwise)
+{
+    static_assert(N == kKindCount<Kind>, "a word for each kind");
+    return KindOfCode(IndexOf(table, word), otherwise);
 }
 
 // The eight colours that have a code; the code is the index.
@@ -170,60 +180,68 @@ const char* CListFileFormat::SectionHeader(ListFileSection section)
     return "";
 }
 
-CString CListFileFormat::FormatAlignment(int align)
+CString CListFileFormat::FormatColumnType(ColumnType type)
+{
+    return WordOf(kTypeWords, type);
+}
+
+CString CListFileFormat::FormatAlignment(Alignment align)
 {
     return WordOf(kAlignmentWords, align);
 }
 
-CString CListFileFormat::FormatDropKind(int kind)
+CString CListFileFormat::FormatDropKind(DropListKind kind)
 {
     return WordOf(kDropKindWords, kind);
 }
 
-CString CListFileFormat::FormatImeMode(int mode)
+CString CListFileFormat::FormatImeMode(InputMode mode)
 {
     return WordOf(kImeModeWords, mode);
 }
 
-CString CListFileFormat::FormatDateKind(int kind)
+CString CListFileFormat::FormatDateKind(DateKind kind)
 {
     return WordOf(kDateKindWords, kind);
 }
 
-CString CListFileFormat::FormatLimitDate(const CDateEx& date, int kind)
+CString CListFileFormat::FormatLimitDate(const CDateEx& date, DateKind kind)
 {
-    static const char* const patterns[3] = {"%Y/%m/%d", "%H:%M:%S", "%Y/%m/%d %H:%M:%S"};
-    if (kind < 0 || kind > 2) {
+    static const char* const patterns[] = {"%Y/%m/%d", "%H:%M:%S", "%Y/%m/%d %H:%M:%S"};
+    const CString pattern = WordOf(patterns, kind);
+    if (pattern.IsEmpty()) {
         return CString();
     }
-    return date.IsValid() ? date.Format(patterns[kind]) : CString("0");
+    return date.IsValid() ? date.Format(pattern) : CString("0");
 }
 
-int CListFileFormat::ParseAlignment(std::string_view word)
+ColumnType CListFileFormat::ParseColumnType(std::string_view word)
 {
-    int index = IndexOf(kAlignmentWords, word);
-    return index < 0 ? 0 : index;
+    return KindOfWord(kTypeWords, word, ColumnType::None);
 }
 
-int CListFileFormat::ParseDropKind(std::string_view word)
+Alignment CListFileFormat::ParseAlignment(std::string_view word)
 {
-    int index = IndexOf(kDropKindWords, word);
-    return index < 0 ? 0 : index;
+    return KindOfWord(kAlignmentWords, word, Alignment::Left);
 }
 
-int CListFileFormat::ParseDateKind(std::string_view word)
+DropListKind CListFileFormat::ParseDropKind(std::string_view word)
 {
-    int index = IndexOf(kDateKindWords, word);
-    return index < 0 ? 0 : index;
+    return KindOfWord(kDropKindWords, word, DropListKind::None);
 }
 
-bool CListFileFormat::ParseImeMode(std::string_view word, int& mode)
+DateKind CListFileFormat::ParseDateKind(std::string_view word)
+{
+    return KindOfWord(kDateKindWords, word, DateKind::Date);
+}
+
+bool CListFileFormat::ParseImeMode(std::string_view word, InputMode& mode)
 {
     int index = IndexOf(kImeModeWords, word);
     if (index < 0) {
         return false;
     }
-    mode = index;
+    mode = KindOfCode(index, mode);
     return true;
 }
 

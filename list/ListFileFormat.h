@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/DateEx.h"
+#include "list/ColumnKinds.h"
 #include "platform/CString.h"
 #include "platform/Geometry.h"
 
@@ -48,7 +49,7 @@ class CListFileFormat
     // The line that opens a section: "[informations]" ...
     static const char* SectionHeader(ListFileSection section);
 
-    // Word tables, indexed by the value they stand for.
+    // Word tables, indexed by the number of the kind they stand for.
     static const char* const kTypeWords[6];      // "none", "bool", "text", "mark", "number", "date"
     static const char* const kAlignmentWords[3]; // "left", "center", "right"
     static const char* const kDropKindWords[3];  // "none", "auto", "manu"
@@ -58,19 +59,22 @@ class CListFileFormat
 
     // Writer formatters; each gives an empty text for a value outside its table.
     static const char* FormatTrueFalse(bool value) { return value ? "true" : "false"; }
-    static CString FormatAlignment(int align);
-    static CString FormatDropKind(int kind);
-    static CString FormatImeMode(int mode);
-    static CString FormatDateKind(int kind);
+    static CString FormatColumnType(ColumnType type);
+    static CString FormatAlignment(Alignment align);
+    static CString FormatDropKind(DropListKind kind);
+    static CString FormatImeMode(InputMode mode);
+    static CString FormatDateKind(DateKind kind);
     // A column's limit date in the form of its date kind; "0" for a date that is not valid.
-    static CString FormatLimitDate(const CDateEx& date, int kind);
+    static CString FormatLimitDate(const CDateEx& date, DateKind kind);
 
-    // Reader lookups: the word's index in the table, 0 for any other word.
-    static int ParseAlignment(std::string_view word);
-    static int ParseDropKind(std::string_view word);
-    static int ParseDateKind(std::string_view word);
+    // Reader lookups: the kind the word names, the first kind of the table for any other word
+    // (for a type: none).
+    static ColumnType ParseColumnType(std::string_view word);
+    static Alignment ParseAlignment(std::string_view word);
+    static DropListKind ParseDropKind(std::string_view word);
+    static DateKind ParseDateKind(std::string_view word);
     // False, leaving mode alone, for a word that is no input mode.
-    static bool ParseImeMode(std::string_view word, int& mode);
+    static bool ParseImeMode(std::string_view word, InputMode& mode);
 
     // One colour as its one-character code: "0" to "7" for the eight table colours, "F" for the
     // default and any other colour; and back, -1 for any character but "0" to "7".

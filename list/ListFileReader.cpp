@@ -123,7 +123,7 @@ bool CListFileReader::Read(const CString& path, int flags)
         }
         m_doc.Place().SetFileVersion(m_line.version);
         for (int i = 0; i < kMaxColumns; ++i) {
-            if (m_doc.Columns().Get(i).dropType == 1) {
+            if (m_doc.Columns().Get(i).dropType == DropListKind::Automatic) {
                 m_doc.RebuildAutoDropList(i);
             }
         }

@@ -22,58 +22,61 @@ void Join(CString& summary, const CString& part)
     summary += part;
 }
 
-CString AlignmentWord(int align)
+CString AlignmentWord(Alignment align)
 {
     switch (align) {
-    case 0:
+    case Alignment::Left:
         return "左詰";
-    case 1:
+    case Alignment::Center:
         return "中央";
-    case 2:
+    case Alignment::Right:
         return "右詰";
-    default:
-        return CString();
     }
+    return CString();
 }
 
-CString DropWord(int dropType)
+CString DropWord(DropListKind dropType)
 {
     switch (dropType) {
-    case 1:
+    case DropListKind::Automatic:
         return "自動ﾄﾞﾛｯﾌﾟﾘｽﾄ";
-    case 2:
+    case DropListKind::Manual:
         return "手動ﾄﾞﾛｯﾌﾟﾘｽﾄ";
-    default:
-        return CString();
+    case DropListKind::None:
+        break;
     }
+    return CString();
 }
 
-CString InputModeWord(int mode)
+CString InputModeWord(InputMode mode)
 {
     switch (mode) {
-    case 1:
+    case InputMode::Off:
         return "半角入力";
-    // 3 is half-width and 4 full-width katakana; the detail dialog stores 4 for "カタカナ".
-    case 3:
-    case 4:
+    // The detail dialog stores full-width katakana for "カタカナ".
+    case InputMode::HalfWidthKatakana:
+    case InputMode::Katakana:
         return "カタカナ";
-    case 5:
+    case InputMode::Hiragana:
         return "ひらがな";
-    default:
-        return CString();
+    case InputMode::Untouched:
+    case InputMode::On:
+        break;
     }
+    return CString();
 }
 
-CString DateKindWord(int kind)
+CString DateKindWord(DateKind kind)
 {
     switch (kind) {
-    case 1:
+    case DateKind::Time:
         return "時刻";
-    case 2:
+    case DateKind::DateAndTime:
         return "日付と時刻";
-    default:
-        return "日付";
+    case DateKind::Date:
+        break;
     }
+    return "日付";
 }
 
 CString LimitText(const char* label, const CString& value)
@@ -126,7 +129,7 @@ CString CListInfoColumns::GetCellText(int row, int column) const
     default:
         break;
     }
-    if (record.type == kTypeNone) {
+    if (record.type == ColumnType::None) {
         return CString();
     }
     switch (column) {
@@ -152,17 +155,17 @@ CString CListInfoColumns::Summary(const ColumnRecord& column)
     Join(summary, AlignmentWord(column.align));
     Join(summary, DropWord(column.dropType));
     switch (column.type) {
-    case kTypeYesNo: {
+    case ColumnType::YesNo: {
         CString texts;
         texts.Format("'%s','%s','%s','%s'", column.yesHtml.GetString(), column.noHtml.GetString(),
                      column.yesPrint.GetString(), column.noPrint.GetString());
         Join(summary, texts);
         break;
     }
-    case kTypeText:
+    case ColumnType::Text:
         Join(summary, InputModeWord(column.inputMode));
         break;
-    case kTypeNumber:
+    case ColumnType::Number:
         if (column.showZero) {
             Join(summary, "ｾﾞﾛ表示");
         }
@@ -183,7 +186,7 @@ CString CListInfoColumns::Summary(const ColumnRecord& column)
                  LimitText("最小値ﾁｪｯｸ", column.minValue.Format(column.thousands, column.decimals, true)));
         }
         break;
-    case kTypeDate: {
+    case ColumnType::Date: {
         Join(summary, DateKindWord(column.dateKind));
         const char* pattern = CCellCodec::DefaultStrftimePattern(column.dateKind);
         if (column.hasMaxDate) {
@@ -194,7 +197,8 @@ CString CListInfoColumns::Summary(const ColumnRecord& column)
         }
         break;
     }
-    default:
+    case ColumnType::Mark:
+    case ColumnType::None:
         break;
     }
     return summary;
@@ -269,7 +273,7 @@ bool CListInfoColumns::ClearCell(int row, int column)
         record.subName.Empty();
         break;
     case kType:
-        record.type = kTypeNone;
+        record.type = ColumnType::None;
         break;
     default:
         return false;
@@ -317,7 +321,7 @@ bool CListInfoColumns::Delete(int row)
         return false;
     }
     ResetRecordAt(row);
-    Record(row).type = kTypeNone;
+    Record(row).type = ColumnType::None;
     std::rotate(m_records.begin() + row, m_records.begin() + row + 1, m_records.end());
     --m_count;
     m_changed = true;
@@ -369,22 +373,23 @@ bool CListInfoColumns::ConvertCell(const ColumnRecord& from, const ColumnRecord&
 {
     // A number is read by its value, as it would be typed: its shown text may hold separators
     // (20,240,324) that no date reads. Texts keep what the cell showed.
-    const bool byValue = from.type == kTypeNumber && to.type != kTypeText && to.type != kTypeMark;
+    const bool byValue =
+        from.type == ColumnType::Number && to.type != ColumnType::Text && to.type != ColumnType::Mark;
     const CString text = CCellCodec::Format(from, cell, byValue ? kOutputCgi : kOutputGrid);
     // An empty cell, or a Yes/No cell that holds no, has nothing to lose.
-    bool kept = text.IsEmpty() || (from.type == kTypeYesNo && !cell.yesNo);
+    bool kept = text.IsEmpty() || (from.type == ColumnType::YesNo && !cell.yesNo);
     switch (to.type) {
-    case kTypeYesNo:
+    case ColumnType::YesNo:
         cell.yesNo = std::atoi(text) != 0 || text.CompareNoCase("true") == 0;
         cell.text = text;
         kept = kept || CCellCodec::PasteRefusal(to, text).IsEmpty();
         break;
-    case kTypeText:
-    case kTypeMark:
+    case ColumnType::Text:
+    case ColumnType::Mark:
         cell.text = text;
         kept = true;
         break;
-    case kTypeNumber: {
+    case ColumnType::Number: {
         const CString digits = NumberCharacters(text);
         CNumber number(0);
         number.ParseExpression(digits);
@@ -394,13 +399,13 @@ bool CListInfoColumns::ConvertCell(const ColumnRecord& from, const ColumnRecord&
         kept = kept || read;
         break;
     }
-    case kTypeDate: {
+    case ColumnType::Date: {
         CDateEx date;
-        kept = date.ParseDateTime(text.view(), to.dateKind == 1) || kept;
+        kept = date.ParseDateTime(text.view(), to.dateKind == DateKind::Time) || kept;
         cell.date = date;
         break;
     }
-    default:
+    case ColumnType::None:
         kept = true;
         break;
     }
@@ -410,7 +415,7 @@ bool CListInfoColumns::ConvertCell(const ColumnRecord& from, const ColumnRecord&
 bool CListInfoColumns::ConvertsCells(const CZantobyDoc& doc, int index) const
 {
     const ColumnRecord& working = Record(index);
-    if (index >= m_count || working.name.IsEmpty() || working.type == kTypeNone || working.slot < 0 ||
+    if (index >= m_count || working.name.IsEmpty() || working.type == ColumnType::None || working.slot < 0 ||
         working.slot >= kMaxColumns || m_freshSlots[static_cast<size_t>(working.slot)]) {
         return false;
     }
@@ -453,13 +458,13 @@ void CListInfoColumns::ApplyTo(CZantobyDoc& doc, const CString& title, int locke
     // Columns without a name leave the list; records past the count were never in it.
     for (int i = 0; i < kMaxColumns; ++i) {
         if (i >= m_count || Record(i).name.IsEmpty()) {
-            Record(i).type = kTypeNone;
+            Record(i).type = ColumnType::None;
         }
     }
     std::vector<int> order;
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < kMaxColumns; ++i) {
-            if ((Record(i).type != kTypeNone) == (pass == 0)) {
+            if ((Record(i).type != ColumnType::None) == (pass == 0)) {
                 order.push_back(i);
             }
         }
@@ -468,7 +473,7 @@ void CListInfoColumns::ApplyTo(CZantobyDoc& doc, const CString& title, int locke
     // Cells are converted by slot, under the definition the slot had before.
     for (int i = 0; i < kMaxColumns; ++i) {
         const ColumnRecord& working = Record(i);
-        if (working.slot < 0 || working.slot >= kMaxColumns || working.type == kTypeNone) {
+        if (working.slot < 0 || working.slot >= kMaxColumns || working.type == ColumnType::None) {
             continue;
         }
         const ColumnRecord& before = doc.Columns().OfSlot(working.slot);
@@ -527,17 +532,17 @@ void CListInfoColumns::ApplyTo(CZantobyDoc& doc, const CString& title, int locke
     for (int position = 0; position < kMaxColumns; ++position) {
         ColumnRecord& column = ordered[static_cast<size_t>(position)];
         column = Record(order[static_cast<size_t>(position)]);
-        if (column.type != kTypeText && column.type != kTypeMark) {
-            column.dropType = 0;
+        if (column.type != ColumnType::Text && column.type != ColumnType::Mark) {
+            column.dropType = DropListKind::None;
         }
     }
     columns.ReplaceAll(ordered);
     int count = 0;
-    while (count < kMaxColumns && columns.Get(count).type != kTypeNone) {
+    while (count < kMaxColumns && columns.Get(count).type != ColumnType::None) {
         ++count;
     }
     for (int i = 0; i < kMaxColumns; ++i) {
-        if (columns.Get(i).dropType == 1) {
+        if (columns.Get(i).dropType == DropListKind::Automatic) {
             doc.RebuildAutoDropList(i);
         }
     }

@@ -10,14 +10,6 @@ constexpr int kMaxDisplayRows = 10000;
 // The display entry that stands for the line on which a new row is typed.
 constexpr int kNewRowLine = -1;
 
-// Column type codes.
-constexpr int kTypeNone = 0;
-constexpr int kTypeYesNo = 1;
-constexpr int kTypeText = 2;
-constexpr int kTypeMark = 3;
-constexpr int kTypeNumber = 4;
-constexpr int kTypeDate = 5;
-
 // Output modes of cell formatting.
 constexpr int kOutputGrid = 0;
 constexpr int kOutputWeb = 1;

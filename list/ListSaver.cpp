@@ -402,28 +402,28 @@ bool CListSaver::IsBlankRow(const ProductRecord& row) const
     for (int slot = 0; slot < kMaxColumns; ++slot) {
         const CellRecord& cell = row.GetCell(slot);
         switch (m_doc.Columns().OfSlot(slot).type) {
-        case kTypeYesNo:
+        case ColumnType::YesNo:
             if (cell.yesNo) {
                 return false;
             }
             break;
-        case kTypeText:
-        case kTypeMark:
+        case ColumnType::Text:
+        case ColumnType::Mark:
             if (!cell.text.IsEmpty()) {
                 return false;
             }
             break;
-        case kTypeNumber:
+        case ColumnType::Number:
             if (cell.number.IsValid() && cell.number.GetValue().GetUnits() != 0) {
                 return false;
             }
             break;
-        case kTypeDate:
+        case ColumnType::Date:
             if (cell.date.IsValid()) {
                 return false;
             }
             break;
-        default:
+        case ColumnType::None:
             break;
         }
     }

@@ -38,7 +38,7 @@ class ProductRecord
     // The cell of a slot (0..127) as a whole; a cell that holds nothing reads as the empty cell.
     CellRecord GetCell(int slot) const { return Cells().Get(slot); }
     // Stores into a slot the value that a column of the type reads.
-    void SetCell(int slot, int type, const CellValue& value) { EditCells().Set(slot, type, value); }
+    void SetCell(int slot, ColumnType type, const CellValue& value) { EditCells().Set(slot, type, value); }
     // Every cell of another row, values and colours.
     void CopyCellsFrom(const ProductRecord& other);
 

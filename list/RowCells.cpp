@@ -235,23 +235,23 @@ void RowCells::SetYesNo(int slot, bool yes)
     CompactWhenWasteful();
 }
 
-void RowCells::Set(int slot, int type, const CellValue& value)
+void RowCells::Set(int slot, ColumnType type, const CellValue& value)
 {
     switch (type) {
-    case kTypeYesNo:
+    case ColumnType::YesNo:
         SetYesNo(slot, value.yesNo);
         break;
-    case kTypeText:
-    case kTypeMark:
+    case ColumnType::Text:
+    case ColumnType::Mark:
         SetText(slot, value.text.view());
         break;
-    case kTypeNumber:
+    case ColumnType::Number:
         SetNumber(slot, value.number.GetValue());
         break;
-    case kTypeDate:
+    case ColumnType::Date:
         SetDate(slot, value.date.GetValue());
         break;
-    default:
+    case ColumnType::None:
         break;
     }
 }

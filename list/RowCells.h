@@ -3,6 +3,7 @@
 #include "foundation/OleCurrency.h"
 #include "foundation/OleDateTime.h"
 #include "list/CellRecord.h"
+#include "list/ColumnKinds.h"
 #include "list/ListLimits.h"
 
 #include <array>
@@ -55,7 +56,7 @@ class RowCells
     void SetDate(int slot, const COleDateTime& date);
     void SetYesNo(int slot, bool yes);
     // The field that a column of the type reads; a type without values stores nothing.
-    void Set(int slot, int type, const CellValue& value);
+    void Set(int slot, ColumnType type, const CellValue& value);
     void SetColors(int slot, COLORREF text, COLORREF back);
     // The slot's value and colours go.
     void Clear(int slot);

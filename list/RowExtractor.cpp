@@ -60,14 +60,15 @@ std::vector<int> CRowExtractor::ByKeywords(const CStringArray& keywords, bool an
         singleByteColumns.clear();
         for (int column = 0; column < kMaxColumns; ++column) {
             const ColumnRecord& definition = m_columns.Get(column);
-            if (definition.type == kTypeNone || definition.slot < 0 || definition.slot >= kMaxColumns) {
+            if (definition.type == ColumnType::None || definition.slot < 0 ||
+                definition.slot >= kMaxColumns) {
                 continue;
             }
-            if (definition.type == kTypeText || definition.type == kTypeMark) {
+            if (definition.type == ColumnType::Text || definition.type == ColumnType::Mark) {
                 // The grid text of text and mark cells is the text itself; taking it as it
                 // stands spares a copy of every cell of the list.
                 matcher.AddText(record.Cells().Text(definition.slot));
-            } else if (definition.type == kTypeDate && !definition.datePattern.IsEmpty()) {
+            } else if (definition.type == ColumnType::Date && !definition.datePattern.IsEmpty()) {
                 matcher.AddText(
                     CCellCodec::Format(definition, record.GetCell(definition.slot), kOutputGrid).view());
             } else {
@@ -96,33 +97,34 @@ bool CRowExtractor::ConditionMet(const ColumnRecord& column, const ColumnConditi
 {
     bool caseSensitive = conditions.caseSensitive;
     switch (column.type) {
-    case kTypeYesNo:
+    case ColumnType::YesNo:
         return !condition.useFrom || cell.yesNo == condition.fromValue.yesNo;
-    case kTypeText: {
+    case ColumnType::Text: {
         CString text = Cased(cell.text, caseSensitive);
         CString wanted = condition.useFrom ? Cased(condition.fromValue.text, caseSensitive) : CString();
         return conditions.wholeText ? text == wanted : text.Find(wanted) >= 0;
     }
-    case kTypeMark: {
+    case ColumnType::Mark: {
         CString text = Cased(cell.text, caseSensitive);
         return WithinBounds(condition, [&](const CellValue& bound) {
             return CompareNatural(text, Cased(bound.text, caseSensitive));
         });
     }
-    case kTypeNumber:
+    case ColumnType::Number:
         return WithinBounds(condition, [&](const CellValue& bound) {
             auto order = cell.number.GetValue().GetUnits() <=> bound.number.GetValue().GetUnits();
             return order < 0 ? -1 : (order > 0 ? 1 : 0);
         });
-    case kTypeDate:
+    case ColumnType::Date:
         // A cell without a date lies within no bound.
         return cell.date.IsValid() && WithinBounds(condition, [&](const CellValue& bound) {
                    auto order = cell.date.GetValue() <=> bound.date.GetValue();
                    return order < 0 ? -1 : (order > 0 ? 1 : 0);
                });
-    default:
-        return true;
+    case ColumnType::None:
+        break;
     }
+    return true;
 }
 
 bool CRowExtractor::RowMeetsConditions(int row, const ExtractConditions& conditions) const

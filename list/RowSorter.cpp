@@ -60,7 +60,7 @@ CRowSorter::CRowSorter(const CListColumns& columns, const CListRows& rows, int* 
             continue;
         }
         const ColumnRecord& column = columns.Get(entry.column);
-        if (column.type == kTypeNone || column.slot < 0 || column.slot >= kMaxColumns) {
+        if (column.type == ColumnType::None || column.slot < 0 || column.slot >= kMaxColumns) {
             continue;
         }
         m_keys.push_back({&column, column.slot, entry.descending});
@@ -76,7 +76,7 @@ const std::vector<CRowSorter::KeyValue>& CRowSorter::ValuesOf(size_t key) const
     }
     values.resize(m_rowLimit);
     const int slot = m_keys[key].slot;
-    const int type = m_keys[key].column->type;
+    const ColumnType type = m_keys[key].column->type;
     // In row order, which reads the rows as they lie in memory.
     for (int row = 0; row < m_rowLimit; ++row) {
         const ProductRecord& record = m_rows[row];
@@ -86,20 +86,20 @@ const std::vector<CRowSorter::KeyValue>& CRowSorter::ValuesOf(size_t key) const
         const RowCells& cells = record.Cells();
         KeyValue& value = values[row];
         switch (type) {
-        case kTypeYesNo:
+        case ColumnType::YesNo:
             value.yes = cells.YesNo(slot);
             break;
-        case kTypeText:
-        case kTypeMark:
+        case ColumnType::Text:
+        case ColumnType::Mark:
             value.text = cells.Text(slot);
             break;
-        case kTypeNumber:
+        case ColumnType::Number:
             value.number = cells.Number(slot);
             break;
-        case kTypeDate:
+        case ColumnType::Date:
             value.date = cells.Date(slot);
             break;
-        default:
+        case ColumnType::None:
             break;
         }
     }
@@ -114,14 +114,14 @@ int CRowSorter::CompareByKey(size_t key, int rowA, int rowB, bool& alwaysLast) c
     const KeyValue& b = values[rowB];
     const ColumnRecord& column = *m_keys[key].column;
     switch (column.type) {
-    case kTypeYesNo:
+    case ColumnType::YesNo:
         return static_cast<int>(a.yes) - static_cast<int>(b.yes);
-    case kTypeText: {
+    case ColumnType::Text: {
         int empty = EmptyLast(a.text.empty(), b.text.empty(), alwaysLast);
         if (alwaysLast) {
             return empty;
         }
-        if (column.dropType == 2) {
+        if (column.dropType == DropListKind::Manual) {
             int difference = DropPosition(column, a.text) - DropPosition(column, b.text);
             if (difference != 0) {
                 return difference;
@@ -129,9 +129,9 @@ int CRowSorter::CompareByKey(size_t key, int rowA, int rowB, bool& alwaysLast) c
         }
         return Mbcs::Compare(a.text, b.text);
     }
-    case kTypeMark:
+    case ColumnType::Mark:
         return CTextHelper(CString(a.text)).CompareNatural(CString(b.text));
-    case kTypeNumber: {
+    case ColumnType::Number: {
         if (!column.showZero) {
             bool blankA = a.number.IsValid() && a.number.GetUnits() == 0;
             bool blankB = b.number.IsValid() && b.number.GetUnits() == 0;
@@ -142,7 +142,7 @@ int CRowSorter::CompareByKey(size_t key, int rowA, int rowB, bool& alwaysLast) c
         }
         return Sign(NumberUnits(a.number) - NumberUnits(b.number));
     }
-    case kTypeDate: {
+    case ColumnType::Date: {
         int empty = EmptyLast(!a.date.IsValid(), !b.date.IsValid(), alwaysLast);
         if (alwaysLast) {
             return empty;
@@ -150,9 +150,10 @@ int CRowSorter::CompareByKey(size_t key, int rowA, int rowB, bool& alwaysLast) c
         auto order = a.date <=> b.date;
         return order < 0 ? -1 : (order > 0 ? 1 : 0);
     }
-    default:
-        return 0;
+    case ColumnType::None:
+        break;
     }
+    return 0;
 }
 
 int CRowSorter::CompareRows(int position, int rowB) const

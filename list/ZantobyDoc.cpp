@@ -86,7 +86,7 @@ void CZantobyDoc::MapDisplayCell(int displayColumn, int displayRow, int& slot, i
     slot = -1;
     row = -1;
     if (displayColumn >= 0 && displayColumn < m_columns.Count() && displayColumn < kMaxColumns &&
-        m_columns.Get(displayColumn).type != kTypeNone && IsSlot(m_columns.Get(displayColumn).slot)) {
+        m_columns.Get(displayColumn).type != ColumnType::None && IsSlot(m_columns.Get(displayColumn).slot)) {
         slot = m_columns.Get(displayColumn).slot;
     }
     if (displayRow >= 0 && displayRow < m_display.Count() && IsRowIndex(m_display.RowAt(displayRow))) {
@@ -122,7 +122,8 @@ void CZantobyDoc::RebuildAutoDropList(int displayColumn)
         return;
     }
     const ColumnRecord& column = m_columns.Get(displayColumn);
-    if (column.dropType != 1 || column.type == kTypeNone || !IsSlot(column.slot)) {
+    if (column.dropType != DropListKind::Automatic || column.type == ColumnType::None ||
+        !IsSlot(column.slot)) {
         return;
     }
     std::vector<CString> entries;

@@ -42,20 +42,21 @@ std::string Field(int column, std::mt19937& random)
 {
     CString text;
     switch (TypeOfColumn(column)) {
-    case kTypeNumber:
+    case ColumnType::Number:
         text.Format("%u", static_cast<unsigned>(random() % 100000));
         break;
-    case kTypeDate:
+    case ColumnType::Date:
         text.Format("20%02u/%02u/%02u", static_cast<unsigned>(random() % 25),
                     static_cast<unsigned>(random() % 12 + 1), static_cast<unsigned>(random() % 28 + 1));
         break;
-    case kTypeYesNo:
+    case ColumnType::YesNo:
         text = random() % 2 ? "true" : "false";
         break;
-    case kTypeMark:
+    case ColumnType::Mark:
         text.Format("A-%04u", static_cast<unsigned>(random() % 10000));
         break;
-    default:
+    case ColumnType::Text:
+    case ColumnType::None:
         if (column == 1) {
             text = kMakers[random() % std::size(kMakers)];
             break;

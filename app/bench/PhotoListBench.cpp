@@ -208,7 +208,8 @@ const fs::path& CsvPath()
 // A shop's columns: names, maker, price, arrival, stock, remark.
 void DefineShopColumns(CZantobyDoc& doc)
 {
-    const int types[kColumns] = {kTypeText, kTypeText, kTypeNumber, kTypeDate, kTypeYesNo, kTypeText};
+    const ColumnType types[kColumns] = {ColumnType::Text, ColumnType::Text,  ColumnType::Number,
+                                        ColumnType::Date, ColumnType::YesNo, ColumnType::Text};
     const char* const names[kColumns] = {"品名", "メーカー", "価格", "入荷日", "在庫", "備考"};
     doc.Columns().SetCount(kColumns);
     for (int i = 0; i < kColumns; ++i) {

@@ -290,7 +290,7 @@ CAutoInput::Result CAutoInput::Fill(const Block& block, int endLine, bool oneCel
         std::vector<CString> sources;
         for (int i = 0; i <= block.bottom - block.top; ++i) {
             const int line = direction > 0 ? block.top + i : block.bottom - i;
-            if (definition.type == kTypeDate) {
+            if (definition.type == ColumnType::Date) {
                 int slot = -1;
                 int row = -1;
                 m_doc.MapDisplayCell(column, line, slot, row);
@@ -299,30 +299,31 @@ CAutoInput::Result CAutoInput::Fill(const Block& block, int endLine, bool oneCel
                                         : CString());
             } else {
                 sources.push_back(m_doc.GetCellTextAt(
-                    column, line, definition.type == kTypeNumber ? kOutputCgi : kOutputGrid));
+                    column, line, definition.type == ColumnType::Number ? kOutputCgi : kOutputGrid));
             }
         }
         std::vector<CString> targets;
         switch (definition.type) {
-        case kTypeNumber:
+        case ColumnType::Number:
             targets = NumberSeries(sources, count, direction, oneCellSeries, definition.decimals);
             break;
-        case kTypeDate:
+        case ColumnType::Date:
             targets = DateSeries(sources, count, direction, oneCellSeries, definition.datePattern,
-                                 definition.dateKind != 0);
+                                 definition.dateKind != DateKind::Date);
             break;
-        case kTypeText:
-        case kTypeMark:
+        case ColumnType::Text:
+        case ColumnType::Mark:
             targets = TextSeries(sources, count, direction, oneCellSeries);
             break;
-        default:
+        case ColumnType::YesNo:
+        case ColumnType::None:
             break;
         }
         bool dropListGrew = false;
         for (int k = 0; k < count; ++k) {
             const CString& text = targets.empty() ? sources[k % sources.size()] : targets[k];
             m_doc.SetCellTextAt(column, result.lines[k], text);
-            if (definition.type == kTypeText || definition.type == kTypeMark) {
+            if (definition.type == ColumnType::Text || definition.type == ColumnType::Mark) {
                 dropListGrew = edits.AddToAutoDropList(column, text) || dropListGrew;
             }
         }

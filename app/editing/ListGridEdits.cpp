@@ -163,7 +163,7 @@ bool CListGridEdits::AddToAutoDropList(int column, const CString& text)
         return false;
     }
     const ColumnRecord& record = m_doc.Columns().Get(column);
-    if (record.dropType != 1) {
+    if (record.dropType != DropListKind::Automatic) {
         return false;
     }
     std::vector<CString> entries;

@@ -19,11 +19,11 @@ CExtractForm::CExtractForm(CZantobyDoc& doc) : m_doc(doc), m_conditions(doc.Edit
         Row row;
         row.column = column;
         row.name = definition.name;
-        row.kind = definition.type == kTypeYesNo  ? kYesNoRow
-                   : definition.type == kTypeText ? kTextRow
-                                                  : kBoundsRow;
-        row.align = definition.type == kTypeNumber ? 2 : definition.type == kTypeDate ? 1 : 0;
-        if (definition.dropType != 0 && !definition.dropEntries.IsEmpty()) {
+        row.kind = definition.type == ColumnType::YesNo  ? kYesNoRow
+                   : definition.type == ColumnType::Text ? kTextRow
+                                                         : kBoundsRow;
+        row.align = definition.type == ColumnType::Number ? 2 : definition.type == ColumnType::Date ? 1 : 0;
+        if (definition.dropType != DropListKind::None && !definition.dropEntries.IsEmpty()) {
             row.choices = CListGridLayout::DropLabels(definition.dropEntries);
         }
         if (row.kind == kYesNoRow) {

@@ -10,7 +10,7 @@ namespace {
 
 bool InUse(const CZantobyDoc& doc, int column)
 {
-    return column >= 0 && column < kMaxColumns && doc.Columns().Get(column).type != kTypeNone;
+    return column >= 0 && column < kMaxColumns && doc.Columns().Get(column).type != ColumnType::None;
 }
 
 } // namespace

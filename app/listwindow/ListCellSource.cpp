@@ -66,7 +66,7 @@ bool CListCellSource::ReadDocumentCell(int column, int line, CCellRecord& record
         record.SetFillColor(back);
     }
     const CString text = m_doc->GetCellText(column, definition.slot, row, kOutputGrid);
-    if (definition.type == kTypeYesNo) {
+    if (definition.type == ColumnType::YesNo) {
         record.SetBoolValue(text == "true" ? 1 : 0);
     } else {
         record.SetTextValue(text);

@@ -22,17 +22,17 @@ CListGridLayout::CListGridLayout(const CZantobyDoc& doc, int charWidth)
         column.upper = record.name;
         column.lower = record.subName;
         column.width = record.width * charWidth + kMargin;
-        if (record.type == kTypeYesNo) {
+        if (record.type == ColumnType::YesNo) {
             column.typeIndex = CellTypeIndex::CheckBox;
             column.typeStyle = CheckStyle::Tick;
         } else {
-            column.align = kAlignCodes[std::clamp(record.align, 0, 2)];
-            if (record.dropType != 0) {
+            column.align = kAlignCodes[std::clamp(CodeOf(record.align), 0, 2)];
+            if (record.dropType != DropListKind::None) {
                 column.typeIndex = CellTypeIndex::DropList;
                 column.typeStyle = kDropListButtonOnCurrent;
                 column.labels = DropLabels(record.dropEntries);
             }
-            if (record.type == kTypeText && record.multiLine) {
+            if (record.type == ColumnType::Text && record.multiLine) {
                 column.typeStyle |= kCellStyleMultiLine;
             }
         }

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "list/ColumnKinds.h"
 #include "platform/canvas/CanvasConstants.h"
 
-// The drawing flag of a stored alignment, as columns, headers and footers keep it: 0 left,
-// 1 centre, 2 right; any other code draws at the left.
-constexpr unsigned TextAlignmentFlag(int align)
+// The drawing flag of an alignment, as columns, headers and footers keep it.
+constexpr unsigned TextAlignmentFlag(Alignment align)
 {
-    return align == 1 ? DT_CENTER : align == 2 ? DT_RIGHT : DT_LEFT;
+    switch (align) {
+    case Alignment::Left:
+        return DT_LEFT;
+    case Alignment::Center:
+        return DT_CENTER;
+    case Alignment::Right:
+        return DT_RIGHT;
+    }
+    return DT_LEFT;
 }

@@ -15,15 +15,20 @@ struct ColumnSpec
 {
     const char* name;
     const char* subName;
-    int type;
+    ColumnType type;
     int width;
-    int align;
+    Alignment align;
 };
 
 constexpr ColumnSpec kColumns[] = {
-    {"品名", "", kTypeText, 16, 0},      {"在庫", "", kTypeYesNo, 4, 1},   {"分類", "", kTypeMark, 6, 1},
-    {"価格", "", kTypeNumber, 8, 2},     {"入荷日", "", kTypeDate, 10, 1}, {"寸法", "幅", kTypeNumber, 5, 2},
-    {"寸法", "高さ", kTypeNumber, 5, 2}, {"備考", "", kTypeText, 20, 0},
+    {"品名", "", ColumnType::Text, 16, Alignment::Left},
+    {"在庫", "", ColumnType::YesNo, 4, Alignment::Center},
+    {"分類", "", ColumnType::Mark, 6, Alignment::Center},
+    {"価格", "", ColumnType::Number, 8, Alignment::Right},
+    {"入荷日", "", ColumnType::Date, 10, Alignment::Center},
+    {"寸法", "幅", ColumnType::Number, 5, Alignment::Right},
+    {"寸法", "高さ", ColumnType::Number, 5, Alignment::Right},
+    {"備考", "", ColumnType::Text, 20, Alignment::Left},
 };
 
 constexpr const char* kNames[] = {"ボールペン", "ノート", "消しゴム", "定規",
@@ -76,11 +81,11 @@ void CSampleListMaker::DefineColumns(CZantobyDoc& doc) const
         column.subName = kColumns[j].subName;
         column.width = kColumns[j].width;
         column.align = kColumns[j].align;
-        column.thousands = column.type == kTypeNumber;
+        column.thousands = column.type == ColumnType::Number;
         if (j == 0) {
             column.remark = "商品の名前";
         } else if (j == 2) {
-            column.dropType = 1;
+            column.dropType = DropListKind::Automatic;
         } else if (j == 7) {
             column.multiLine = true;
         }

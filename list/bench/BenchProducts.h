@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list/ListLimits.h"
+#include "list/ColumnKinds.h"
 
 // The products of the benchmarks' full lists: names made of a trait and a thing, in columns that
 // are mostly texts, as product lists are.
@@ -15,17 +15,17 @@ inline const char* const kThings[] = {"ボトル", "チェア", "ライト",    
                                       "皿",     "鍋",     "傘",         "帽子",   "靴",     "ノート",
                                       "ペン",   "タオル", "クッション", "カップ", "ケース", "棚"};
 
-inline int TypeOfColumn(int column)
+inline ColumnType TypeOfColumn(int column)
 {
     switch (column % 8) {
     case 3:
-        return kTypeNumber;
+        return ColumnType::Number;
     case 5:
-        return kTypeDate;
+        return ColumnType::Date;
     case 6:
-        return column % 16 == 6 ? kTypeMark : kTypeYesNo;
+        return column % 16 == 6 ? ColumnType::Mark : ColumnType::YesNo;
     default:
-        return kTypeText;
+        return ColumnType::Text;
     }
 }
 

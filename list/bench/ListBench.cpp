@@ -28,7 +28,7 @@ void DefineColumns(CZantobyDoc& doc, int count = kMaxColumns)
         column.type = TypeOfColumn(i);
         column.name.Format("項目%d", i + 1);
         column.thousands = true;
-        column.dateKind = i % 3 == 0 ? 2 : 0;
+        column.dateKind = i % 3 == 0 ? DateKind::DateAndTime : DateKind::Date;
         doc.Columns().Replace(i, column);
     }
 }
@@ -43,21 +43,22 @@ void FillRows(CZantobyDoc& doc)
             const ColumnRecord& column = doc.Columns().Get(i);
             CellRecord cell;
             switch (column.type) {
-            case kTypeNumber:
+            case ColumnType::Number:
                 cell.number.SetInteger(static_cast<int>(random() % 100000));
                 break;
-            case kTypeDate:
+            case ColumnType::Date:
                 cell.date.SetDateTime(
                     2000 + static_cast<int>(random() % 20), 1 + static_cast<int>(random() % 12),
                     1 + static_cast<int>(random() % 28), static_cast<int>(random() % 24), 0, 0);
                 break;
-            case kTypeYesNo:
+            case ColumnType::YesNo:
                 cell.yesNo = random() % 2 == 0;
                 break;
-            case kTypeMark:
+            case ColumnType::Mark:
                 cell.text.Format("A-%04u", static_cast<unsigned>(random() % 10000));
                 break;
-            default:
+            case ColumnType::Text:
+            case ColumnType::None:
                 // "限定" (limited) stands only in the name and note columns, as in real lists.
                 do {
                     cell.text = kTraits[random() % std::size(kTraits)];

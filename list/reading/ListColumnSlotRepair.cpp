@@ -23,7 +23,7 @@ void CListColumnSlotRepair::Run()
     for (bool typed : {true, false}) {
         for (int i = 0; i < kMaxColumns; ++i) {
             const ColumnRecord& column = m_columns.Get(i);
-            if ((column.type != kTypeNone) != typed) {
+            if ((column.type != ColumnType::None) != typed) {
                 continue;
             }
             if (IsSlot(column.slot) && !taken[column.slot]) {

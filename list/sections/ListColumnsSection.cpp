@@ -60,7 +60,7 @@ void CListColumnsSection::Read()
         }
         break;
     case Key::Choices:
-        if (IsColumnIndex(index) && m_columns.Get(index).dropType == 2) {
+        if (IsColumnIndex(index) && m_columns.Get(index).dropType == DropListKind::Manual) {
             for (int i = 0; i < m_line.FieldCount(); ++i) {
                 m_columns.AddDropEntry(index, m_line.Text(i));
             }
@@ -93,9 +93,9 @@ void CListColumnsSection::ReadColumnLine(int index)
     }
     if (m_line.FieldCount() < 3) {
         column.name = ColumnRecord::DefaultName(index);
-        column.align = 0;
+        column.align = Alignment::Left;
         column.width = 0;
-        column.dropType = 0;
+        column.dropType = DropListKind::None;
     } else {
         int next = 2;
         column.name = m_line.Text(next++);
@@ -113,19 +113,18 @@ void CListColumnsSection::ReadColumnLine(int index)
         column.width = m_line.Int(next++);
         column.dropType = CListFileFormat::ParseDropKind(m_line.FieldView(next++));
     }
-    int type = CTextHelper::FindInList(m_line.FieldView(0), CListFileFormat::kTypeWords, 6);
-    if (type == kTypeYesNo && m_line.version < CListFileFormat::kVersionRemarks) {
-        type = -1; // the oldest layout has no Yes/No columns
+    column.type = CListFileFormat::ParseColumnType(m_line.FieldView(0));
+    if (column.type == ColumnType::YesNo && m_line.version < CListFileFormat::kVersionRemarks) {
+        column.type = ColumnType::None; // the oldest layout has no Yes/No columns
     }
-    column.type = type < 0 ? kTypeNone : type;
     ReadColumnTypeFields(column, first);
     CListColumns& columns = m_columns;
     columns.Replace(index, column);
-    if (column.type == kTypeNone) {
+    if (column.type == ColumnType::None) {
         // A column given again as unused no longer counts: the list ends at its last column
         // in use, as it will when the list is read again.
         int count = columns.Count();
-        while (count > 0 && columns.Get(count - 1).type == kTypeNone) {
+        while (count > 0 && columns.Get(count - 1).type == ColumnType::None) {
             --count;
         }
         columns.SetCount(count);
@@ -139,19 +138,19 @@ void CListColumnsSection::ReadColumnTypeFields(ColumnRecord& column, int first)
     bool current = m_line.version >= CListFileFormat::kVersionRequiredFlag;
     int next = first;
     switch (column.type) {
-    case kTypeYesNo:
+    case ColumnType::YesNo:
         column.yesHtml = m_line.Text(next++);
         column.noHtml = m_line.Text(next++);
         column.yesPrint = m_line.Text(next++);
         column.noPrint = m_line.Text(next++);
         break;
-    case kTypeText:
+    case ColumnType::Text:
         if (current) {
             column.multiLine = m_line.Bool(next++);
         }
         CListFileFormat::ParseImeMode(m_line.FieldView(next++), column.inputMode);
         break;
-    case kTypeNumber:
+    case ColumnType::Number:
         column.showZero = m_line.Bool(next++);
         column.thousands = m_line.Bool(next++);
         column.decimals = std::clamp(m_line.Int(next++), 0, 4);
@@ -164,7 +163,7 @@ void CListColumnsSection::ReadColumnTypeFields(ColumnRecord& column, int first)
             column.nextSerial = CListFileLine::ParseNumber(m_line.FieldView(next++));
         }
         break;
-    case kTypeDate:
+    case ColumnType::Date:
         column.dateKind = CListFileFormat::ParseDateKind(m_line.FieldView(next++));
         column.datePattern = m_line.Text(next++);
         if (m_line.version >= CListFileFormat::kVersionThreeDateTexts) {
@@ -176,7 +175,8 @@ void CListColumnsSection::ReadColumnTypeFields(ColumnRecord& column, int first)
         column.hasMinDate = m_line.Bool(next++);
         column.minDate = CListFileLine::ParseDate(m_line.FieldView(next++));
         break;
-    default:
+    case ColumnType::None:
+    case ColumnType::Mark:
         break;
     }
 }
@@ -184,24 +184,24 @@ void CListColumnsSection::ReadColumnTypeFields(ColumnRecord& column, int first)
 CString CListColumnsSection::ColumnLine(const ColumnRecord& column)
 {
     CString line;
-    line.Format("%s,%d,%s,%s,%s,%s,%s,%s,%d,%s", FileFormat::kTypeWords[column.type], column.slot,
-                FileFormat::QuoteEscaped(column.name).GetString(),
+    line.Format("%s,%d,%s,%s,%s,%s,%s,%s,%d,%s", FileFormat::FormatColumnType(column.type).GetString(),
+                column.slot, FileFormat::QuoteEscaped(column.name).GetString(),
                 FileFormat::QuoteEscaped(column.subName).GetString(),
                 FileFormat::QuoteEscaped(column.remark).GetString(),
                 FileFormat::FormatTrueFalse(column.unique), FileFormat::FormatTrueFalse(column.required),
                 FileFormat::FormatAlignment(column.align).GetString(), column.width,
                 FileFormat::FormatDropKind(column.dropType).GetString());
     switch (column.type) {
-    case kTypeYesNo:
+    case ColumnType::YesNo:
         for (const CString* text : {&column.yesHtml, &column.noHtml, &column.yesPrint, &column.noPrint}) {
             line += "," + FileFormat::QuoteEscaped(*text);
         }
         break;
-    case kTypeText:
+    case ColumnType::Text:
         line.AppendFormat(",%s,%s", FileFormat::FormatTrueFalse(column.multiLine),
                           FileFormat::FormatImeMode(column.inputMode).GetString());
         break;
-    case kTypeNumber: {
+    case ColumnType::Number: {
         int decimals = std::clamp(column.decimals, 0, 4);
         line.AppendFormat(
             ",%s,%s,%d,%s,%s,%s,%s,%s,%s", FileFormat::FormatTrueFalse(column.showZero),
@@ -212,7 +212,7 @@ CString CListColumnsSection::ColumnLine(const ColumnRecord& column)
             NumberText(column.nextSerial, decimals).GetString());
         break;
     }
-    case kTypeDate:
+    case ColumnType::Date:
         line.AppendFormat(",%s,%s,%s,%s,%s,%s,%s,%s", FileFormat::FormatDateKind(column.dateKind).GetString(),
                           FileFormat::QuoteEscaped(column.datePattern).GetString(),
                           FileFormat::QuoteEscaped(column.dateHtmlPattern).GetString(),
@@ -222,7 +222,8 @@ CString CListColumnsSection::ColumnLine(const ColumnRecord& column)
                           FileFormat::FormatTrueFalse(column.hasMinDate),
                           FileFormat::FormatLimitDate(column.minDate, column.dateKind).GetString());
         break;
-    default:
+    case ColumnType::None:
+    case ColumnType::Mark:
         break;
     }
     return line;
@@ -238,7 +239,7 @@ void CListColumnsSection::Write(const CListColumns& columns, CListFileText& out)
     for (int i = 0; i < kMaxColumns; ++i) {
         out.Key(kKeys, Key::Column, i);
         const ColumnRecord& column = columns.Get(i);
-        if (column.type < kTypeYesNo || column.type > kTypeDate) {
+        if (column.type == ColumnType::None) {
             // A column without a type keeps only its slot.
             text += "none,";
             CTextHelper::AppendInt(text, column.slot);
@@ -251,7 +252,7 @@ void CListColumnsSection::Write(const CListColumns& columns, CListFileText& out)
     bool first = true;
     for (int i = 0; i < kMaxColumns; ++i) {
         const ColumnRecord& column = columns.Get(i);
-        if (column.type == kTypeNone || column.dropType != 2) {
+        if (column.type == ColumnType::None || column.dropType != DropListKind::Manual) {
             continue;
         }
         const CStringArray& entries = column.dropEntries;

@@ -440,8 +440,8 @@ void CListOutputSection::Write(CListSettings& settings, const CListColumns& colu
     const WebOutputSettings& standard = WebOutputSettings::Standard();
     for (int i = 0; i < kMaxColumns; ++i) {
         const OutputSortEntry& entry = web.sortEntries[i];
-        const bool inUse =
-            entry.column >= 0 && entry.column < kMaxColumns && columns.Get(entry.column).type != kTypeNone;
+        const bool inUse = entry.column >= 0 && entry.column < kMaxColumns &&
+                           columns.Get(entry.column).type != ColumnType::None;
         if (!inUse && entry == standard.sortEntries[i]) {
             continue;
         }

@@ -81,9 +81,9 @@ void CListProductsSection::ReadRow(int row)
     size_t textBytes = 0;
     for (auto slot = m_typedSlots.begin(); slot != typedEnd; ++slot) {
         if (!fields[*slot].empty()) {
-            const int type = m_columns.OfSlot(*slot).type;
+            const ColumnType type = m_columns.OfSlot(*slot).type;
             ++values;
-            textBytes += (type == kTypeText || type == kTypeMark) ? fields[*slot].size() : 0;
+            textBytes += (type == ColumnType::Text || type == ColumnType::Mark) ? fields[*slot].size() : 0;
         }
     }
     if (values > 0) {
@@ -98,16 +98,18 @@ void CListProductsSection::ReadRow(int row)
         }
         RowCells& cells = record.EditCells();
         switch (column.type) {
-        case kTypeYesNo:
+        case ColumnType::YesNo:
             cells.SetYesNo(slot, CTextHelper::ToBool(field));
             break;
-        case kTypeNumber:
+        case ColumnType::Number:
             cells.SetNumber(slot, CListFileLine::ParseNumber(field).GetValue());
             break;
-        case kTypeDate:
+        case ColumnType::Date:
             cells.SetDate(slot, CListFileLine::ParseDate(field).GetValue());
             break;
-        default: {
+        case ColumnType::Text:
+        case ColumnType::Mark:
+        case ColumnType::None:
             if (unescape) {
                 CTextHelper text(field);
                 text.UnescapeBackslash();
@@ -116,7 +118,6 @@ void CListProductsSection::ReadRow(int row)
                 cells.SetText(slot, field);
             }
             break;
-        }
         }
     }
     int next = cellCount;
@@ -159,13 +160,13 @@ void CListProductsSection::AppendRow(ProductRecord& record, const CListColumns& 
         text.append(static_cast<size_t>(slot - written), ',');
         written = slot;
         const ColumnRecord& column = columns.OfSlot(slot);
-        if (column.type == kTypeText || column.type == kTypeMark) {
+        if (column.type == ColumnType::Text || column.type == ColumnType::Mark) {
             FileFormat::AppendQuoteEscaped(text, cells.Text(slot));
             continue;
         }
         cells.Read(slot, value);
         CString cell = CCellCodec::Format(column, value, kOutputFile);
-        if (column.type == kTypeNumber && column.thousands) {
+        if (column.type == ColumnType::Number && column.thousands) {
             cell.Remove(',');
         }
         text += cell.str();

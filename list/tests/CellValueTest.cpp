@@ -19,7 +19,7 @@ class CellValues : public ::testing::Test
 
     // Column 0 with the type; a test changes the definition returned, which Parse and Show put
     // into the list before they read through it.
-    ColumnRecord& Column(int type)
+    ColumnRecord& Column(ColumnType type)
     {
         definition = doc->Columns().Get(0);
         definition.type = type;
@@ -49,7 +49,7 @@ class CellValues : public ::testing::Test
 
 TEST_F(CellValues, YesNoTextsAndTheirOutput)
 {
-    ColumnRecord& column = Column(kTypeYesNo);
+    ColumnRecord& column = Column(ColumnType::YesNo);
     struct Case
     {
         const char* text;
@@ -74,7 +74,7 @@ TEST_F(CellValues, YesNoTextsAndTheirOutput)
 
 TEST_F(CellValues, PastedTextsAYesNoOrMarkCellCouldNeverHoldAreRefused)
 {
-    const ColumnRecord& yesNo = Column(kTypeYesNo);
+    const ColumnRecord& yesNo = Column(ColumnType::YesNo);
     for (const char* taken : {"true", "FALSE", "1", " 0 ", "-3", "+1", "", "  "}) {
         EXPECT_EQ(CCellCodec::PasteRefusal(yesNo, taken), "") << taken;
     }
@@ -83,26 +83,28 @@ TEST_F(CellValues, PastedTextsAYesNoOrMarkCellCouldNeverHoldAreRefused)
     }
     EXPECT_EQ(CCellCodec::PasteRefusal(yesNo, "x"), "x はYes/Noとして変換できません");
 
-    const ColumnRecord& mark = Column(kTypeMark);
+    const ColumnRecord& mark = Column(ColumnType::Mark);
     EXPECT_EQ(CCellCodec::PasteRefusal(mark, "http://example.jp/"), "");
     EXPECT_EQ(CCellCodec::PasteRefusal(mark, "a\r\nb"), "記号の項目には改行を入力できません");
     // Text columns take every text; numbers and dates refuse in Parse, with their reasons.
-    EXPECT_EQ(CCellCodec::PasteRefusal(Column(kTypeText), "x\r\ny"), "");
-    EXPECT_EQ(CCellCodec::PasteRefusal(Column(kTypeNumber), "abc"), "");
+    EXPECT_EQ(CCellCodec::PasteRefusal(Column(ColumnType::Text), "x\r\ny"), "");
+    EXPECT_EQ(CCellCodec::PasteRefusal(Column(ColumnType::Number), "abc"), "");
 }
 
 TEST_F(CellValues, APastedTextIsTriedWithoutABeepForEveryReasonACellRefusesIt)
 {
-    EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(kTypeYesNo), "x"), "x はYes/Noとして変換できません");
-    EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(kTypeNumber), "abc"), "abc は数値として変換できません");
-    EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(kTypeDate), "2024/2/30"),
+    EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(ColumnType::YesNo), "x"),
+              "x はYes/Noとして変換できません");
+    EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(ColumnType::Number), "abc"),
+              "abc は数値として変換できません");
+    EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(ColumnType::Date), "2024/2/30"),
               "2024/2/30 は日付として変換できません");
-    for (int type : {kTypeNumber, kTypeDate, kTypeText}) {
-        EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(type), ""), "") << type;
+    for (ColumnType type : {ColumnType::Number, ColumnType::Date, ColumnType::Text}) {
+        EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(type), ""), "") << CodeOf(type);
     }
-    EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(kTypeNumber), "1+2"), "");
+    EXPECT_EQ(CCellCodec::PastedTextRefusal(Column(ColumnType::Number), "1+2"), "");
     // A number past the column's bound would go in as the bound.
-    ColumnRecord& bounded = Column(kTypeNumber);
+    ColumnRecord& bounded = Column(ColumnType::Number);
     bounded.hasMax = true;
     bounded.maxValue = CNumber(10);
     EXPECT_EQ(CCellCodec::PastedTextRefusal(bounded, "99"), "");
@@ -111,7 +113,7 @@ TEST_F(CellValues, APastedTextIsTriedWithoutABeepForEveryReasonACellRefusesIt)
 
 TEST_F(CellValues, NumberExpressionsFormatByTheColumn)
 {
-    ColumnRecord& column = Column(kTypeNumber);
+    ColumnRecord& column = Column(ColumnType::Number);
     column.thousands = true;
     EXPECT_EQ(Parse("1200*1.05"), "1,260");
     EXPECT_EQ(cell.number.GetValue().GetUnits(), 12600000);
@@ -126,7 +128,7 @@ TEST_F(CellValues, NumberExpressionsFormatByTheColumn)
 
 TEST_F(CellValues, ZeroShowsOnlyWhereAsked)
 {
-    Column(kTypeNumber);
+    Column(ColumnType::Number);
     EXPECT_EQ(Parse(""), "");
     EXPECT_TRUE(cell.number.IsValid());
     EXPECT_EQ(Show(kOutputGrid), "");
@@ -137,7 +139,7 @@ TEST_F(CellValues, ZeroShowsOnlyWhereAsked)
 
 TEST_F(CellValues, RefusedNumbersKeepTheOldValueWithABeepAndAReason)
 {
-    ColumnRecord& column = Column(kTypeNumber);
+    ColumnRecord& column = Column(ColumnType::Number);
     column.thousands = true;
     Parse("1200");
     CString reason = "stale";
@@ -162,7 +164,7 @@ TEST_F(CellValues, RefusedNumbersKeepTheOldValueWithABeepAndAReason)
 
 TEST_F(CellValues, NumbersOutsideTheBoundsStoreTheBound)
 {
-    ColumnRecord& column = Column(kTypeNumber);
+    ColumnRecord& column = Column(ColumnType::Number);
     column.hasMax = true;
     column.maxValue = CNumber(100);
     column.hasMin = true;
@@ -178,23 +180,23 @@ TEST_F(CellValues, OnlyTheFieldOfTheColumnTypeChanges)
 {
     cell.text = "残す";
     cell.yesNo = true;
-    Column(kTypeNumber);
+    Column(ColumnType::Number);
     Parse("3");
     EXPECT_EQ(cell.text, "残す");
     EXPECT_TRUE(cell.yesNo);
-    Column(kTypeNone);
+    Column(ColumnType::None);
     EXPECT_EQ(Parse("9"), "");
     EXPECT_EQ(cell.number.GetValue().GetUnits(), 30000);
 }
 
 TEST_F(CellValues, DateKindsWithoutPatternUseTheirDefaults)
 {
-    ColumnRecord& column = Column(kTypeDate);
-    column.dateKind = 2;
+    ColumnRecord& column = Column(ColumnType::Date);
+    column.dateKind = DateKind::DateAndTime;
     EXPECT_EQ(Parse("2008/3/4 14:07:09"), "2008/03/04 14:07:09");
     EXPECT_EQ(Show(kOutputGrid), "2008/03/04 14:07:09");
     EXPECT_EQ(Show(kOutputFile), "2008/03/04 14:07:09");
-    column.dateKind = 0;
+    column.dateKind = DateKind::Date;
     EXPECT_EQ(Show(kOutputFile), "2008/03/04");
     column.datePattern = "GGGEE年M月D日(WW)";
     EXPECT_EQ(Show(kOutputGrid), "平成20年3月4日(火)");
@@ -207,7 +209,7 @@ TEST_F(CellValues, DateKindsWithoutPatternUseTheirDefaults)
 
 TEST_F(CellValues, MidnightIsATimeNotAnEmptyCell)
 {
-    Column(kTypeDate).dateKind = 1;
+    Column(ColumnType::Date).dateKind = DateKind::Time;
     EXPECT_EQ(Parse("00:00:00"), "00:00:00");
     EXPECT_TRUE(cell.date.IsValid());
     EXPECT_EQ(Show(kOutputFile), "00:00:00");
@@ -216,7 +218,7 @@ TEST_F(CellValues, MidnightIsATimeNotAnEmptyCell)
 
 TEST_F(CellValues, TextThatIsNoDateKeepsTheOldDate)
 {
-    ColumnRecord& column = Column(kTypeDate);
+    ColumnRecord& column = Column(ColumnType::Date);
     Parse("2008/03/04");
     CString reason;
     for (const char* refused : {"昨日", "2024/11/31", "2024/2/30", "2024/13/1", "R1.4.30"}) {
@@ -224,11 +226,11 @@ TEST_F(CellValues, TextThatIsNoDateKeepsTheOldDate)
         EXPECT_EQ(reason, CString(refused) + " は日付として変換できません");
     }
     EXPECT_EQ(host.beeps, 5);
-    column.dateKind = 1;
+    column.dateKind = DateKind::Time;
     Parse("25:00", kOutputGrid, &reason);
     EXPECT_EQ(reason, "25:00 は時刻として変換できません");
     // A blank text empties the cell without a word.
-    column.dateKind = 0;
+    column.dateKind = DateKind::Date;
     EXPECT_EQ(Parse("  ", kOutputGrid, &reason), "");
     EXPECT_TRUE(reason.IsEmpty());
     EXPECT_FALSE(cell.date.IsValid());
@@ -237,7 +239,7 @@ TEST_F(CellValues, TextThatIsNoDateKeepsTheOldDate)
 
 TEST_F(CellValues, DatesAsPeopleTypeThemAndAsTheColumnShowsThem)
 {
-    ColumnRecord& column = Column(kTypeDate);
+    ColumnRecord& column = Column(ColumnType::Date);
     column.datePattern = "GGGEE年M月D日(WW)";
     for (const char* typed :
          {"令和6年3月5日", "R6.3.5", "２０２４／３／５", "20240305", "令和06年3月5日(火)"}) {
@@ -246,12 +248,12 @@ TEST_F(CellValues, DatesAsPeopleTypeThemAndAsTheColumnShowsThem)
     EXPECT_EQ(Parse(Show()), "令和06年3月5日(火)");
     EXPECT_EQ(Parse("令和元年5月1日"), "令和01年5月1日(水)");
     column.datePattern.Empty();
-    column.dateKind = 1;
+    column.dateKind = DateKind::Time;
     EXPECT_EQ(Parse("0905"), "09:05:00");
     EXPECT_EQ(Parse("10時30分"), "10:30:00");
     EXPECT_EQ(Parse("１０：３０"), "10:30:00");
     EXPECT_EQ(host.beeps, 0);
-    column.dateKind = 0;
+    column.dateKind = DateKind::Date;
     CString reason;
     Parse("0905", kOutputGrid, &reason);
     EXPECT_FALSE(reason.IsEmpty()) << "bare digits are a time only in a time column";
@@ -259,7 +261,7 @@ TEST_F(CellValues, DatesAsPeopleTypeThemAndAsTheColumnShowsThem)
 
 TEST_F(CellValues, RefusedTextLeavesTheRowAlone)
 {
-    ColumnRecord& column = Column(kTypeNumber);
+    ColumnRecord& column = Column(ColumnType::Number);
     column.showZero = true;
     Define();
     doc->Display().SetRows({}, true);
@@ -285,7 +287,7 @@ TEST_F(CellValues, RefusedTextLeavesTheRowAlone)
 
 TEST_F(CellValues, DatesOutsideTheBoundsStoreTheBound)
 {
-    ColumnRecord& column = Column(kTypeDate);
+    ColumnRecord& column = Column(ColumnType::Date);
     column.hasMinDate = true;
     column.minDate.SetDate(2000, 1, 1);
     column.hasMaxDate = true;
@@ -297,7 +299,7 @@ TEST_F(CellValues, DatesOutsideTheBoundsStoreTheBound)
 
 TEST_F(CellValues, MarkLinksOnlyOnWebPages)
 {
-    Column(kTypeMark);
+    Column(ColumnType::Mark);
     Parse("http://a.jp");
     EXPECT_EQ(Show(kOutputWeb), "$:<A HREF=\"http://a.jp\">http://a.jp</A>");
     EXPECT_EQ(Show(kOutputGrid), "http://a.jp");
@@ -310,7 +312,7 @@ TEST_F(CellValues, MarkLinksOnlyOnWebPages)
 
 TEST_F(CellValues, MarkLinksEscapeTheirText)
 {
-    Column(kTypeMark);
+    Column(ColumnType::Mark);
     Parse("http://a.jp/?q=\"><script>");
     EXPECT_EQ(Show(kOutputWeb), "$:<A HREF=\"http://a.jp/?q=&quot;&gt;&lt;script&gt;\">"
                                 "http://a.jp/?q=&quot;&gt;&lt;script&gt;</A>");

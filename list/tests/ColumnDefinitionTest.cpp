@@ -84,7 +84,7 @@ TEST_F(ColumnDefinitions, AConversionReadsCellsAsTypingReadsThem)
     AddRow("１２３", "20240324", "");
     AddRow("－４５", "-7", "");
     ChangeColumn(*doc, 1, [&](ColumnRecord& definition) {
-        definition.type = kTypeNumber;
+        definition.type = ColumnType::Number;
         definition.thousands = true;
     });
     doc->SetCellTextAt(1, 0, "20240324");
@@ -179,7 +179,7 @@ TEST_F(ColumnDefinitions, ATypeChangeThatLosesValuesAsksFirstAndIsOneUndoStep)
     EXPECT_EQ(changeTypes(), CListInfoApply::Outcome::StayOpen);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].id, kChangeColumnTypeLosingValues.Number());
-    EXPECT_EQ(doc->Columns().Get(0).type, kTypeText) << "No changes nothing";
+    EXPECT_EQ(doc->Columns().Get(0).type, ColumnType::Text) << "No changes nothing";
     EXPECT_EQ(Cell(0, 1), "abc");
 
     host.answers = {IDYES};
@@ -193,8 +193,8 @@ TEST_F(ColumnDefinitions, ATypeChangeThatLosesValuesAsksFirstAndIsOneUndoStep)
     // One undo gives back the types, the name and every value; redo makes the change again.
     ASSERT_TRUE(doc->Undo().CanUndo());
     doc->OnUndo();
-    EXPECT_EQ(doc->Columns().Get(0).type, kTypeText);
-    EXPECT_EQ(doc->Columns().Get(1).type, kTypeText);
+    EXPECT_EQ(doc->Columns().Get(0).type, ColumnType::Text);
+    EXPECT_EQ(doc->Columns().Get(1).type, ColumnType::Text);
     EXPECT_EQ(doc->Columns().Get(2).name, "項目3");
     EXPECT_EQ(doc->Settings().Title(), "新規リスト");
     const char* const before[][2] = {{"1,234円", "TRUE"}, {"abc", "はい"}, {"", "0"}, {"def", ""}};
@@ -203,7 +203,7 @@ TEST_F(ColumnDefinitions, ATypeChangeThatLosesValuesAsksFirstAndIsOneUndoStep)
         EXPECT_EQ(Cell(1, line), before[line][1]) << "line " << line;
     }
     doc->OnRedo();
-    EXPECT_EQ(doc->Columns().Get(0).type, kTypeNumber);
+    EXPECT_EQ(doc->Columns().Get(0).type, ColumnType::Number);
     EXPECT_EQ(Cell(0, 0), "1234");
     EXPECT_EQ(Cell(1, 0), "true");
     EXPECT_EQ(doc->Columns().Get(2).name, "備考");
@@ -407,8 +407,8 @@ TEST_F(ColumnDefinitions, SetWithoutChangesClosesAsCancelled)
 TEST_F(ColumnDefinitions, SummaryNamesTheSettingsOfEachType)
 {
     ColumnRecord number;
-    number.type = kTypeNumber;
-    number.align = 2;
+    number.type = ColumnType::Number;
+    number.align = Alignment::Right;
     number.showZero = true;
     number.thousands = true;
     number.decimals = 2;
@@ -417,13 +417,13 @@ TEST_F(ColumnDefinitions, SummaryNamesTheSettingsOfEachType)
     EXPECT_EQ(CListInfoColumns::Summary(number), "右詰,ｾﾞﾛ表示,ｶﾝﾏ表示,小数点2桁,最大値ﾁｪｯｸ(1,000.00)");
 
     ColumnRecord text;
-    text.dropType = 2;
-    text.inputMode = 4;
+    text.dropType = DropListKind::Manual;
+    text.inputMode = InputMode::Katakana;
     EXPECT_EQ(CListInfoColumns::Summary(text), "左詰,手動ﾄﾞﾛｯﾌﾟﾘｽﾄ,カタカナ");
 
     ColumnRecord date;
-    date.type = kTypeDate;
-    date.dateKind = 1;
+    date.type = ColumnType::Date;
+    date.dateKind = DateKind::Time;
     date.hasMinDate = true;
     date.minDate.ParseDateTime("9:30");
     EXPECT_EQ(CListInfoColumns::Summary(date), "左詰,時刻,最小値ﾁｪｯｸ(09:30:00)");
@@ -432,8 +432,8 @@ TEST_F(ColumnDefinitions, SummaryNamesTheSettingsOfEachType)
 TEST(ColumnDetail, EachTypeWritesItsOwnFields)
 {
     ColumnRecord yesNo;
-    yesNo.type = kTypeYesNo;
-    yesNo.dropType = 2;
+    yesNo.type = ColumnType::YesNo;
+    yesNo.dropType = DropListKind::Manual;
     ColumnRecord form = yesNo;
     form.name = "在庫";
     form.required = true;
@@ -441,12 +441,12 @@ TEST(ColumnDetail, EachTypeWritesItsOwnFields)
     CColumnDetail::Apply(form, yesNo);
     EXPECT_EQ(yesNo.name, "在庫");
     EXPECT_EQ(yesNo.yesHtml, "有");
-    EXPECT_EQ(yesNo.dropType, 0);
+    EXPECT_EQ(yesNo.dropType, DropListKind::None);
     EXPECT_FALSE(yesNo.required) << "a Yes/No column has no input rules";
 
     ColumnRecord text;
     form = text;
-    form.dropType = 2;
+    form.dropType = DropListKind::Manual;
     form.dropEntries.Add("赤");
     form.dropEntries.Add("");
     form.dropEntries.Add("青");
@@ -454,10 +454,11 @@ TEST(ColumnDetail, EachTypeWritesItsOwnFields)
     CColumnDetail::Apply(form, text);
     ASSERT_EQ(text.dropEntries.GetSize(), 2) << "empty choices are dropped";
     EXPECT_EQ(text.dropEntries[1], "青");
-    EXPECT_EQ(text.inputMode, 4) << "カタカナ is full-width katakana";
+    EXPECT_EQ(text.inputMode, InputMode::Katakana) << "カタカナ is full-width katakana";
 
-    EXPECT_EQ(CColumnDetail::InputModeRow(3), -1);
-    EXPECT_EQ(CColumnDetail::InputModeOfRow(-1, 3), 3) << "no row chosen keeps the mode";
+    EXPECT_EQ(CColumnDetail::InputModeRow(InputMode::HalfWidthKatakana), -1);
+    EXPECT_EQ(CColumnDetail::InputModeOfRow(-1, InputMode::HalfWidthKatakana), InputMode::HalfWidthKatakana)
+        << "no row chosen keeps the mode";
 
     CDateEx moment;
     moment.ParseDateTime("2024/05/01 12:34:56");

@@ -96,8 +96,8 @@ TEST_F(DisplayOrder, LaterKeysDecideWhereEarlierOnesTie)
 
 TEST_F(DisplayOrder, BlankNumbersAndMissingDatesGoLast)
 {
-    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
-    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeDate; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = ColumnType::Number; });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = ColumnType::Date; });
     AddRows({{"a", "0", ""}, {"b", "-5", "2001/1/1"}, {"c", "7", "1999/1/1"}, {"d", "", "2005/1/1"}});
     SortBy(1, false);
     EXPECT_EQ(Shown(), "b,c,a,d,|");
@@ -114,7 +114,7 @@ TEST_F(DisplayOrder, BlankNumbersAndMissingDatesGoLast)
 
 TEST_F(DisplayOrder, YesNoSortsNoBeforeYes)
 {
-    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeYesNo; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = ColumnType::YesNo; });
     AddRows({{"a", "1"}, {"b", "0"}, {"c", "1"}});
     SortBy(1, false);
     EXPECT_EQ(Shown(), "b,a,c,|");
@@ -123,7 +123,7 @@ TEST_F(DisplayOrder, YesNoSortsNoBeforeYes)
 TEST_F(DisplayOrder, ManualChoiceListSortsInItsOwnOrder)
 {
     ColumnRecord column = doc->Columns().Get(1);
-    column.dropType = 2;
+    column.dropType = DropListKind::Manual;
     for (const char* entry : {"大", "中", "小"}) {
         column.dropEntries.Add(entry);
     }
@@ -135,7 +135,7 @@ TEST_F(DisplayOrder, ManualChoiceListSortsInItsOwnOrder)
 
 TEST_F(DisplayOrder, MarksSortInNaturalOrder)
 {
-    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = kTypeMark; });
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = ColumnType::Mark; });
     AddRows({{"file10"}, {"file2"}, {"a"}, {"10"}});
     SortBy(0, false);
     EXPECT_EQ(Shown(), "10,a,file2,file10,|");
@@ -319,7 +319,7 @@ TEST_F(DisplayOrder, KeywordModeWithoutKeywordsShowsOnlyTheNewRowLine)
 TEST_F(DisplayOrder, NumberKeywordsSearchTheGridText)
 {
     ChangeColumn(*doc, 1, [&](ColumnRecord& definition) {
-        definition.type = kTypeNumber;
+        definition.type = ColumnType::Number;
         definition.thousands = true;
     });
     AddRows({{"a", "1234"}, {"b", "99"}});
@@ -332,10 +332,10 @@ TEST_F(DisplayOrder, NumberKeywordsSearchTheGridText)
 TEST_F(DisplayOrder, ColumnConditionsByType)
 {
     doc->Columns().SetCount(5);
-    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
-    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeYesNo; });
-    ChangeColumn(*doc, 3, [&](ColumnRecord& definition) { definition.type = kTypeDate; });
-    ChangeColumn(*doc, 4, [&](ColumnRecord& definition) { definition.type = kTypeMark; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = ColumnType::Number; });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = ColumnType::YesNo; });
+    ChangeColumn(*doc, 3, [&](ColumnRecord& definition) { definition.type = ColumnType::Date; });
+    ChangeColumn(*doc, 4, [&](ColumnRecord& definition) { definition.type = ColumnType::Mark; });
     AddRows({{"赤", "5", "1", "2001/1/1", "A10"},
              {"青", "15", "0", "2002/1/1", "A2"},
              {"赤い", "25", "1", "", "B1"}});

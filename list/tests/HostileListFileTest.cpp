@@ -74,7 +74,7 @@ class HostileList : public ::testing::Test
         list.Place().SetFolder(folder);
         list.Settings().SetPhotoFolderName("Photo-A");
         list.Columns().SetCount(1);
-        ChangeColumn(list, 0, [&](ColumnRecord& definition) { definition.type = kTypeText; });
+        ChangeColumn(list, 0, [&](ColumnRecord& definition) { definition.type = ColumnType::Text; });
         ProductRecord& row = TestRecords::Row(list, 0);
         row.inUse = true;
         row.EditCells().SetText(list.Columns().Get(0).slot, "品");

@@ -19,8 +19,8 @@ class InputCheck : public ::testing::Test
     InputCheck() : doc(std::make_unique<CZantobyDoc>(host))
     {
         doc->Place().SetTempFolder(temp.Path());
-        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
-        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeMark; });
+        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = ColumnType::Number; });
+        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = ColumnType::Mark; });
     }
 
     // A row in use with the texts of columns 0 (text), 1 (number) and 2 (mark).
@@ -94,8 +94,8 @@ TEST_F(InputCheck, CharacterRangesAreTestedInTextAndMarkColumnsOnly)
     };
     for (const Case& entry : cases) {
         doc->ResetToNewList();
-        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
-        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeMark; });
+        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = ColumnType::Number; });
+        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = ColumnType::Mark; });
         int row = AddRow("", "", entry.text);
         for (int which = 0; which < 3; ++which) {
             InputCheckSwitches switches;
@@ -108,7 +108,7 @@ TEST_F(InputCheck, CharacterRangesAreTestedInTextAndMarkColumnsOnly)
         }
     }
     doc->ResetToNewList();
-    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = ColumnType::Number; });
     int row = doc->AllocProductRecord();
     TestRecords::Row(*doc, row).EditCells().SetText(1,
                                                     "\xB1"); // a stray text in a number cell is never scanned

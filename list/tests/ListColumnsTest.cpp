@@ -18,7 +18,7 @@ TEST(ListColumns, TheSlotMapFollowsEveryReplacedColumn)
     // Two columns in one slot: the later one holds it, as a file read with the fault does.
     EXPECT_EQ(columns.DisplayIndexOfSlot(2), 2);
     EXPECT_EQ(columns.DisplayIndexOfSlot(0), -1);
-    EXPECT_EQ(columns.OfSlot(0).type, kTypeNone);
+    EXPECT_EQ(columns.OfSlot(0).type, ColumnType::None);
     columns.Replace(2, InSlot(columns, 2, 0));
     EXPECT_EQ(columns.DisplayIndexOfSlot(2), 0);
     EXPECT_EQ(columns.DisplayIndexOfSlot(0), 2);
@@ -26,7 +26,7 @@ TEST(ListColumns, TheSlotMapFollowsEveryReplacedColumn)
     EXPECT_EQ(columns.TypedSlots(), (std::vector<int>{0, 1, 2}));
 
     ColumnRecord untyped = columns.Get(1);
-    untyped.type = kTypeNone;
+    untyped.type = ColumnType::None;
     columns.Replace(1, untyped);
     EXPECT_EQ(columns.TypedSlots(), (std::vector<int>{0, 2}));
     columns.Replace(1, InSlot(columns, 1, kMaxColumns));

@@ -254,7 +254,7 @@ TEST_F(ListCommands, EditColumnInfoWritesTheDetailDialogsRecordBack)
 
     host.columnDetail = [](ColumnRecord& column) {
         column.name = "品名";
-        column.dropType = 1;
+        column.dropType = DropListKind::Automatic;
         return IDOK;
     };
     commands.EditColumnInfo(0);

@@ -37,10 +37,10 @@ TEST_F(ListDocument, NewListHasThreeTextColumnsTitleAndOnlyTheNewRowLine)
         CString name;
         name.Format("項目%d", i + 1);
         EXPECT_EQ(doc->Columns().Get(i).name, name);
-        EXPECT_EQ(doc->Columns().Get(i).type, kTypeText);
+        EXPECT_EQ(doc->Columns().Get(i).type, ColumnType::Text);
         EXPECT_EQ(doc->Columns().Get(i).slot, i);
     }
-    EXPECT_EQ(doc->Columns().Get(3).type, kTypeNone);
+    EXPECT_EQ(doc->Columns().Get(3).type, ColumnType::None);
     EXPECT_EQ(doc->Display().Count(), 1);
     EXPECT_EQ(doc->Display().RowAt(0), kNewRowLine);
     EXPECT_FALSE(doc->GetRow(0).inUse);
@@ -52,12 +52,12 @@ TEST_F(ListDocument, NewListHasThreeTextColumnsTitleAndOnlyTheNewRowLine)
 TEST_F(ListDocument, ResetForgetsRowsColumnsAndDisplay)
 {
     AddRow("a");
-    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = ColumnType::Number; });
     ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.name = "価格"; });
     doc->Settings().SetTitle("商品");
     doc->ResetToNewList();
     EXPECT_EQ(doc->Settings().Title(), "新規リスト");
-    EXPECT_EQ(doc->Columns().Get(0).type, kTypeText);
+    EXPECT_EQ(doc->Columns().Get(0).type, ColumnType::Text);
     EXPECT_EQ(doc->Columns().Get(0).name, "項目1");
     EXPECT_FALSE(doc->GetRow(0).inUse);
     EXPECT_EQ(doc->Display().Count(), 1);
@@ -89,7 +89,7 @@ TEST_F(ListDocument, ColumnMapFollowsSlotsNotDisplayPositions)
     EXPECT_EQ(doc->Columns().DisplayIndexOfSlot(0), 7);
     ChangeColumn(*doc, 5, [&](ColumnRecord& definition) { definition.slot = 200; });
     EXPECT_EQ(doc->Columns().DisplayIndexOfSlot(5), -1);
-    EXPECT_EQ(doc->Columns().OfSlot(5).type, kTypeNone);
+    EXPECT_EQ(doc->Columns().OfSlot(5).type, ColumnType::None);
 }
 
 TEST_F(ListDocument, AllocationTakesTheLowestFreeRowAndStopsWhenFull)
@@ -117,7 +117,7 @@ TEST_F(ListDocument, RecordsAtTheEndOfTheCapacityAreFoundAndReset)
     ASSERT_EQ(doc->Display().Count(), 2);
     EXPECT_EQ(doc->Display().RowAt(0), kMaxRows - 1);
     EXPECT_EQ(doc->Display().RowAt(1), kNewRowLine);
-    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.dropType = 1; });
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.dropType = DropListKind::Automatic; });
     doc->RebuildAutoDropList(0);
     ASSERT_EQ(doc->Columns().Get(0).dropEntries.GetSize(), 1);
     EXPECT_EQ(doc->Columns().Get(0).dropEntries[0], "last");
@@ -186,12 +186,12 @@ TEST_F(ListDocument, TypeNamesByCode)
 {
     ColumnRecord column;
     EXPECT_EQ(column.GetTypeName(), "文字");
-    EXPECT_EQ(column.GetTypeName(5), "日付");
-    EXPECT_EQ(column.GetTypeName(0), "");
+    EXPECT_EQ(ColumnRecord::TypeName(ColumnType::Date), "日付");
+    EXPECT_EQ(ColumnRecord::TypeName(ColumnType::None), "");
     column.SetTypeByName("数値");
-    EXPECT_EQ(column.type, kTypeNumber);
+    EXPECT_EQ(column.type, ColumnType::Number);
     column.SetTypeByName("金額");
-    EXPECT_EQ(column.type, kTypeNone);
+    EXPECT_EQ(column.type, ColumnType::None);
 }
 
 TEST_F(ListDocument, ColumnResetKeepsSlotRemarkAndChoices)
@@ -200,7 +200,7 @@ TEST_F(ListDocument, ColumnResetKeepsSlotRemarkAndChoices)
     column.slot = 9;
     column.remark = "備考";
     column.dropEntries.Add("A");
-    column.type = kTypeNumber;
+    column.type = ColumnType::Number;
     column.decimals = 2;
     column.datePattern = "YYYY";
     column.dateHtmlPattern = "MM";
@@ -208,7 +208,7 @@ TEST_F(ListDocument, ColumnResetKeepsSlotRemarkAndChoices)
     EXPECT_EQ(column.slot, 9);
     EXPECT_EQ(column.remark, "備考");
     EXPECT_EQ(column.dropEntries.GetSize(), 1);
-    EXPECT_EQ(column.type, kTypeText);
+    EXPECT_EQ(column.type, ColumnType::Text);
     EXPECT_EQ(column.decimals, 0);
     EXPECT_TRUE(column.datePattern.IsEmpty());
     EXPECT_EQ(column.dateHtmlPattern, "MM");
@@ -221,7 +221,7 @@ TEST_F(ListDocument, AutomaticDropListCollectsSortedDistinctTexts)
     AddRow("みかん");
     AddRow("りんご");
     AddRow("");
-    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.dropType = 1; });
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.dropType = DropListKind::Automatic; });
     doc->RebuildAutoDropList(0);
     const CStringArray& entries = doc->Columns().Get(0).dropEntries;
     ASSERT_EQ(entries.GetSize(), 3);
@@ -230,7 +230,7 @@ TEST_F(ListDocument, AutomaticDropListCollectsSortedDistinctTexts)
     EXPECT_EQ(entries[2], "りんご");
 
     ChangeColumn(*doc, 1, [&](ColumnRecord& definition) {
-        definition.dropType = 0;
+        definition.dropType = DropListKind::None;
         definition.dropEntries.Add("keep");
     });
     doc->RebuildAutoDropList(1);

@@ -123,11 +123,11 @@ class SectionKeys : public ::testing::Test
         list.Columns().SetLockedCount(1);
         ChangeColumn(list, 0, [&](ColumnRecord& definition) { definition.name = "品名"; });
         ColumnRecord choices = list.Columns().Get(1);
-        choices.dropType = 2;
+        choices.dropType = DropListKind::Manual;
         choices.dropEntries.Add("赤");
         choices.dropEntries.Add("白");
         list.Columns().Replace(1, choices);
-        ChangeColumn(list, 2, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+        ChangeColumn(list, 2, [&](ColumnRecord& definition) { definition.type = ColumnType::Number; });
 
         list.Cursor().SetCurrentCell(2, 1);
         list.Settings().SetSplitterPosition(200);
@@ -183,7 +183,7 @@ class SectionKeys : public ::testing::Test
         print.listFooter.text = "下";
         print.sheetFontSize = 110;
         print.highQuality = true;
-        print.pageHeader.align = 2;
+        print.pageHeader.align = Alignment::Right;
         print.pageFooter.fontSize = 90;
         print.margins[0] = 300;
         print.columnPairs[5] = {30, 0};

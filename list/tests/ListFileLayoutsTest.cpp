@@ -49,10 +49,10 @@ TEST_F(ListFileLayouts, FirstLayoutWithoutVersion)
     EXPECT_EQ(doc->Columns().Count(), 5);
     EXPECT_EQ(doc->Columns().Get(0).name, "品名");
     EXPECT_EQ(doc->Columns().Get(0).width, 20);
-    EXPECT_EQ(doc->Columns().Get(1).align, 2);
+    EXPECT_EQ(doc->Columns().Get(1).align, Alignment::Right);
     EXPECT_TRUE(doc->Columns().Get(1).hasMax);
     EXPECT_EQ(doc->Columns().Get(1).maxValue.ToInt(), 1000);
-    EXPECT_EQ(doc->Columns().Get(3).type, kTypeNone) << "no Yes/No columns yet";
+    EXPECT_EQ(doc->Columns().Get(3).type, ColumnType::None) << "no Yes/No columns yet";
     ASSERT_EQ(doc->Columns().Get(0).dropEntries.GetSize(), 2);
     EXPECT_EQ(doc->Columns().Get(0).dropEntries[1], "表ソ");
     // The automatic drop list is built from the cells.
@@ -105,12 +105,12 @@ TEST_F(ListFileLayouts, Version14)
     const ColumnRecord& name = doc->Columns().Get(0);
     EXPECT_EQ(name.remark, "備考");
     EXPECT_TRUE(name.unique);
-    EXPECT_EQ(name.inputMode, 3);
+    EXPECT_EQ(name.inputMode, InputMode::HalfWidthKatakana);
     const ColumnRecord& stock = doc->Columns().Get(1);
-    EXPECT_EQ(stock.type, kTypeYesNo);
+    EXPECT_EQ(stock.type, ColumnType::YesNo);
     EXPECT_EQ(stock.noPrint, "×");
     const ColumnRecord& arrival = doc->Columns().Get(2);
-    EXPECT_EQ(arrival.dateKind, 1);
+    EXPECT_EQ(arrival.dateKind, DateKind::Time);
     EXPECT_EQ(arrival.datePattern, "HH:NN");
     EXPECT_TRUE(arrival.hasMaxDate);
     EXPECT_EQ(arrival.maxDate.Format("%H:%M:%S"), "12:00:00");
@@ -125,10 +125,10 @@ TEST_F(ListFileLayouts, Version14)
 TEST_F(ListFileLayouts, Version2001)
 {
     ASSERT_TRUE(Read("layout-v2001.zbk"));
-    EXPECT_EQ(doc->Columns().Get(0).inputMode, 5);
+    EXPECT_EQ(doc->Columns().Get(0).inputMode, InputMode::Hiragana);
     EXPECT_FALSE(doc->Columns().Get(0).required);
     const ColumnRecord& day = doc->Columns().Get(1);
-    EXPECT_EQ(day.dateKind, 2);
+    EXPECT_EQ(day.dateKind, DateKind::DateAndTime);
     EXPECT_EQ(day.datePrintPattern, "GG");
     EXPECT_TRUE(day.hasMinDate);
     const ColumnRecord& count = doc->Columns().Get(2);
@@ -146,7 +146,7 @@ TEST_F(ListFileLayouts, Version2004)
     ASSERT_TRUE(Read("layout-v2004.zbk"));
     EXPECT_TRUE(doc->Columns().Get(0).required);
     EXPECT_TRUE(doc->Columns().Get(0).multiLine);
-    EXPECT_EQ(doc->Columns().Get(0).inputMode, 1);
+    EXPECT_EQ(doc->Columns().Get(0).inputMode, InputMode::Off);
     EXPECT_EQ(Cell(0, 0).text, "a,b");
     EXPECT_EQ(Cell(0, 1).text, "★");
     EXPECT_EQ(Cell(0, 0).textColor, RGB(0, 0, 0));
@@ -183,7 +183,7 @@ TEST_F(ListFileLayouts, Version210503)
     EXPECT_TRUE(print.listPhotos) << "six values leave the second flag";
     EXPECT_FALSE(print.listHeader.shown);
     EXPECT_EQ(print.listHeader.text, "&t\\x");
-    EXPECT_EQ(print.listHeader.align, 2);
+    EXPECT_EQ(print.listHeader.align, Alignment::Right);
     EXPECT_EQ(print.listHeader.fontSize, 110);
     EXPECT_TRUE(print.highQuality);
     EXPECT_EQ(print.columnPairs[5][1], 8);

@@ -61,7 +61,8 @@ class ListFile : public ::testing::Test
     {
         list.Settings().SetTitle(kAwkward);
         list.Columns().SetCount(6);
-        const int types[] = {kTypeText, kTypeMark, kTypeNumber, kTypeDate, kTypeYesNo, kTypeText};
+        const ColumnType types[] = {ColumnType::Text, ColumnType::Mark,  ColumnType::Number,
+                                    ColumnType::Date, ColumnType::YesNo, ColumnType::Text};
         // Slots need not follow the display order.
         const int slots[] = {10, 9, 8, 7, 6, 127};
         for (int i = 0; i < 6; ++i) {
@@ -77,11 +78,11 @@ class ListFile : public ::testing::Test
             definition.name = kAwkward;
             definition.subName = "副";
             definition.remark = kAwkward;
-            definition.inputMode = 5;
+            definition.inputMode = InputMode::Hiragana;
             definition.multiLine = true;
         });
         ColumnRecord choices = list.Columns().Get(1);
-        choices.dropType = 2;
+        choices.dropType = DropListKind::Manual;
         for (int i = 0; i < 25; ++i) {
             CString choice;
             choice.Format("選択%d", i);
@@ -96,7 +97,7 @@ class ListFile : public ::testing::Test
         number.serialStep.SetInteger(5);
         list.Columns().Replace(2, number);
         ColumnRecord date = list.Columns().Get(3);
-        date.dateKind = 2;
+        date.dateKind = DateKind::DateAndTime;
         date.hasMinDate = true;
         date.minDate.SetDate(2000, 1, 2);
         date.datePrintPattern = "GGGEE年";
@@ -374,9 +375,9 @@ TEST_F(ListFile, TextsEndingInALeadByteReadBackWithoutShiftingFields)
     const CString broken("末尾\x82");
     doc->Settings().SetTitle(broken);
     doc->Columns().SetCount(2);
-    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = kTypeText; });
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = ColumnType::Text; });
     ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.name = broken; });
-    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeText; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = ColumnType::Text; });
     ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.name = "次"; });
     ProductRecord& record = TestRecords::Row(*doc, 0);
     record.inUse = true;
@@ -462,7 +463,7 @@ TEST_F(ListFile, SettingsOfADamagedFileAreBroughtIntoTheirRanges)
 {
     doc->Columns().SetCount(9);
     for (int i = 0; i < 9; ++i) {
-        ChangeColumn(*doc, i, [&](ColumnRecord& definition) { definition.type = kTypeText; });
+        ChangeColumn(*doc, i, [&](ColumnRecord& definition) { definition.type = ColumnType::Text; });
     }
     ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.width = -5; });
     ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.width = 100000; });
@@ -531,7 +532,7 @@ TEST_F(ListFile, AColumnGivenAgainAsUnusedNoLongerCounts)
 {
     doc->Columns().SetCount(3);
     for (int i = 0; i < 3; ++i) {
-        ChangeColumn(*doc, i, [&](ColumnRecord& definition) { definition.type = kTypeText; });
+        ChangeColumn(*doc, i, [&](ColumnRecord& definition) { definition.type = ColumnType::Text; });
     }
     doc->Columns().SetLockedCount(3);
     CString path = temp.Path() + "given-twice.zbk";

@@ -315,7 +315,7 @@ TEST_F(ListSave, ReadOnlyListIsNotSaved)
 TEST_F(ListSave, BlankRowsGoAndOneNewRowLineStays)
 {
     MakeSavedList();
-    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = ColumnType::Number; });
     AddRow("");
     int kept = AddRow("残る");
     int zero = AddRow("x");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 TEST(RowCells, EachKindReadsBackAndAnUnwrittenSlotReadsEmpty)
 {
@@ -145,17 +146,15 @@ TEST(RowCells, CellsAreStoredByTheColumnTypeOnly)
     value.number.SetInteger(7);
     value.date.SetDate(2020, 2, 29);
     value.yesNo = true;
-    const int kinds[][2] = {{kTypeYesNo, static_cast<int>(RowCells::Kind::YesNo)},
-                            {kTypeText, static_cast<int>(RowCells::Kind::Text)},
-                            {kTypeMark, static_cast<int>(RowCells::Kind::Text)},
-                            {kTypeNumber, static_cast<int>(RowCells::Kind::Number)},
-                            {kTypeDate, static_cast<int>(RowCells::Kind::Date)},
-                            {kTypeNone, static_cast<int>(RowCells::Kind::Empty)}};
+    const std::pair<ColumnType, RowCells::Kind> kinds[] = {
+        {ColumnType::YesNo, RowCells::Kind::YesNo}, {ColumnType::Text, RowCells::Kind::Text},
+        {ColumnType::Mark, RowCells::Kind::Text},   {ColumnType::Number, RowCells::Kind::Number},
+        {ColumnType::Date, RowCells::Kind::Date},   {ColumnType::None, RowCells::Kind::Empty}};
     for (const auto& [type, kind] : kinds) {
         RowCells cells;
         cells.Set(0, type, value);
-        EXPECT_EQ(static_cast<int>(cells.KindAt(0)), kind) << "type " << type;
-        EXPECT_EQ(cells.ValueCount(), kind == 0 ? 0 : 1) << "type " << type;
+        EXPECT_EQ(cells.KindAt(0), kind) << "type " << CodeOf(type);
+        EXPECT_EQ(cells.ValueCount(), kind == RowCells::Kind::Empty ? 0 : 1) << "type " << CodeOf(type);
     }
 }
 

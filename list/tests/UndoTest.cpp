@@ -282,14 +282,15 @@ TEST_F(Undo, AllDisplayedRowsStepRestoresEveryShownRow)
 
 TEST_F(Undo, ChangeOfEveryRowUndoesAndRedoesEveryValueAndColour)
 {
-    const int types[] = {kTypeText, kTypeNumber, kTypeDate, kTypeYesNo, kTypeMark};
+    const ColumnType types[] = {ColumnType::Text, ColumnType::Number, ColumnType::Date, ColumnType::YesNo,
+                                ColumnType::Mark};
     doc->Columns().SetCount(5);
     for (int column = 0; column < 5; ++column) {
         ColumnRecord definition = doc->Columns().Get(column);
         definition.type = types[column];
         definition.showZero = column == 1; // a 0 reads apart from an invalid number
         if (column == 2) {
-            definition.dateKind = 2;
+            definition.dateKind = DateKind::DateAndTime;
         }
         doc->Columns().Replace(column, definition);
     }

@@ -58,7 +58,7 @@ class UnsoundListFile : public ::testing::Test
     {
         auto list = NewDoc();
         list->Columns().SetCount(1);
-        ChangeColumn(*list, 0, [&](ColumnRecord& definition) { definition.type = kTypeText; });
+        ChangeColumn(*list, 0, [&](ColumnRecord& definition) { definition.type = ColumnType::Text; });
         for (int row = 0; row < 3; ++row) {
             TestRecords::Row(*list, row).inUse = true;
             TestRecords::Row(*list, row)

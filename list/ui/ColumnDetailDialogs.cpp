@@ -13,22 +13,22 @@ int RunColumnDetailDialog(wxWindow* parent, IListHost& host, ColumnRecord& recor
 {
     std::unique_ptr<CListInfoDetailDlg> dialog;
     switch (record.type) {
-    case kTypeYesNo:
+    case ColumnType::YesNo:
         dialog = std::make_unique<CListInfoYesNoDlg>(parent, host, record);
         break;
-    case kTypeText:
+    case ColumnType::Text:
         dialog = std::make_unique<CListInfoTextDlg>(parent, host, record);
         break;
-    case kTypeMark:
+    case ColumnType::Mark:
         dialog = std::make_unique<CListInfoMarkDlg>(parent, host, record);
         break;
-    case kTypeNumber:
+    case ColumnType::Number:
         dialog = std::make_unique<CListInfoNumberDlg>(parent, host, record);
         break;
-    case kTypeDate:
+    case ColumnType::Date:
         dialog = std::make_unique<CListInfoDateDlg>(parent, host, record);
         break;
-    default:
+    case ColumnType::None:
         return IDCANCEL;
     }
     return dialog->DoModal() == IDOK ? IDOK : IDCANCEL;

@@ -21,7 +21,10 @@ enum : int
     idDelete = 1087,
 };
 
-const RadioGroupItem kDropKinds[] = {{idNoList, 0}, {idAutomatic, 1}, {idManual, 2}, {0, 0}};
+const RadioGroupItem kDropKinds[] = {{idNoList, CodeOf(DropListKind::None)},
+                                     {idAutomatic, CodeOf(DropListKind::Automatic)},
+                                     {idManual, CodeOf(DropListKind::Manual)},
+                                     {0, 0}};
 
 } // namespace
 
@@ -71,7 +74,7 @@ CListInfoChoiceDlg::CListInfoChoiceDlg(wxWindow* parent, IListHost& host, Column
 void CListInfoChoiceDlg::InitTypeFields()
 {
     m_dropKind.Init(this, kDropKinds);
-    m_dropKind.SetValue(m_record.dropType);
+    m_dropKind.SetValue(CodeOf(m_record.dropType));
     m_grid->AttachToDialogItem(this, idGrid);
     m_grid->SetupTable();
     m_choices.Load(m_record.dropEntries);
@@ -80,7 +83,7 @@ void CListInfoChoiceDlg::InitTypeFields()
 
 void CListInfoChoiceDlg::ReadTypeFields(ColumnRecord& form)
 {
-    form.dropType = m_dropKind.GetValue();
+    form.dropType = KindOfCode(m_dropKind.GetValue(), DropListKind::None);
     m_choices.Store(form.dropEntries);
 }
 

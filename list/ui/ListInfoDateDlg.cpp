@@ -32,7 +32,10 @@ enum : int
     idPrintPreview = 1170,
 };
 
-const RadioGroupItem kKinds[] = {{idDate, 0}, {idTime, 1}, {idDateTime, 2}, {0, 0}};
+const RadioGroupItem kKinds[] = {{idDate, CodeOf(DateKind::Date)},
+                                 {idTime, CodeOf(DateKind::Time)},
+                                 {idDateTime, CodeOf(DateKind::DateAndTime)},
+                                 {0, 0}};
 // The limits are typed with date and time whatever the column's kind.
 constexpr char kLimitPattern[] = "YYYY/MM/DD HH:NN:SS";
 
@@ -92,7 +95,7 @@ CListInfoDateDlg::CListInfoDateDlg(wxWindow* parent, IListHost& host, ColumnReco
 void CListInfoDateDlg::InitTypeFields()
 {
     m_kind.Init(this, kKinds);
-    m_kind.SetValue(m_record.dateKind);
+    m_kind.SetValue(CodeOf(m_record.dateKind));
     const std::pair<CEditField*, int> formats[] = {
         {&m_displayFormat, idDisplayFormat}, {&m_webFormat, idWebFormat}, {&m_printFormat, idPrintFormat}};
     for (const auto& [field, id] : formats) {
@@ -116,7 +119,7 @@ void CListInfoDateDlg::InitTypeFields()
 void CListInfoDateDlg::OnKind(wxCommandEvent& event)
 {
     event.Skip();
-    m_displayFormat.SetText(CCellCodec::DefaultDatePattern(m_kind.GetValue()));
+    m_displayFormat.SetText(CCellCodec::DefaultDatePattern(KindOfCode(m_kind.GetValue(), DateKind::Date)));
     UpdatePreviews(0);
 }
 
@@ -147,7 +150,7 @@ void CListInfoDateDlg::UpdatePreviews(int focusId)
 
 void CListInfoDateDlg::ReadTypeFields(ColumnRecord& form)
 {
-    form.dateKind = m_kind.GetValue();
+    form.dateKind = KindOfCode(m_kind.GetValue(), DateKind::Date);
     form.datePattern = m_displayFormat.GetText();
     form.dateHtmlPattern = m_webFormat.GetText();
     form.datePrintPattern = m_printFormat.GetText();

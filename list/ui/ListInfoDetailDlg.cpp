@@ -24,7 +24,7 @@ const TextFormat CListInfoDetailDlg::kAnyText{
 CListInfoDetailDlg::CListInfoDetailDlg(wxWindow* parent, IListHost& host, ColumnRecord& record,
                                        int templateId, const char* title, int typeHeight)
     : CListDialog(parent, templateId, title), m_host(host), m_record(record),
-      m_hasRules(record.type != kTypeYesNo)
+      m_hasRules(record.type != ColumnType::YesNo)
 {
     const int height = kTypeTop + typeHeight + 48;
     SetClientSize(wxSize(kClientWidth, height));
@@ -116,9 +116,12 @@ bool CListInfoDetailDlg::OnInitDialog()
     m_name.SetText(m_record.name);
     m_subName.SetText(m_record.subName);
     m_remark.SetText(m_record.remark);
-    static const RadioGroupItem kAlignments[] = {{idLeft, 0}, {idCentre, 1}, {idRight, 2}, {0, 0}};
+    static const RadioGroupItem kAlignments[] = {{idLeft, CodeOf(Alignment::Left)},
+                                                 {idCentre, CodeOf(Alignment::Center)},
+                                                 {idRight, CodeOf(Alignment::Right)},
+                                                 {0, 0}};
     m_align.Init(this, kAlignments);
-    m_align.SetValue(m_record.align);
+    m_align.SetValue(CodeOf(m_record.align));
     m_width.AttachToDialogItem(this, idWidth, FindItemInfo(idWidth));
     m_width.SetIntegerFormat(&kWidthFormat, 1);
     m_width.GetEdit().SetInteger(m_record.width);
@@ -150,7 +153,7 @@ void CListInfoDetailDlg::ApplyColumnDetail()
     form.name = m_name.GetText();
     form.subName = m_subName.GetText();
     form.remark = m_remark.GetText();
-    form.align = m_align.GetValue();
+    form.align = KindOfCode(m_align.GetValue(), Alignment::Left);
     form.width = m_width.GetEdit().GetInteger();
     if (m_hasRules) {
         form.required = IsItemChecked(idRequired);

@@ -311,7 +311,7 @@ void CListInfoDlg::OnMoveColumnDown()
 
 void CListInfoDlg::OpenColumnDetailDlg(int row)
 {
-    if (m_busy || !m_columns.IsRow(row) || m_columns.Record(row).type == kTypeNone) {
+    if (m_busy || !m_columns.IsRow(row) || m_columns.Record(row).type == ColumnType::None) {
         return;
     }
     try {

@@ -33,8 +33,9 @@ void CListInfoGrid::SetupTable()
     SetSelectionMode(0);
     SetCustomFocusRect(true, false);
     CString choices;
-    for (int type = kTypeYesNo; type <= kTypeDate; ++type) {
-        choices += ColumnRecord().GetTypeName(type) + "\n";
+    for (ColumnType type :
+         {ColumnType::YesNo, ColumnType::Text, ColumnType::Mark, ColumnType::Number, ColumnType::Date}) {
+        choices += ColumnRecord::TypeName(type) + "\n";
     }
     CCellRecord record;
     GetColDefaultCell(CListInfoColumns::kType, record);

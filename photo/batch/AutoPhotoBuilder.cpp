@@ -68,16 +68,16 @@ void CAutoPhotoBuilder::SetUpColumns()
     m_doc.Settings().SetTitle("写真整理 " + PhotoFileTexts::FormatFileTime(WallClockNow(), "%Y/%m/%d"));
     struct Definition
     {
-        int type;
+        ColumnType type;
         const char* name;
         const char* remark;
-        int align;
+        Alignment align;
         int width;
     };
     static const Definition kColumns[] = {
-        {kTypeText, "元の場所", "取り込み前のフォルダ名です", 0, 20},
-        {kTypeDate, "日付", "写真を撮影した日付です", 1, 10},
-        {kTypeText, "備考", "", 0, 10},
+        {ColumnType::Text, "元の場所", "取り込み前のフォルダ名です", Alignment::Left, 20},
+        {ColumnType::Date, "日付", "写真を撮影した日付です", Alignment::Center, 10},
+        {ColumnType::Text, "備考", "", Alignment::Left, 10},
     };
     for (int i = 0; i < 3; ++i) {
         ColumnRecord column = m_doc.Columns().Get(i);

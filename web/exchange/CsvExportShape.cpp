@@ -64,16 +64,16 @@ bool CCsvExportShape::Fits(const CZantobyDoc& doc, std::string_view text, char d
         for (int i = 0; i < columns; ++i) {
             const std::string_view field = fields[static_cast<size_t>(i)];
             const char opener = openers[static_cast<size_t>(i)];
-            const int type = doc.Columns().Get(i).type;
-            if (type == kTypeText || type == kTypeMark) {
+            const ColumnType type = doc.Columns().Get(i).type;
+            if (type == ColumnType::Text || type == ColumnType::Mark) {
                 if (textQuote < 0) {
                     textQuote = opener;
                 }
                 if (opener != textQuote) {
                     return false;
                 }
-            } else if (opener != '\0' || (type == kTypeYesNo && field != "true" && field != "false") ||
-                       (type == kTypeNone && !field.empty())) {
+            } else if (opener != '\0' || (type == ColumnType::YesNo && field != "true" && field != "false") ||
+                       (type == ColumnType::None && !field.empty())) {
                 return false;
             }
             if (!HoldsOnlyEscapes(field, delimiter)) {

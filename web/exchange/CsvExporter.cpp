@@ -99,24 +99,24 @@ void CCsvExporter::AppendRow(std::string& line, int row) const
             line += delimiter;
         }
         const ColumnRecord& column = m_doc.Columns().Get(i);
-        if (column.type == kTypeNone) {
+        if (column.type == ColumnType::None) {
             continue;
         }
         CString text = m_doc.GetCellText(i, column.slot, row, kOutputFile);
         switch (column.type) {
-        case kTypeText:
-        case kTypeMark:
+        case ColumnType::Text:
+        case ColumnType::Mark:
             AppendText(line, text, m_settings.quoteChar, delimiter);
             break;
-        case kTypeNumber:
+        case ColumnType::Number:
             text.Remove(',');
             AppendBare(line, text, delimiter);
             break;
-        case kTypeYesNo:
-        case kTypeDate:
+        case ColumnType::YesNo:
+        case ColumnType::Date:
             AppendBare(line, text, delimiter);
             break;
-        default:
+        case ColumnType::None:
             break;
         }
     }

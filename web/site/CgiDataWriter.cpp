@@ -14,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <exception>
+#include <iterator>
 #include <latch>
 #include <string>
 #include <vector>
@@ -98,37 +99,39 @@ void CCgiDataWriter::AppendColumns(CString& out, bool allColumns) const
         }
     }
 
+    // By the alignment's number.
     static const char* const alignments[] = {",align=left", ",align=center", ",align=right"};
+    static_assert(std::size(alignments) == kKindCount<Alignment>, "a word for each alignment");
     for (int c = 0; c < kMaxColumns; ++c) {
         const ColumnRecord& column = m_doc.Columns().Get(c);
-        if (column.type == kTypeNone) {
+        if (column.type == ColumnType::None) {
             continue;
         }
         out.AppendFormat("column%d,name='%s',subname='%s'", c, Esc(column.name).GetString(),
                          Esc(column.subName).GetString());
         switch (column.type) {
-        case kTypeYesNo:
+        case ColumnType::YesNo:
             out.AppendFormat(",type=bool,tstr='%s',fstr='%s'", Esc(column.yesHtml).GetString(),
                              Esc(column.noHtml).GetString());
             break;
-        case kTypeText:
+        case ColumnType::Text:
             out += ",type=text";
             break;
-        case kTypeMark:
+        case ColumnType::Mark:
             out += ",type=mark";
             break;
-        case kTypeNumber:
+        case ColumnType::Number:
             out.AppendFormat(",type=number,format=p%d%s%s", column.decimals, column.showZero ? "z" : "",
                              column.thousands ? "c" : "");
             break;
-        case kTypeDate:
+        case ColumnType::Date:
             // The pages show dates in the Web pattern; the script is told the same one.
             out += ",type=date";
             if (!column.dateHtmlPattern.IsEmpty()) {
                 out.AppendFormat(",format='%s'", Esc(column.dateHtmlPattern).GetString());
             }
             break;
-        default:
+        case ColumnType::None:
             break;
         }
         size_t index = static_cast<size_t>(c);
@@ -141,9 +144,7 @@ void CCgiDataWriter::AppendColumns(CString& out, bool allColumns) const
         if (header[index]) {
             out += ",head=1";
         }
-        if (column.align >= 0 && column.align <= 2) {
-            out += alignments[column.align];
-        }
+        out += alignments[CodeOf(column.align)];
         out += "\n";
     }
 }
@@ -153,7 +154,7 @@ void CCgiDataWriter::AppendDropLists(CString& out) const
     for (int c = 0; c < kMaxColumns; ++c) {
         const ColumnRecord& column = m_doc.Columns().Get(c);
         int count = column.dropEntries.GetSize();
-        if (column.type == kTypeNone || column.dropType == 0) {
+        if (column.type == ColumnType::None || column.dropType == DropListKind::None) {
             continue;
         }
         for (int first = 0; first < count; first += 10) {
@@ -280,7 +281,7 @@ void CCgiDataWriter::AppendRow(std::string& out, int record) const
     CString pieces;
     for (int c = 0; c < kMaxColumns; ++c) {
         const ColumnRecord& column = m_doc.Columns().Get(c);
-        if (column.type == kTypeNone || column.slot < 0 || column.slot >= kMaxColumns) {
+        if (column.type == ColumnType::None || column.slot < 0 || column.slot >= kMaxColumns) {
             continue;
         }
         const CellRecord& cell = row.GetCell(column.slot);

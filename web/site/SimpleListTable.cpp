@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "web/site/WebColors.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -63,7 +64,7 @@ void CSimpleListTable::MarkColumns(bool allColumns)
     for (const OutputSortEntry& entry : m_web.sortEntries) {
         int c = entry.column;
         if ((!entry.options[OutputSortEntry::kInList] && !allColumns) || c < 0 || c >= kMaxColumns ||
-            m_doc.Columns().Get(c).type == kTypeNone) {
+            m_doc.Columns().Get(c).type == ColumnType::None) {
             continue;
         }
         // A column named by two entries is still one column of the table.
@@ -271,7 +272,9 @@ void CSimpleListTable::AppendRecordRow(std::string& out, int record, const Texts
         Append(out, "    <TD nowrap>" +
                         InColor(SinglePageLink(record, target, m_linkText), style.topTextColor) + "</TD>\n");
     }
+    // By the alignment's number.
     static const char* const alignments[] = {" align=left", " align=center", " align=right"};
+    static_assert(std::size(alignments) == kKindCount<Alignment>, "a word for each alignment");
     for (int c = 0; c < kMaxColumns; ++c) {
         unsigned char mark = m_marks[static_cast<size_t>(c)];
         if ((mark & kShown) == 0) {
@@ -284,9 +287,7 @@ void CSimpleListTable::AppendRecordRow(std::string& out, int record, const Texts
         if (cell.backColor != kDefaultColor) {
             attributes.Format(" bgcolor=#%06x", ToHtmlColor(cell.backColor));
         }
-        if (column.align >= 0 && column.align <= 2) {
-            attributes += alignments[column.align];
-        }
+        attributes += alignments[CodeOf(column.align)];
         // Straight into the page: a list page has a cell for every row and column shown.
         out += "    <TD";
         Append(out, attributes);

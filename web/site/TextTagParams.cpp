@@ -33,7 +33,7 @@ const char* CTextTagParams::Emit(const CWebTagScope& scope, CString& out) const
             doc.Feedback().Beep();
         } else if (const ProductRecord* row = scope.RowInUse(record);
                    row != nullptr && column >= 0 && column < kMaxColumns &&
-                   doc.Columns().Get(column).type != kTypeNone) {
+                   doc.Columns().Get(column).type != ColumnType::None) {
             const ColumnRecord& definition = doc.Columns().Get(column);
             if (definition.slot >= 0 && definition.slot < kMaxColumns) {
                 text = doc.FormatCellForOutput(column, row->GetCell(definition.slot), kOutputWeb);

@@ -11,7 +11,7 @@ namespace {
 bool InUse(const CZantobyDoc& doc, int column)
 {
     return column >= 0 && column < kMaxColumns && column < doc.Columns().Count() &&
-           doc.Columns().Get(column).type != kTypeNone;
+           doc.Columns().Get(column).type != ColumnType::None;
 }
 
 } // namespace
@@ -49,10 +49,13 @@ bool CWebColumnTable::Store(CZantobyDoc& doc, const std::vector<WebColumnRow>& r
         } else {
             row.inList = false;
         }
-        int type =
-            row.column >= 0 && row.column < kMaxColumns ? doc.Columns().Get(row.column).type : kTypeNone;
-        CString from = type == kTypeNone ? CString() : row.from;
-        CString to = type == kTypeMark || type == kTypeNumber || type == kTypeDate ? row.to : CString();
+        const ColumnType type = row.column >= 0 && row.column < kMaxColumns
+                                    ? doc.Columns().Get(row.column).type
+                                    : ColumnType::None;
+        CString from = type == ColumnType::None ? CString() : row.from;
+        CString to = type == ColumnType::Mark || type == ColumnType::Number || type == ColumnType::Date
+                         ? row.to
+                         : CString();
         OutputSortEntry stored = entry;
         entry.column = row.column;
         entry.descending = row.descending;

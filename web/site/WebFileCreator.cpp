@@ -534,7 +534,7 @@ void CWebFileCreator::PickRows()
         ColumnCondition& condition = conditions.columns[static_cast<size_t>(c)];
         const CString& from = entry.texts[OutputSortEntry::kFrom];
         const CString& to = entry.texts[OutputSortEntry::kTo];
-        if (m_doc.Columns().Get(c).type == kTypeYesNo) {
+        if (m_doc.Columns().Get(c).type == ColumnType::YesNo) {
             if (!from.IsEmpty()) {
                 condition.fromValue.yesNo = from == "true";
                 condition.useFrom = true;

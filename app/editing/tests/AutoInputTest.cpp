@@ -18,9 +18,9 @@ class AutoInputTest : public ::testing::Test
   protected:
     AutoInputTest() : doc(std::make_unique<CZantobyDoc>(host)), edits(*doc)
     {
-        ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = kTypeYesNo; });
-        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
-        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeText; });
+        ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = ColumnType::YesNo; });
+        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = ColumnType::Number; });
+        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = ColumnType::Text; });
     }
     Texts Column(int column)
     {

@@ -160,8 +160,8 @@ TEST_F(ListGridTransferTest, CopyingNeedsExactlyOneBlock)
 
 TEST_F(ListGridTransferTest, PastedTextsTheCellsRefuseKeepTheirValuesAndAreToldOnce)
 {
-    ChangeColumn(*a, 1, [&](ColumnRecord& definition) { definition.type = kTypeYesNo; });
-    ChangeColumn(*a, 2, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+    ChangeColumn(*a, 1, [&](ColumnRecord& definition) { definition.type = ColumnType::YesNo; });
+    ChangeColumn(*a, 2, [&](ColumnRecord& definition) { definition.type = ColumnType::Number; });
     AddRow(*a, "a", 0);
     CListGridEdits(*a).StoreCellText(1, 0, "1", false);
     CListGridEdits(*a).StoreCellText(2, 0, "5", false);
@@ -256,7 +256,7 @@ TEST_F(ListGridTransferTest, APartialMoveEmptiesOnlyTheCellsItPlacedAndOneUndoTa
     const int memo = photoColumn - 1;
     const int height = photoColumn - 2;
     for (int column : {height, memo}) {
-        ChangeColumn(*a, column, [](ColumnRecord& definition) { definition.type = kTypeText; });
+        ChangeColumn(*a, column, [](ColumnRecord& definition) { definition.type = ColumnType::Text; });
     }
     AddRow(*a, "a", 0);
     AddRow(*a, "b", 0);
@@ -296,7 +296,7 @@ TEST_F(ListGridTransferTest, APartialMoveEmptiesOnlyTheCellsItPlacedAndOneUndoTa
 TEST_F(ListGridTransferTest, AMoveOverItsOwnCellsEmptiesOnlyWhatTheTargetDoesNotCover)
 {
     for (int column : {0, 1, 2}) {
-        ChangeColumn(*a, column, [](ColumnRecord& definition) { definition.type = kTypeText; });
+        ChangeColumn(*a, column, [](ColumnRecord& definition) { definition.type = ColumnType::Text; });
     }
     AddRow(*a, "p", 0);
     CListGridEdits(*a).StoreCellText(1, 0, "q", false);
@@ -318,7 +318,7 @@ TEST_F(ListGridTransferTest, AMoveOverItsOwnCellsEmptiesOnlyWhatTheTargetDoesNot
 
 TEST_F(ListGridTransferTest, AMovedTextItsCellRefusesStaysWhereItWas)
 {
-    ChangeColumn(*a, 1, [](ColumnRecord& definition) { definition.type = kTypeNumber; });
+    ChangeColumn(*a, 1, [](ColumnRecord& definition) { definition.type = ColumnType::Number; });
     AddRow(*a, "abc", 0);
     AddRow(*a, "b", 0);
     const CListGridTransfer::Block block{0, 0, 0, 0};
@@ -361,7 +361,7 @@ TEST_F(ListGridTransferTest, MovedPhotosTakeTheirPlacesAndThoseWithoutOneStay)
     EXPECT_EQ(result.notPasted.columns, 0);
 
     // Nor does a copied one write over a text.
-    ChangeColumn(*a, photoColumn - 1, [](ColumnRecord& definition) { definition.type = kTypeText; });
+    ChangeColumn(*a, photoColumn - 1, [](ColumnRecord& definition) { definition.type = ColumnType::Text; });
     CListGridEdits(*a).StoreCellText(photoColumn - 1, 1, "memo", false);
     CListGridTransfer(*a).PasteTable(two, a.get(), photoColumn - 1, 1, CListGridTransfer::kCopy);
     EXPECT_EQ(a->GetCellTextAt(photoColumn - 1, 1, kOutputGrid), "memo");

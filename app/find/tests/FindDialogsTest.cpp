@@ -30,7 +30,8 @@ class ExtractFormTest : public testing::Test
   protected:
     ExtractFormTest() : doc(std::make_unique<CZantobyDoc>(host))
     {
-        const int types[] = {kTypeYesNo, kTypeText, kTypeNumber, kTypeDate};
+        const ColumnType types[] = {ColumnType::YesNo, ColumnType::Text, ColumnType::Number,
+                                    ColumnType::Date};
         const char* names[] = {"在庫", "品名", "価格", "入荷日"};
         doc->Columns().SetCount(4);
         for (int i = 0; i < 4; ++i) {
@@ -42,7 +43,7 @@ class ExtractFormTest : public testing::Test
         }
         ChangeColumn(*doc, 2, [&](ColumnRecord& definition) {
             definition.thousands = true;
-            definition.dropType = 2;
+            definition.dropType = DropListKind::Manual;
             definition.dropEntries.Add("100");
         });
     }

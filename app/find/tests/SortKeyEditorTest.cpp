@@ -24,12 +24,12 @@ class SortKeyEditorTest : public testing::Test
         for (int i = 0; i < 5; ++i) {
             ChangeColumn(*doc, i, [&](ColumnRecord& definition) {
                 definition.slot = i;
-                definition.type = kTypeText;
+                definition.type = ColumnType::Text;
                 definition.name = names[i];
             });
         }
         ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.subName = "税込"; });
-        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeNone; });
+        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = ColumnType::None; });
         for (int i = 0; i < kMaxColumns; ++i) {
             doc->Settings().SetSortKey(i, {100 + i, false});
         }

@@ -18,8 +18,8 @@ class ListCellSource : public ::testing::Test
     ListCellSource() : doc(std::make_unique<CZantobyDoc>(host))
     {
         doc->Columns().SetCount(3);
-        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeYesNo; });
-        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = kTypeNumber; });
+        ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = ColumnType::YesNo; });
+        ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.type = ColumnType::Number; });
         ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.thousands = true; });
         doc->Undo().SwitchOff();
         source.SetDocument(doc.get());
@@ -125,7 +125,7 @@ TEST_F(ListCellSource, HeldCellsMoveWithTheirLines)
 
 TEST_F(ListCellSource, TheTextBeforeACellIsTheNearestNonEmptyOneOnItsLeft)
 {
-    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = kTypeText; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.type = ColumnType::Text; });
     AddRow("ボトル", "", "1");
     int column = 2;
     ASSERT_EQ(source.FindTextBefore(&column, 0), 0);

@@ -45,7 +45,7 @@ TEST_F(ListGrid, OneSubNameSwitchesToTwoHeadingRowsAndEqualNamesShareTheUpperHea
 
     doc->Columns().SetCount(4);
     ChangeColumn(*doc, 3, [&](ColumnRecord& definition) {
-        definition.type = kTypeText;
+        definition.type = ColumnType::Text;
         definition.name = "備考";
     });
     ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.name = "商品"; });
@@ -77,10 +77,10 @@ TEST_F(ListGrid, OneSubNameSwitchesToTwoHeadingRowsAndEqualNamesShareTheUpperHea
 
 TEST_F(ListGrid, ColumnTypesGiveCheckBoxesDropListsAlignmentAndWrap)
 {
-    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = kTypeYesNo; });
+    ChangeColumn(*doc, 0, [&](ColumnRecord& definition) { definition.type = ColumnType::YesNo; });
     ChangeColumn(*doc, 1, [&](ColumnRecord& definition) {
-        definition.align = 2;
-        definition.dropType = 2;
+        definition.align = Alignment::Right;
+        definition.dropType = DropListKind::Manual;
         definition.dropEntries.Add("赤");
         definition.dropEntries.Add("青");
     });
@@ -202,7 +202,7 @@ TEST_F(ListGrid, ColoursOnTheNewRowLineOnlyChangeNothing)
 
 TEST_F(ListGrid, TypingOnTheNewRowLineMakesARowAndANewLineBelow)
 {
-    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.dropType = 1; });
+    ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.dropType = DropListKind::Automatic; });
     EXPECT_EQ(doc->Display().Count(), 1);
 
     EXPECT_EQ(edits.StoreCellText(1, 0, "", true), "");

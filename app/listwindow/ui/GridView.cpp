@@ -336,7 +336,7 @@ std::vector<int> CGridView::WrappedColumns() const
     const int columns = std::min(m_list->Columns().Count(), m_grid->GetColCount());
     for (int column = 0; column < columns; ++column) {
         const ColumnRecord& definition = m_list->Columns().Get(column);
-        if (definition.type == kTypeText && definition.multiLine) {
+        if (definition.type == ColumnType::Text && definition.multiLine) {
             wrapped.push_back(column);
         }
     }

@@ -241,7 +241,7 @@ void CListGrid::OnColumnSized(int column, int* width)
         m_doc->SetModifiedFlag();
     }
     const ColumnRecord& record = m_doc->Columns().Get(column);
-    if (record.type == kTypeText && record.multiLine) {
+    if (record.type == ColumnType::Text && record.multiLine) {
         for (int line = 0; line < GetRowCount(); ++line) {
             m_view.AutoRowHeight(line, false);
         }
@@ -266,9 +266,9 @@ void CListGrid::OnCellChanged(int oldColumn, int newColumn, int oldRow, int newR
     if (oldColumn != newColumn) {
         // Each text column types in the input method mode it was given; other cells take plain
         // keys.
-        const bool text =
-            newColumn >= 0 && newColumn < DataColumns() && m_doc->Columns().Get(newColumn).type == kTypeText;
-        SetImeMode(text ? m_doc->Columns().Get(newColumn).inputMode : 1);
+        const bool text = newColumn >= 0 && newColumn < DataColumns() &&
+                          m_doc->Columns().Get(newColumn).type == ColumnType::Text;
+        SetImeMode(CodeOf(text ? m_doc->Columns().Get(newColumn).inputMode : InputMode::Off));
     }
     CString cellText;
     if (IsDataCell(newColumn, newRow)) {
@@ -504,7 +504,7 @@ int CListGrid::OnEditFinish(int column, int row, CGridEditWindow* edit, CString&
         return 1;
     }
     CListGridEdits edits(*m_doc);
-    const bool dropListGrew = m_doc->Columns().Get(column).dropType == 1;
+    const bool dropListGrew = m_doc->Columns().Get(column).dropType == DropListKind::Automatic;
     CString refusal;
     text = edits.StoreCellText(column, row, text, true, &refusal);
     // A refusal keeps the cell's value; the status bar says why without stopping the typing.

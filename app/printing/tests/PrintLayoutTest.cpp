@@ -305,7 +305,7 @@ TEST_F(PrintLayout, ARowIsAsTallAsTheTallestOfItsCellsLaidOut)
     for (int column = 0; column < kColumns; ++column) {
         ColumnRecord record = doc->Columns().Get(column);
         record.slot = column;
-        record.type = kTypeText;
+        record.type = ColumnType::Text;
         record.width = 4 + column % 6 * 3;
         record.name.Format("項目%d", column + 1);
         doc->Columns().Replace(column, record);

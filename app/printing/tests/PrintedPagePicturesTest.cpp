@@ -46,9 +46,9 @@ std::unique_ptr<CZantobyDoc> MakeWideList(FakeListHost& host, const ScratchFolde
     for (int i = 0; i < 16; ++i) {
         ColumnRecord column = doc->Columns().Get(first + i);
         column.slot = first + i;
-        column.type = kTypeText;
+        column.type = ColumnType::Text;
         column.width = 6 + i % 5 * 3;
-        column.align = i % 3;
+        column.align = KindOfCode(i % 3, Alignment::Left);
         column.name.Format("項目%d", i + 1);
         column.subName = i % 4 == 1 ? "補足" : "";
         doc->Columns().Replace(first + i, column);

@@ -189,7 +189,7 @@ class PrintedPhotos : public ::testing::Test
         m_doc->Place().SetFolder(m_scratch / "list");
         m_doc->Settings().SetPhotoFolderName("Photo");
         ColumnRecord name = m_doc->Columns().Get(0);
-        name.type = kTypeText;
+        name.type = ColumnType::Text;
         name.name = "品名";
         m_doc->Columns().Replace(0, name);
         m_doc->Columns().SetCount(1);

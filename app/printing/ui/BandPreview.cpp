@@ -18,7 +18,7 @@ CBandPreview::CBandPreview(wxWindow* parent, int id, const wxPoint& position, co
     Bind(wxEVT_PAINT, &CBandPreview::OnPaint, this);
 }
 
-void CBandPreview::SetSample(const CString& text, int alignment, const CString& face, bool shown)
+void CBandPreview::SetSample(const CString& text, Alignment alignment, const CString& face, bool shown)
 {
     m_text = text;
     m_alignment = alignment;

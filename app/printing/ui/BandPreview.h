@@ -1,5 +1,6 @@
 #pragma once
 
+#include "list/ColumnKinds.h"
 #include "platform/CString.h"
 
 #include <wx/window.h>
@@ -11,15 +12,14 @@ class CBandPreview : public wxWindow
   public:
     CBandPreview(wxWindow* parent, int id, const wxPoint& position, const wxSize& size);
 
-    // The text already expanded; alignment 0 left, 1 centre, 2 right. A band that is not printed
-    // shows an empty sheet.
-    void SetSample(const CString& text, int alignment, const CString& face, bool shown);
+    // The text already expanded. A band that is not printed shows an empty sheet.
+    void SetSample(const CString& text, Alignment alignment, const CString& face, bool shown);
 
   private:
     void OnPaint(wxPaintEvent& event);
 
     CString m_text;
-    int m_alignment = 1;
+    Alignment m_alignment = Alignment::Center;
     CString m_face;
     bool m_shown = true;
 };

@@ -71,7 +71,7 @@ void CBandSetupPage::LoadBand(Band& band, const HeaderFooterSettings& settings)
 {
     band.shown->SetValue(settings.shown);
     band.text->ChangeValue(ToWx(settings.text));
-    band.align[settings.align >= 0 && settings.align <= 2 ? settings.align : 0]->SetValue(true);
+    band.align[CodeOf(settings.align)]->SetValue(true);
     LoadFontChoice(band.font, settings.fontName);
     band.size.GetEdit().SetReal(CPageSetupModel::ToShown(settings.fontSize));
 }
@@ -92,14 +92,14 @@ void CBandSetupPage::SaveBand(Band& band, HeaderFooterSettings& settings)
     settings.fontSize = CPageSetupModel::FromShown(band.size.GetEdit().GetReal());
 }
 
-int CBandSetupPage::AlignmentOf(const Band& band) const
+Alignment CBandSetupPage::AlignmentOf(const Band& band) const
 {
     for (int i = 0; i < 3; ++i) {
         if (band.align[i]->GetValue()) {
-            return i;
+            return KindOfCode(i, Alignment::Left);
         }
     }
-    return 0;
+    return Alignment::Left;
 }
 
 void CBandSetupPage::RefreshSample(int band)

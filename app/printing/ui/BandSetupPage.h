@@ -2,6 +2,7 @@
 
 #include "app/printing/ui/PageSetupPage.h"
 #include "foundation/ui/SpinEdit.h"
+#include "list/ColumnKinds.h"
 
 class CBandPreview;
 class wxCheckBox;
@@ -31,7 +32,7 @@ class CBandSetupPage : public CPageSetupPage
     {
         wxCheckBox* shown = nullptr;
         wxTextCtrl* text = nullptr;
-        wxRadioButton* align[3] = {};
+        wxRadioButton* align[kKindCount<Alignment>] = {}; // by the alignment's number
         wxChoice* font = nullptr;
         CSpinEdit size;
         CBandPreview* preview = nullptr;
@@ -41,7 +42,7 @@ class CBandSetupPage : public CPageSetupPage
     HeaderFooterSettings& SettingsOf(CPageSetupModel& model, int band) const;
     void LoadBand(Band& band, const HeaderFooterSettings& settings);
     void SaveBand(Band& band, HeaderFooterSettings& settings);
-    int AlignmentOf(const Band& band) const;
+    Alignment AlignmentOf(const Band& band) const;
     // Expands a band's text anew and repaints its preview.
     void RefreshSample(int band);
     void OnChange(wxCommandEvent& event);

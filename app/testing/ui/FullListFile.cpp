@@ -17,7 +17,7 @@ bool WriteFullListFile(const CString& folder, const CString& path)
     doc.Columns().SetCount(kMaxColumns);
     for (int j = 0; j < kMaxColumns; ++j) {
         ChangeColumn(doc, j, [&](ColumnRecord& definition) {
-            definition.type = j % 8 == 3 ? kTypeNumber : kTypeText;
+            definition.type = j % 8 == 3 ? ColumnType::Number : ColumnType::Text;
             definition.name.Format("項目%d", j + 1);
         });
     }
@@ -27,7 +27,7 @@ bool WriteFullListFile(const CString& folder, const CString& path)
         for (int j = 0; j < kMaxColumns; ++j) {
             const ColumnRecord& column = doc.Columns().Get(j);
             CellRecord cell;
-            if (column.type == kTypeNumber) {
+            if (column.type == ColumnType::Number) {
                 cell.number.SetInteger(row * 7 + j);
             } else {
                 cell.text.Format("商品%d-%d", row, j);

@@ -45,20 +45,20 @@ class ListInfoWindow : public ::testing::Test
         doc->Settings().SetTitle("春の新商品");
         ColumnRecord name = doc->Columns().Get(0);
         name.name = "品名";
-        name.dropType = 1;
+        name.dropType = DropListKind::Automatic;
         doc->Columns().Replace(0, name);
         ColumnRecord price = doc->Columns().Get(1);
         price.name = "価格";
         price.subName = "税込";
-        price.type = kTypeNumber;
-        price.align = 2;
+        price.type = ColumnType::Number;
+        price.align = Alignment::Right;
         price.thousands = true;
         price.hasMax = true;
         price.maxValue = CNumber(100000);
         doc->Columns().Replace(1, price);
         ColumnRecord date = doc->Columns().Get(2);
         date.name = "入荷日";
-        date.type = kTypeDate;
+        date.type = ColumnType::Date;
         doc->Columns().Replace(2, date);
     }
 
@@ -186,7 +186,7 @@ TEST_F(ListInfoWindow, ChangedTypesConvertTheCellsAsTypingReadsThem)
     wxWindow* set = SetButton(*info);
     ASSERT_NE(set, nullptr);
     UserInput::Click(*set, wxPoint(10, 10));
-    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return doc->Columns().Get(1).type == kTypeDate; }));
+    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return doc->Columns().Get(1).type == ColumnType::Date; }));
     EXPECT_EQ(doc->GetRow(doc->Display().RowAt(0)).GetCell(doc->Columns().Get(0).slot).number.ToInt(), 123)
         << "full-width digits read as typed";
     EXPECT_EQ(doc->GetCellTextAt(1, 0, kOutputGrid), "2024/03/24") << "the number read by its value";
@@ -217,16 +217,17 @@ TEST_F(ListInfoWindow, ATypeChangeThatEmptiesCellsAsksFirstAndOneUndoTakesItBack
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return host.HasMessage(kChangeColumnTypeLosingValues); }));
     UserInput::Settle();
     EXPECT_TRUE(info->IsShown()) << "No keeps the dialog open with nothing changed";
-    EXPECT_EQ(doc->Columns().Get(0).type, kTypeText);
+    EXPECT_EQ(doc->Columns().Get(0).type, ColumnType::Text);
     EXPECT_EQ(doc->GetCellTextAt(0, 0, kOutputGrid), "ねじ");
 
     host.answers = {IDYES};
     UserInput::Click(*set, wxPoint(10, 10));
-    ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return doc->Columns().Get(0).type == kTypeNumber; }));
+    ASSERT_TRUE(
+        WxTestEnvironment::PumpUntil([&] { return doc->Columns().Get(0).type == ColumnType::Number; }));
     EXPECT_EQ(doc->GetCellTextAt(0, 0, kOutputGrid), "");
     EXPECT_EQ(doc->GetCellTextAt(0, 1, kOutputGrid), "12");
     doc->OnUndo();
-    EXPECT_EQ(doc->Columns().Get(0).type, kTypeText);
+    EXPECT_EQ(doc->Columns().Get(0).type, ColumnType::Text);
     EXPECT_EQ(doc->GetCellTextAt(0, 0, kOutputGrid), "ねじ");
     EXPECT_EQ(doc->GetCellTextAt(0, 1, kOutputGrid), "12");
     info->Destroy();

@@ -86,7 +86,7 @@ TEST_F(AutoPhotoBuilderTest, FortyFivePhotosOfOneFolderMakeRowsOf20_20And5WithTh
     }
     EXPECT_EQ(list.doc->GetPhoto(Row(2).photos[4]).name, "p44");
     EXPECT_EQ(list.doc->Columns().Get(0).name, "元の場所");
-    EXPECT_EQ(list.doc->Columns().Get(1).type, kTypeDate);
+    EXPECT_EQ(list.doc->Columns().Get(1).type, ColumnType::Date);
     EXPECT_EQ(list.doc->Columns().PhotoColumns(), 20);
     EXPECT_TRUE(list.doc->IsModified());
     EXPECT_TRUE(list.doc->Undo().IsOn());

@@ -22,7 +22,7 @@ ExchangeList& FullList()
         for (int column = 0; column < kMaxColumns; ++column) {
             ColumnRecord record = doc.Columns().Get(column);
             record.slot = column;
-            record.type = kTypeText;
+            record.type = ColumnType::Text;
             record.name.Format("項目%d", column + 1);
             doc.Columns().Replace(column, record);
         }
@@ -71,7 +71,7 @@ void BM_ImportFullListFromCsv(benchmark::State& state)
     for (int column = 0; column < kMaxColumns; ++column) {
         ColumnRecord definition = target.doc->Columns().Get(column);
         definition.slot = column;
-        definition.type = kTypeText;
+        definition.type = ColumnType::Text;
         target.doc->Columns().Replace(column, definition);
     }
     ImportCsvSettings settings;

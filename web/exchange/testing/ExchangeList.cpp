@@ -18,11 +18,11 @@ void ExchangeList::UseAllTypes()
     struct Column
     {
         const char* name;
-        int type;
+        ColumnType type;
     };
     const Column columns[] = {
-        {"品名", kTypeText},  {"価格", kTypeNumber}, {"入荷", kTypeDate},
-        {"在庫", kTypeYesNo}, {"記号", kTypeMark},
+        {"品名", ColumnType::Text},  {"価格", ColumnType::Number}, {"入荷", ColumnType::Date},
+        {"在庫", ColumnType::YesNo}, {"記号", ColumnType::Mark},
     };
     int count = 0;
     for (const Column& column : columns) {
@@ -34,7 +34,7 @@ void ExchangeList::UseAllTypes()
     }
     doc->Columns().SetCount(count);
     ChangeColumn(*doc, 1, [&](ColumnRecord& definition) { definition.thousands = true; });
-    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.dateKind = 2; });
+    ChangeColumn(*doc, 2, [&](ColumnRecord& definition) { definition.dateKind = DateKind::DateAndTime; });
 }
 
 int ExchangeList::AddRow(std::initializer_list<const char*> texts)

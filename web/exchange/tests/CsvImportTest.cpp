@@ -451,11 +451,11 @@ TEST_F(CsvImport, AValueTheFirstColumnRefusesStillMakesItsRowAndTheLinesAfterItC
 {
     ColumnRecord price = doc->Columns().Get(0);
     price.name = "価格";
-    price.type = kTypeNumber;
+    price.type = ColumnType::Number;
     doc->Columns().Replace(0, price);
     ColumnRecord name = doc->Columns().Get(1);
     name.name = "品名";
-    name.type = kTypeText;
+    name.type = ColumnType::Text;
     doc->Columns().Replace(1, name);
     doc->Columns().SetCount(2);
     ASSERT_TRUE(Import(WriteCsv("100,ねじ\r\n不明,ナット\r\n300,座金\r\n"), 1));

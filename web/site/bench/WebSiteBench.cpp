@@ -22,8 +22,10 @@ constexpr int kColumns = 12;
 // A product list of twelve columns (texts, numbers, a mark and a date) and 10,000 rows.
 void FillList(CZantobyDoc& doc)
 {
-    const int types[kColumns] = {kTypeText, kTypeText,  kTypeNumber, kTypeNumber, kTypeMark, kTypeDate,
-                                 kTypeText, kTypeYesNo, kTypeText,   kTypeNumber, kTypeText, kTypeText};
+    const ColumnType types[kColumns] = {ColumnType::Text,   ColumnType::Text,  ColumnType::Number,
+                                        ColumnType::Number, ColumnType::Mark,  ColumnType::Date,
+                                        ColumnType::Text,   ColumnType::YesNo, ColumnType::Text,
+                                        ColumnType::Number, ColumnType::Text,  ColumnType::Text};
     doc.Columns().SetCount(kColumns);
     for (int i = 0; i < kColumns; ++i) {
         ColumnRecord column = doc.Columns().Get(i);
@@ -38,21 +40,22 @@ void FillList(CZantobyDoc& doc)
         for (int c = 0; c < kColumns; ++c) {
             CString text;
             switch (types[c]) {
-            case kTypeNumber:
+            case ColumnType::Number:
                 text.Format("%u", static_cast<unsigned>(random() % 100000));
                 break;
-            case kTypeDate:
+            case ColumnType::Date:
                 text.Format("20%02u/%02u/%02u", static_cast<unsigned>(random() % 30),
                             static_cast<unsigned>(random() % 12 + 1),
                             static_cast<unsigned>(random() % 28 + 1));
                 break;
-            case kTypeYesNo:
+            case ColumnType::YesNo:
                 text = random() % 2 ? "true" : "false";
                 break;
-            case kTypeMark:
+            case ColumnType::Mark:
                 text = random() % 4 == 0 ? "http://example.jp/" : "A-1";
                 break;
-            default:
+            case ColumnType::Text:
+            case ColumnType::None:
                 text.Format("%s %u", kThings[random() % kThingCount], static_cast<unsigned>(random() % 1000));
                 break;
             }

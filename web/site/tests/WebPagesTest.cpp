@@ -197,7 +197,7 @@ TEST_F(WebPages, CgiDataFileBytes)
 {
     CZantobyDoc& doc = *list.doc;
     ColumnRecord name = doc.Columns().Get(0);
-    name.dropType = 2;
+    name.dropType = DropListKind::Manual;
     for (int i = 0; i < 23; ++i) {
         CString choice;
         choice.Format("d%d", i);
@@ -208,7 +208,7 @@ TEST_F(WebPages, CgiDataFileBytes)
         definition.decimals = 1;
         definition.showZero = true;
         definition.thousands = true;
-        definition.align = 2;
+        definition.align = Alignment::Right;
     });
     WebOutputSettings web = doc.Settings().Web();
     web.sortEntries[0].options[OutputSortEntry::kHeader] = true;

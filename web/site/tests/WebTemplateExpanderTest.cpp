@@ -87,7 +87,7 @@ TEST_F(TemplateExpander, TextsWalkColumnsFromTheirOffsetAndPhotosRunAtLeastOnce)
     list.doc->Columns().SetCount(6);
     for (int i = 4; i < 6; ++i) {
         ChangeColumn(*list.doc, i, [&](ColumnRecord& definition) {
-            definition.type = kTypeText;
+            definition.type = ColumnType::Text;
             definition.name.Format("c%d", i);
         });
     }

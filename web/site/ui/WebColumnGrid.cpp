@@ -101,34 +101,35 @@ void CWebColumnGrid::WriteRow(int row, const WebColumnRow& values)
 
     // The range cells are written whole, so that a row moved here takes none of the joins and
     // box of the row before.
-    int type = values.column >= 0 && values.column < kMaxColumns ? m_doc.Columns().Get(values.column).type
-                                                                 : kTypeNone;
+    const ColumnType type = values.column >= 0 && values.column < kMaxColumns
+                                ? m_doc.Columns().Get(values.column).type
+                                : ColumnType::None;
     CCellRecord from;
     CCellRecord to;
     from.SetTextValue(CString());
     to.SetTextValue(CString());
     switch (type) {
-    case kTypeYesNo:
+    case ColumnType::YesNo:
         from.SetTypeIndex(CellTypeIndex::CheckBox);
         from.SetTypeStyle(kYesNoStyle);
         from.SetNumberValue(values.from == "true" ? kYes : values.from == "false" ? kNo : kEither);
         break;
-    case kTypeText:
+    case ColumnType::Text:
         from.SetTextValue(values.from);
         break;
-    case kTypeMark:
-    case kTypeNumber:
-    case kTypeDate:
+    case ColumnType::Mark:
+    case ColumnType::Number:
+    case ColumnType::Date:
         from.SetTextValue(values.from);
         to.SetTextValue(values.to);
         break;
-    default:
+    case ColumnType::None:
         from.SetReadOnly(1);
         break;
     }
     WriteCell(kFrom, row, from);
     WriteCell(kTo, row, to);
-    if (type != kTypeMark && type != kTypeNumber && type != kTypeDate) {
+    if (type != ColumnType::Mark && type != ColumnType::Number && type != ColumnType::Date) {
         MergeCellRange(kFrom, row, kTo, row);
     }
 }
@@ -141,15 +142,15 @@ WebColumnRow CWebColumnGrid::ReadRow(int row)
     values.header = GetCellBool(kHeader, row) != 0;
     values.inList = GetCellBool(kInList, row) != 0;
     values.wrap = GetCellBool(kWrap, row) != 0;
-    int type = values.column >= 0 ? m_doc.Columns().Get(values.column).type : kTypeNone;
-    if (type == kTypeYesNo) {
+    const ColumnType type = values.column >= 0 ? m_doc.Columns().Get(values.column).type : ColumnType::None;
+    if (type == ColumnType::YesNo) {
         CCellRecord box;
         ReadCell(kFrom, row, box);
         int state = static_cast<int>(box.GetNumberValue());
         values.from = state == kYes ? "true" : state == kNo ? "false" : "";
-    } else if (type != kTypeNone) {
+    } else if (type != ColumnType::None) {
         values.from = GetCellText(kFrom, row);
-        if (type != kTypeText) {
+        if (type != ColumnType::Text) {
             values.to = GetCellText(kTo, row);
         }
     }

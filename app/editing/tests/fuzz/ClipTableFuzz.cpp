@@ -84,7 +84,8 @@ void Paste(const CClipTable& table)
         FileSystem::CreateFolder(doc.Place().Folder());
         doc.SetPathName(doc.Place().Folder() + "/list.zbk", false);
         // Every type refuses texts its own way.
-        const int types[] = {kTypeText, kTypeYesNo, kTypeMark, kTypeNumber, kTypeDate};
+        const ColumnType types[] = {ColumnType::Text, ColumnType::YesNo, ColumnType::Mark, ColumnType::Number,
+                                    ColumnType::Date};
         doc.Columns().SetCount(static_cast<int>(std::size(types)));
         for (int j = 0; j < doc.Columns().Count(); ++j) {
             ChangeColumn(doc, j, [&](ColumnRecord& definition) { definition.type = types[j]; });

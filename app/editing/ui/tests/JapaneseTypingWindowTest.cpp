@@ -261,7 +261,7 @@ TEST(JapaneseTypingWindowTest, AModeSetInTheColumnDetailsTypesFromTheFirstClick)
     EXPECT_TRUE(
         UserInput::ChooseMenu(*dynamic_cast<wxFrame*>(view.GetFrame()), {"ﾌｧｲﾙ(&F)", "ﾘｽﾄ情報設定(&I)"}));
     ASSERT_TRUE(UserInput::Finish());
-    ASSERT_EQ(list.Columns().Get(kName).inputMode, 4);
+    ASSERT_EQ(list.Columns().Get(kName).inputMode, InputMode::Katakana);
 
     GridInput::Click(grid, kName, 3);
     UserInput::Type("a");
@@ -271,7 +271,7 @@ TEST(JapaneseTypingWindowTest, AModeSetInTheColumnDetailsTypesFromTheFirstClick)
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return !grid.CellArea()->IsComposing(); }, 10000));
     UserInput::Press(WXK_ESCAPE);
     ASSERT_TRUE(WxTestEnvironment::PumpUntil([&] { return !grid.IsEditing(); }, 10000));
-    ChangeColumn(list, kName, [&](ColumnRecord& definition) { definition.inputMode = 0; });
+    ChangeColumn(list, kName, [&](ColumnRecord& definition) { definition.inputMode = InputMode::Untouched; });
 }
 
 TEST(JapaneseTypingWindowTest, APlainColumnKeepsTheInputMethodAsTheUserLeftIt)

@@ -46,8 +46,11 @@ bool MakeList(const CString& path)
     const struct
     {
         const char* name;
-        int type;
-    } columns[] = {{"品名", kTypeText}, {"説明", kTypeText}, {"価格", kTypeNumber}, {"在庫", kTypeYesNo}};
+        ColumnType type;
+    } columns[] = {{"品名", ColumnType::Text},
+                   {"説明", ColumnType::Text},
+                   {"価格", ColumnType::Number},
+                   {"在庫", ColumnType::YesNo}};
     doc.Columns().SetCount(4);
     for (int j = 0; j < doc.Columns().Count(); ++j) {
         ChangeColumn(doc, j, [&](ColumnRecord& definition) {

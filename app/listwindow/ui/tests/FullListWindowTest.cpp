@@ -144,7 +144,7 @@ TEST(FullListWindowTest, APasteOnTheLastLineSaysHowManyRowsAndColumnsFoundNoPlac
     ASSERT_EQ(grid.CurrentRow(), kMaxRows - 1);
     const int column = grid.CurrentColumn();
     ASSERT_EQ(column, kMaxColumns - 1);
-    ASSERT_EQ(doc.Columns().Get(column).type, kTypeText);
+    ASSERT_EQ(doc.Columns().Get(column).type, ColumnType::Text);
     const CString before = doc.GetCellTextAt(column, kMaxRows - 1, kOutputGrid);
     // Three rows of two cells from another program; the second cell lands on a photo column.
     ASSERT_TRUE(wxTheClipboard->Open());

@@ -11,11 +11,11 @@ WebTestList::WebTestList() : doc(std::make_unique<CZantobyDoc>(host))
     {
         const char* name;
         const char* subName;
-        int type;
-    } columns[] = {{"品名", "", kTypeText},
-                   {"寸法", "幅", kTypeNumber},
-                   {"寸法", "高さ", kTypeNumber},
-                   {"備考", "", kTypeMark}};
+        ColumnType type;
+    } columns[] = {{"品名", "", ColumnType::Text},
+                   {"寸法", "幅", ColumnType::Number},
+                   {"寸法", "高さ", ColumnType::Number},
+                   {"備考", "", ColumnType::Mark}};
     doc->Columns().SetCount(4);
     for (int i = 0; i < 4; ++i) {
         ColumnRecord column = doc->Columns().Get(i);

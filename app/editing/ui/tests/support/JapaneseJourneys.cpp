@@ -29,9 +29,6 @@
 
 namespace {
 
-// Full-width katakana, as the column's detail dialog stores it.
-constexpr int kKatakanaMode = 4;
-
 CString EditText(CCellGrid& grid)
 {
     return grid.ActiveEditWindow() != nullptr ? grid.ActiveEditWindow()->GetText() : CString();
@@ -183,8 +180,9 @@ void JapaneseJourneys::TypeIntoAKatakanaColumnAfterANumberColumn(CGridView& view
 {
     CListGrid& grid = *view.Grid();
     CZantobyDoc& list = *view.ListDoc();
-    const int kept = list.Columns().Get(kName).inputMode;
-    ChangeColumn(list, kName, [&](ColumnRecord& definition) { definition.inputMode = kKatakanaMode; });
+    const InputMode kept = list.Columns().Get(kName).inputMode;
+    // Full-width katakana, as the column's detail dialog stores it.
+    ChangeColumn(list, kName, [&](ColumnRecord& definition) { definition.inputMode = InputMode::Katakana; });
     ASSERT_TRUE(UserInput::Focus(*wxGetApp().GetMainFrame()));
     GridInput::Click(grid, kPrice, 3);
     GridInput::Click(grid, kName, 3);
@@ -201,7 +199,7 @@ void JapaneseJourneys::TypeIntoAKatakanaColumnAfterANumberColumn(CGridView& view
 void JapaneseJourneys::TypeIntoAPlainColumnAfterANumberColumn(CGridView& view, const Desktop& desktop)
 {
     CListGrid& grid = *view.Grid();
-    ASSERT_EQ(view.ListDoc()->Columns().Get(kName).inputMode, 0)
+    ASSERT_EQ(view.ListDoc()->Columns().Get(kName).inputMode, InputMode::Untouched)
         << "the column leaves the input method as it is";
     ASSERT_TRUE(UserInput::Focus(*wxGetApp().GetMainFrame()));
     GridInput::Click(grid, kName, 0);
