@@ -71,16 +71,6 @@ struct PreviewRun
     double pageTurn = 0;  // a turn to the next page, until it is shown
 };
 
-wxPrintPreviewBase* PreviewOf(wxPreviewFrame& frame)
-{
-    for (wxWindow* child : frame.GetChildren()) {
-        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) {
-            return bar->GetPrintPreview();
-        }
-    }
-    return nullptr;
-}
-
 // The list preview opened as its command opens it, its first page drawn, then ten turns of the
 // page; zeros when it did not open.
 const PreviewRun& Preview()
