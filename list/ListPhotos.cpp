@@ -14,15 +14,6 @@
 #include <memory>
 #include <string_view>
 
-namespace {
-
-bool IsPhotoIndex(int slot)
-{
-    return slot >= 0 && slot < kMaxPhotos;
-}
-
-} // namespace
-
 CListPhotos::CListPhotos(CListPhotoSlots& slots, CListRows& rows, CDisplayOrder& display, CListUndo& undo,
                          const CListPlace& place, const CListSettings& settings, IListHost& host)
     : m_slots(slots), m_rows(rows), m_display(display), m_undo(undo), m_place(place), m_settings(settings),
@@ -42,7 +33,7 @@ int CListPhotos::AllocPhotoRecord()
 
 bool CListPhotos::AddPhotoToRow(int displayRow, int position, int photo, int undoKind)
 {
-    if (displayRow < 0 || displayRow >= m_display.Count() || !IsPhotoIndex(photo)) {
+    if (displayRow < 0 || displayRow >= m_display.Count() || !CListPhotoSlots::IsIndex(photo)) {
         return false;
     }
     int row = m_display.RowAt(displayRow);
@@ -106,7 +97,7 @@ bool CListPhotos::PrepareRegistration(const CFilePlace& source, int slot, const 
                 return false;
             }
             registration.takenSlot = true;
-        } else if (!IsPhotoIndex(slot)) {
+        } else if (!CListPhotoSlots::IsIndex(slot)) {
             return false;
         } else if (!m_slots.IsInUse(slot)) {
             m_slots.Take(slot);
@@ -246,7 +237,7 @@ const char* CListPhotos::SubfolderOf(FileKind kind)
 CString CListPhotos::FileNameOf(int slot, FileKind kind)
 {
     CString name;
-    if (!IsPhotoIndex(slot)) {
+    if (!CListPhotoSlots::IsIndex(slot)) {
         return name;
     }
     // Opening a list looks for several files of every photo: the name is put together without a
@@ -291,7 +282,7 @@ CString CListPhotos::RelativeFolderOf(FileKind kind, bool flat) const
 
 CString CListPhotos::RelativePathOf(int slot, FileKind kind, bool flat) const
 {
-    if (!IsPhotoIndex(slot)) {
+    if (!CListPhotoSlots::IsIndex(slot)) {
         return CString();
     }
     CString path = RelativeFolderOf(kind, flat);
@@ -304,17 +295,17 @@ CString CListPhotos::RelativePathOf(int slot, FileKind kind, bool flat) const
 
 CFilePlace CListPhotos::PlaceOf(const CConfinedFolder::Ptr& root, int slot, FileKind kind, bool flat) const
 {
-    return IsPhotoIndex(slot) ? CFilePlace(root, RelativePathOf(slot, kind, flat)) : CFilePlace();
+    return CListPhotoSlots::IsIndex(slot) ? CFilePlace(root, RelativePathOf(slot, kind, flat)) : CFilePlace();
 }
 
 CFilePlace CListPhotos::PlaceOf(int slot, FileKind kind, bool flat) const
 {
-    return IsPhotoIndex(slot) ? PlaceOf(m_place.OpenFolder(), slot, kind, flat) : CFilePlace();
+    return CListPhotoSlots::IsIndex(slot) ? PlaceOf(m_place.OpenFolder(), slot, kind, flat) : CFilePlace();
 }
 
 CFilePlace CListPhotos::PlaceOf(int slot, FileKind kind) const
 {
-    return PlaceOf(slot, kind, IsPhotoIndex(slot) && m_slots[slot].flatFiles);
+    return PlaceOf(slot, kind, CListPhotoSlots::IsIndex(slot) && m_slots[slot].flatFiles);
 }
 
 CFilePlace CListPhotos::GetOriginalPhotoPath(int slot) const

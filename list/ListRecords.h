@@ -29,8 +29,10 @@ template <typename Record, int Capacity> class CListRecords
         return m_records[index];
     }
     int Reach() const { return m_reach; }
+    // Whether index names one of the records.
+    static bool IsIndex(int index) { return index >= 0 && index < Capacity; }
     // Whether index names a record in use; false for any index outside the records.
-    bool IsInUse(int index) const { return index >= 0 && index < Capacity && m_records[index].inUse; }
+    bool IsInUse(int index) const { return IsIndex(index) && m_records[index].inUse; }
 
     // The lowest record at or after from that is not in use; -1 when there is none.
     int FindFree(int from) const

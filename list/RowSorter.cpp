@@ -11,11 +11,6 @@
 
 namespace {
 
-bool IsRowIndex(int row)
-{
-    return row >= 0 && row < kMaxRows;
-}
-
 int DropPosition(const ColumnRecord& column, std::string_view text)
 {
     const CStringArray& entries = column.dropEntries;
@@ -183,7 +178,7 @@ void CRowSorter::QuickSortRows(int first, int last)
     // value for every row a list can hold, once for each key that ties.
     m_rowLimit = 0;
     for (int position = first; position <= last; ++position) {
-        if (IsRowIndex(m_order[position])) {
+        if (CListRows::IsIndex(m_order[position])) {
             m_rowLimit = std::max(m_rowLimit, m_order[position] + 1);
         }
     }

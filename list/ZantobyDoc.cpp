@@ -21,10 +21,6 @@
 
 namespace {
 
-bool IsRowIndex(int row)
-{
-    return row >= 0 && row < kMaxRows;
-}
 bool IsSlot(int slot)
 {
     return slot >= 0 && slot < kMaxColumns;
@@ -89,7 +85,8 @@ void CZantobyDoc::MapDisplayCell(int displayColumn, int displayRow, int& slot, i
         m_columns.Get(displayColumn).type != ColumnType::None && IsSlot(m_columns.Get(displayColumn).slot)) {
         slot = m_columns.Get(displayColumn).slot;
     }
-    if (displayRow >= 0 && displayRow < m_display.Count() && IsRowIndex(m_display.RowAt(displayRow))) {
+    if (displayRow >= 0 && displayRow < m_display.Count() &&
+        CListRows::IsIndex(m_display.RowAt(displayRow))) {
         row = m_display.RowAt(displayRow);
     }
 }

@@ -6,6 +6,7 @@
 #include "list/ZantobyDoc.h"
 
 #include <algorithm>
+#include <iterator>
 
 CListGridLayout::CListGridLayout(const CZantobyDoc& doc, int charWidth)
 {
@@ -26,7 +27,9 @@ CListGridLayout::CListGridLayout(const CZantobyDoc& doc, int charWidth)
             column.typeIndex = CellTypeIndex::CheckBox;
             column.typeStyle = CheckStyle::Tick;
         } else {
-            column.align = kAlignCodes[std::clamp(CodeOf(record.align), 0, 2)];
+            static_assert(std::size(kAlignCodes) == kKindCount<Alignment>,
+                          "a cell alignment for each alignment");
+            column.align = kAlignCodes[CodeOf(record.align)];
             if (record.dropType != DropListKind::None) {
                 column.typeIndex = CellTypeIndex::DropList;
                 column.typeStyle = kDropListButtonOnCurrent;
